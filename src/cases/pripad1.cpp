@@ -1,0 +1,61 @@
+// Key 1: the curve from the two tangents and the radius.
+//
+// Given: t1 by points 1 and 2 and t2 by points 3 and 4, each in the direction of travel (m),
+// and the radius r (m, taken as typed).
+// Checks: the points of each tangent differ; the tangents are not parallel.
+// Computes: VB as t1 cut with t2, the tangent length, TK and KT laid off from VB, the sense of
+// the turn, then S and K.
+#include <cmath>
+
+#include "cases/pripady.h"
+#include "geometry/geometria.h"
+#include "geometry/konstanty.h"
+#include "shell/hlavne_prvky.h"
+#include "shell/konzola.h"
+
+namespace obluk {
+
+int pripad1() {
+    HlavnePrvky& h = hlavne_prvky;
+    double y1, x1, y2, x2, y3, x3, y4, x4;
+
+    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_2b(y1, x1, y2, x2)) return 0;
+    if (identita_2b(y3, x3, y4, x4)) return 0;
+    citaj_cisla("zadaj polomer[m]:\n", {&h.r});
+
+    const double smernik1 = smernik(y1, x1, y2, x2);
+    const double smernik2 = smernik(y3, x3, y4, x4);
+    h.alfa = smernik2 - smernik1;
+    if (h.alfa < 0) h.alfa += 400;
+    const double smernik2_dop = opacny_smernik(smernik2);
+    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3)) {
+        vypis("\nERROR: Dotycnice su rovnobezne!\n");
+        return 0;
+    }
+
+    // t2 is taken through point 4 with the opposite bearing; the vertex depends on that choice
+    // by a millimetre or two, and surveyors' checks expect exactly this one.
+    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &h.yVB, &h.xVB)) {
+        vypis("\nERROR: Dotycnice su rovnobezne!\n");
+        return 0;
+    }
+    // With the raw deflection: from 200 gon on the tangent is negative, hence fabs.
+    h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
+    rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
+    rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
+    if (h.alfa >= 200) {
+        h.Q = -1;
+        h.alfa = 400 - h.alfa;
+    } else {
+        h.Q = 1;
+    }
+    h.smernikSTK = smer(smernik1 - 100 * h.Q);
+    rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
+    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2.0 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    h.tau = 200 - h.alfa;
+    return 1;
+}
+
+}  // namespace obluk

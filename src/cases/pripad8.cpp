@@ -1,0 +1,8 @@
+#include "cases/pripady.h"
+
+namespace obluk {
+
+// Not built yet: the key acts like a key outside the menu.
+int pripad8() { return 0; }
+
+}  // namespace obluk

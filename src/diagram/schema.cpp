@@ -1,0 +1,7 @@
+#include "diagram/schema.h"
+
+namespace obluk {
+
+void schema() {}
+
+}  // namespace obluk

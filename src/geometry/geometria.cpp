@@ -1,0 +1,94 @@
+#include "geometry/geometria.h"
+
+#include <cmath>
+
+#include "geometry/konstanty.h"
+#include "shell/konzola.h"
+
+namespace obluk {
+
+double smernik(double Y1, double X1, double Y2, double X2) {
+    const double dY = Y2 - Y1;
+    const double dX = X2 - X1;
+    if (dX == 0 && dY > 0) return 100;
+    if (dX == 0 && dY < 0) return 300;
+    if (dX == 0 && dY == 0) return 0;
+    const double e = std::atan(std::fabs(dY / dX)) * RO;
+    if (dY >= 0 && dX > 0) return e;
+    if (dY >= 0 && dX < 0) return 200 - e;
+    if (dY <= 0 && dX < 0) return 200 + e;
+    if (dY <= 0 && dX > 0) return 400 - e;
+    return 0;  // only a NaN difference gets here; it has no direction
+}
+
+bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, double smernik2,
+                double* Y3, double* X3) {
+    const double k1 = std::tan(smernik1 / RO);
+    const double k2 = std::tan(smernik2 / RO);
+    if (k2 - k1 == 0) return false;
+    const double x13 = ((Y1 - Y2) - (X1 - X2) * k2) / (k2 - k1);
+    *X3 = X1 + x13;
+    *Y3 = Y1 + k1 * x13;
+    return true;
+}
+
+void rajon(double Y1, double X1, double smernik, double d, double* Y2, double* X2) {
+    *Y2 = Y1 + d * std::sin(smernik / RO);
+    *X2 = X1 + d * std::cos(smernik / RO);
+}
+
+double smer(double x) {
+    if (x >= 400) return x - 400;
+    if (x < 0) return x + 400;
+    return x;
+}
+
+double min_uhol(double uhol) {
+    if (uhol < 0) uhol += 400;
+    return uhol > 200 ? 400 - uhol : uhol;
+}
+
+double vzdialenost(double Y1, double X1, double Y2, double X2) {
+    return std::sqrt((Y1 - Y2) * (Y1 - Y2) + (X1 - X2) * (X1 - X2));
+}
+
+int kolinearita(double yA, double xA, double yB, double xB, double yC, double xC) {
+    const double smernikAB = smernik(yA, xA, yB, xB);
+    const double smernikAC = smernik(yA, xA, yC, xC);
+    if (smernikAB == smernikAC || smernikAB == opacny_smernik(smernikAC) ||
+        smernikAB == smernik(yC, xC, yA, xA)) {
+        vypis("smernikAB:%10.4lf\tsmernikAC:%10.3lf", smernikAB, smernikAC);
+        vypis("ERROR: Zadane body su kolinearne!\n");
+        return 1;
+    }
+    return 0;
+}
+
+int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
+                 double xD) {
+    const double smernikAB = smernik(yA, xA, yB, xB);
+    const double smernikCD = smernik(yC, xC, yD, xD);
+    return smernikAB == smernikCD || smernikAB == opacny_smernik(smernikCD) ||
+                   smernikAB == smernik(yD, xD, yC, xC)
+               ? 1
+               : 0;
+}
+
+namespace {
+void sprava_identicke_body() { vypis("\nERROR: Boli zadane identicke body!"); }
+bool rovnake(double yA, double xA, double yB, double xB) { return yA == yB && xA == xB; }
+}  // namespace
+
+int identita_2b(double yA, double xA, double yB, double xB) {
+    if (!rovnake(yA, xA, yB, xB)) return 0;
+    sprava_identicke_body();
+    return 1;
+}
+
+int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC) {
+    if (!rovnake(yA, xA, yB, xB) && !rovnake(yA, xA, yC, xC) && !rovnake(yC, xC, yB, xB)) return 0;
+    sprava_identicke_body();
+    return 1;
+}
+
+}  // namespace obluk

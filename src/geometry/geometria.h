@@ -1,0 +1,56 @@
+// Bearings, distances, intersections and the input checks every computation is built from.
+//
+// Points are handed over Y first, then X (S-JTSK plane coordinates, m). Bearings are in gon,
+// [0, 400), measured from +X towards +Y (clockwise on the map): +X 0, +Y 100, -X 200, -Y 300.
+// Every conversion uses RO = 63.662 gon per radian (konstanty.h). The checks compare exactly,
+// without tolerance; they return 1 when the input is bad (most print their message) and 0
+// when it is good.
+#pragma once
+
+namespace obluk {
+
+// Bearing from point 1 to point 2 (gon, [0, 400)). Directions along the axes get 100 and 300
+// exactly; the bearing of two identical points is 0. A direction a hair off the +Y axis gets up
+// to 0.0000358 gon more or less than 100, because RO * pi / 2 = 100.0000358.
+double smernik(double Y1, double X1, double Y2, double X2);
+
+// Intersection of the line through point 1 with bearing smernik1 and the line through point 2
+// with bearing smernik2 (gon), written through Y3, X3 (m). Each line is taken as
+// Y = Yi + tan(smerniki / RO) (X - Xi); a bearing and its opposite give slightly different
+// slopes because 200 gon / RO is 1.1233e-6 rad short of pi, so which one a caller passes moves
+// the intersection by fractions of a millimetre over hundreds of metres.
+// Returns false, writing nothing, when the two slopes are exactly equal: the lines have no
+// intersection. Nearly parallel lines still get a (far) intersection.
+bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, double smernik2,
+                double* Y3, double* X3);
+
+// Polar point: from point 1 at the bearing smernik (gon) by the distance d (m, any sign; a
+// negative d goes the opposite way), written through Y2, X2.
+void rajon(double Y1, double X1, double smernik, double d, double* Y2, double* X2);
+
+// A direction (gon) wrapped once into [0, 400): x - 400 from 400 on, x + 400 below 0. Inputs are
+// sums of a bearing and an angle, in [-400, 800).
+double smer(double x);
+
+// The angle between two directions regardless of sense (gon, [0, 200]), for uhol the
+// difference of their bearings in (-400, 400).
+double min_uhol(double uhol);
+
+// Distance of two points (m).
+double vzdialenost(double Y1, double X1, double Y2, double X2);
+
+// 1 when A, B, C lie on one line: the bearing A-B equals the bearing A-C, its opposite, or the
+// bearing C-A. Prints both bearings and "ERROR: Zadane body su kolinearne!".
+int kolinearita(double yA, double xA, double yB, double xB, double yC, double xC);
+
+// 1 when line AB is parallel to line CD, in the same or the opposite direction; prints nothing.
+int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
+                 double xD);
+
+// 1 when A and B are the same point (both coordinates exactly equal); prints the message.
+int identita_2b(double yA, double xA, double yB, double xB);
+
+// 1 when two of A, B, C are the same point, tested A-B, A-C, C-B; prints the message once.
+int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC);
+
+}  // namespace obluk

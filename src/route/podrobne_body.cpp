@@ -1,0 +1,7 @@
+#include "route/podrobne_body.h"
+
+namespace obluk {
+
+void podrobne_body() {}
+
+}  // namespace obluk

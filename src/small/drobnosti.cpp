@@ -1,0 +1,7 @@
+#include "small/drobnosti.h"
+
+namespace obluk {
+
+void drobnosti() {}
+
+}  // namespace obluk

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace obluk {
+
+// Key d: the menu of small computations (bearing and distance, polar point, intersections),
+// until its key k.
+void drobnosti();
+
+}  // namespace obluk
