@@ -17,7 +17,7 @@ namespace obluk {
 
 int pripad1() {
     HlavnePrvky& h = hlavne_prvky;
-    double y1, x1, y2, x2, y3, x3, y4, x4;
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
     citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
     citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
