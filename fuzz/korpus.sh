@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Writes the seed corpus of the fuzzer: the typed input of every transcript in tests/sessions,
+# one file per session, with the transcripts' escapes resolved (see tests/sessions/README.md).
+# Usage: fuzz/korpus.sh OUTPUT_DIR
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ciel=$1
+mkdir -p "$ciel"
+for subor in tests/sessions/*.session; do
+  [ -e "$subor" ] || continue
+  awk '
+    /^=== / { vstup = ($0 == "=== input"); next }
+    vstup {
+      riadok = $0; von = ""; koniec = "\n"; n = length(riadok)
+      for (i = 1; i <= n; i++) {
+        z = substr(riadok, i, 1)
+        if (z == "\\" && i == n) { koniec = ""; break }
+        if (z == "\\") {
+          d = substr(riadok, ++i, 1)
+          if (d == "t") z = "\t"; else if (d == "n") z = "\n"; else z = d
+        }
+        von = von z
+      }
+      printf "%s%s", von, koniec
+    }
+  ' "$subor" >"$ciel/$(basename "$subor" .session)"
+done

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the fuzzer over the whole dialogue with clang in build/fuzz and runs it for a bounded
+# time, seeded with the typed input of the transcripts in tests/sessions. Exits non-zero on any
+# finding (crash, sanitizer report, an input running longer than a second, runaway memory or
+# output); the input that found it is kept in build/fuzz/nalezy/.
+# Usage: scripts/fuzz.sh [SECONDS]   (default 180; OBLUK_FUZZ_JOBS sets the parallel workers)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/zavislosti.sh
+
+cas=${1:-180}
+cpu=$(nproc)
+prace=${OBLUK_FUZZ_JOBS:-$(( cpu >= 8 ? 4 : (cpu >= 2 ? cpu / 2 : 1) ))}
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
+adr=build/fuzz
+cmake -S . -B "$adr" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+      -DCMAKE_CXX_COMPILER=clang++ -DOBLUK_FUZZ=ON -DOBLUK_TESTS=OFF \
+      -DOBLUK_WERROR="$werror" >/dev/null
+cmake --build "$adr" --target fuzz_dialog -j"$cpu"
+
+# Seeds are written afresh from the transcripts; the corpus the fuzzer grows stays in the build
+# directory between runs and is never committed.
+rm -rf "$adr/semena" "$adr/nalezy"
+mkdir -p "$adr/korpus" "$adr/nalezy"
+bash fuzz/korpus.sh "$adr/semena"
+
+echo "== fuzzing the dialogue for ${cas}s with $prace worker(s)"
+stav=0
+"$adr/fuzz/fuzz_dialog" -dict=fuzz/dialog.dict -max_total_time="$cas" -timeout=1 \
+    -rss_limit_mb=1024 -max_len=8192 -fork="$prace" -ignore_crashes=0 \
+    -ignore_timeouts=0 -ignore_ooms=0 -print_final_stats=1 \
+    -artifact_prefix="$adr/nalezy/" "$adr/korpus" "$adr/semena" || stav=$?
+
+nalezy=$(find "$adr/nalezy" -type f | sort)
+if [ "$stav" -ne 0 ] || [ -n "$nalezy" ]; then
+  echo "FUZZER FINDING (exit status $stav):" >&2
+  for n in $nalezy; do
+    echo "--- $n (replay: $adr/fuzz/fuzz_dialog $n)" >&2
+    od -c "$n" | head -20 >&2
+  done
+  exit 1
+fi
+echo "== fuzzer: no finding"
