@@ -1,0 +1,113 @@
+// Bad input of every kind, each a whole session: a value that is not a number, the end of input
+// anywhere, degenerate geometry, numbers so large that the computation overflows. Each row must
+// give its clear message where one is due, and every session must end cleanly: the closing line
+// once, at the very end, exit status 0 (the sanitizer build shows that nothing crashes).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog.h"
+
+namespace {
+
+struct ZlyVstup {
+    const char* meno;
+    std::string vstup;
+    // Where the message is due: this text must appear (a prompt or the message itself) ...
+    const char* po;
+    // ... and be followed by this one, line ends in between skipped; nullptr when a clean end
+    // is all that is asked. For the refusals whose wording is ours "ERROR: " is enough.
+    const char* sprava;
+};
+
+const std::string kZle = "ERROR: Zadana hodnota nie je platne cislo!";
+const char* const kT1 = "zadaj suradnice Y,X bodov 1,2 - t1:\n";
+const char* const kT2 = "zadaj suradnice Y,X bodov 3,4 - t2:\n";
+const char* const kPolomer = "zadaj polomer[m]:\n";
+
+// A solved curve of key 1 (t1 along +X, t2 along +Y, r 100), with the line end that brings its
+// results and the pause after them.
+const std::string kKrivka1 = "1\n0 0 0 100\n50 200 150 200\n100\n\n";
+
+std::string opakuj(const std::string& s, int n) {
+    std::string von;
+    for (int i = 0; i < n; ++i) von += s;
+    return von;
+}
+
+std::vector<ZlyVstup> riadky() {
+    return {
+        // --- not a number: the message, the prompt again, earlier prompts kept
+        {"pismena_v_t1", "1\nabc 0 0 100\n0 0 0 100\n50 200 150 200\n100\n\nk\n", kT1,
+         kZle.c_str()},
+        {"desatinna_ciarka_v_polomere", "1\n0 0 0 100\n50 200 150 200\n100,5\n100\n\nk\n", kPolomer,
+         kZle.c_str()},
+        {"nan", "1\nnan 0 0 100\n", kT1, kZle.c_str()},
+        {"inf", "1\n0 0 0 100\n50 200 150 200\ninf\n", kPolomer, kZle.c_str()},
+        {"minus_inf", "1\n-inf 0 0 100\n", kT1, kZle.c_str()},
+        {"exponent_bez_cisla", "1\n1e 0 0 100\n", kT1, kZle.c_str()},
+        {"samotne_znamienko", "1\n- 0 0 100\n", kT1, kZle.c_str()},
+        {"nulovy_bajt_v_cisle", std::string("1\n0\0 0 0 100\n", 14), kT1, kZle.c_str()},
+        {"pretecenie_strtod", "1\n1e400 0 0 100\n", kT1, kZle.c_str()},
+        {"predlhe_cislo", "1\n" + std::string(400, '7') + " 0 0 100\n", kT1, kZle.c_str()},
+        {"zle_cisla_opakovane", "1\n" + opakuj("x\n", 200), kT1, kZle.c_str()},
+        // --- the end of input anywhere ends the program as if k was typed
+        {"koniec_po_klavese_bez_riadku", "1", nullptr, nullptr},
+        {"koniec_v_prvej_vyzve", "1\n0 0", nullptr, nullptr},
+        {"koniec_uprostred_cisla", "1\n0 0 0 10", nullptr, nullptr},
+        {"koniec_vo_vyzve_polomeru", "1\n0 0 0 100\n50 200 150 200\n", nullptr, nullptr},
+        {"koniec_po_zlom_cisle", "1\nabc", kT1, kZle.c_str()},
+        {"koniec_v_pauze_po_vysledkoch", "1\n0 0 0 100\n50 200 150 200\n100\n", nullptr, nullptr},
+        {"koniec_po_uvode", "u", nullptr, nullptr},
+        {"binarne_smeti_v_ponuke", std::string("\xff\x80\x01\0\x1b[A\r\n", 9), nullptr, nullptr},
+        // --- degenerate geometry: -0 is the same coordinate as 0; lines that do not meet
+        {"minus_nula_su_identicke_body", "1\n-0 0 0 -0\n50 200 150 200\n", kT2,
+         "ERROR: Boli zadane identicke body!"},
+        {"rovnobezne_dotycnice", "1\n0 0 0 100\n10 0 10 50\n100\n", kPolomer,
+         "ERROR: Dotycnice su rovnobezne!"},
+        {"protibezne_dotycnice", "1\n0 0 0 100\n10 50 10 0\n100\n", kPolomer,
+         "ERROR: Dotycnice su rovnobezne!"},
+        // --- numbers far beyond any survey: the program goes on and ends cleanly
+        {"suradnice_1e200",
+         kKrivka1 + "1\n1e200 1e200 -1e200 1e200\n1e200 -1e200 1e200 1e200\n1e200\n\nk\n", nullptr,
+         nullptr},
+        {"suradnice_1e308", "1\n1e308 -1e308 -1e308 1e308\n0 0 1e-300 1e308\n1e308\n\n\n", nullptr,
+         nullptr},
+        {"drobne_cisla", "1\n0 0 1e-300 4.9e-324\n0 0 -4.9e-324 1e-300\n1e-300\n\n\n", nullptr,
+         nullptr},
+    };
+}
+
+class ZlyVstupTest : public ::testing::TestWithParam<ZlyVstup> {};
+
+TEST_P(ZlyVstupTest, JasnaSpravaACistyKoniec) {
+    const ZlyVstup& r = GetParam();
+    const testy::Sedenie s = testy::spusti_sedenie(r.vstup);
+    EXPECT_EQ(s.kod, 0);
+
+    const std::string zaver = testy::kZaver;
+    ASSERT_GE(s.vystup.size(), zaver.size());
+    EXPECT_EQ(s.vystup.compare(s.vystup.size() - zaver.size(), zaver.size(), zaver), 0)
+        << "the closing line is not at the end:\n"
+        << s.vystup.substr(s.vystup.size() > 600 ? s.vystup.size() - 600 : 0);
+    EXPECT_EQ(s.vystup.find(zaver), s.vystup.size() - zaver.size())
+        << "the closing line is printed more than once";
+
+    if (r.po != nullptr) {
+        const std::size_t kde = s.vystup.find(r.po);
+        ASSERT_NE(kde, std::string::npos) << "missing: " << r.po << "\nin:\n" << s.vystup;
+        std::size_t za = kde + std::string(r.po).size();
+        while (za < s.vystup.size() && s.vystup[za] == '\n') ++za;
+        EXPECT_EQ(s.vystup.compare(za, std::string(r.sprava).size(), r.sprava), 0)
+            << "after: " << r.po << "\nexpected: " << r.sprava
+            << "\ngot: " << s.vystup.substr(za, 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ZlyVstup, ZlyVstupTest, ::testing::ValuesIn(riadky()),
+                         [](const ::testing::TestParamInfo<ZlyVstup>& p) {
+                             return std::string(p.param.meno);
+                         });
+
+}  // namespace
