@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The benchmark: builds the release program, feeds it a long scripted session (thousands of
+# curves of every key, detail-point listings of up to 150 points, the small computations) and
+# prints, measured in the same run, its whole-process time against a floor that only moves the
+# same bytes, its start-up time (banner and first menu) against a trivial program printing the
+# same bytes, its peak memory, and whether its output into a pipe is fully buffered.
+# Usage: bench/run.sh [ROUNDS [RUNS]]   (default 300 rounds of the ten keys, 7 runs each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/zavislosti.sh
+
+kola=${1:-300}
+behy=${2:-7}
+adr=${OBLUK_BENCH_BUILD:-build/h6-bench}
+cmake -S . -B "$adr" -DCMAKE_BUILD_TYPE=Release -DOBLUK_TESTS=OFF >/dev/null
+cmake --build "$adr" --target obluk -j"$(nproc)" >/dev/null
+
+b="$adr/bench"
+mkdir -p "$b"
+cc -O2 -o "$b/floor" bench/floor.c
+cc -O2 -o "$b/meraj" bench/meraj.c
+cc -O2 -o "$b/generuj" bench/generuj.c -lm
+
+"$b/generuj" "$kola" >"$b/sedenie.txt" 2>"$b/generuj.txt"
+: >"$b/prazdny.txt"
+program=$(cd "$adr" && pwd)/obluk
+"$program" <"$b/sedenie.txt" >"$b/vystup.txt"
+"$program" <"$b/prazdny.txt" >"$b/start.txt"
+
+# key=value figures of one measurement into shell variables with a prefix
+meraj() {
+  local prefix=$1 pocet=$2 vstup=$3
+  shift 3
+  local riadok
+  riadok=$("$b/meraj" "$pocet" "$vstup" "$@")
+  for kv in $riadok; do eval "${prefix}_${kv}"; done
+}
+meraj p "$behy" "$b/sedenie.txt" "$program"
+meraj f "$behy" "$b/sedenie.txt" "$b/floor" "$b/vystup.txt"
+meraj ps 200 "$b/prazdny.txt" "$program"
+meraj fs 200 "$b/prazdny.txt" "$b/floor" "$b/start.txt"
+
+pomer() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+# Fully buffered into a pipe: a write call per full buffer (4 KiB for a pipe), not per prompt.
+najviac_zapisov=$(( p_bytes / 4096 + 2 ))
+read -r kriviek vypisov < <(sed 's/curves=\([0-9]*\) listings=\([0-9]*\)/\1 \2/' "$b/generuj.txt")
+vypisane=$(grep -c 'Suradnice podrobnych bodov' "$b/vystup.txt" || true)
+bodov=$(grep -c '^	 *[0-9]* \[' "$b/vystup.txt" || true)
+
+echo "== benchmark: $kola rounds of the ten curve keys, median of $behy runs (200 for start-up)"
+printf '  session           %d bytes in, %d bytes out; %d curves, %d of %d listings (%d points)\n' \
+  "$(wc -c <"$b/sedenie.txt")" "$p_bytes" "$kriviek" "$vypisane" "$vypisov" "$bodov"
+printf '  whole process     %8.2f ms   floor %8.2f ms   ratio %s\n' \
+  "$p_median_ms" "$f_median_ms" "$(pomer "$p_median_ms" "$f_median_ms")"
+printf '  start-up (menu)   %8.3f ms   floor %8.3f ms   ratio %s\n' \
+  "$ps_median_ms" "$fs_median_ms" "$(pomer "$ps_median_ms" "$fs_median_ms")"
+printf '  peak memory       %8d KiB  floor %8d KiB  ratio %s\n' \
+  "$p_rss_kb" "$f_rss_kb" "$(pomer "$p_rss_kb" "$f_rss_kb")"
+printf '  writes into pipe  %8d for %d bytes (at most %d when fully buffered)\n' \
+  "$p_writes" "$p_bytes" "$najviac_zapisov"
+
+if [ "$p_writes" -gt "$najviac_zapisov" ]; then
+  echo "ERROR: the output into a pipe is not fully buffered" >&2
+  exit 1
+fi
+if [ "$vypisane" -ne "$vypisov" ]; then
+  echo "WARNING: the scripted session went out of step with the dialogue" >&2
+fi
