@@ -1,8 +1,82 @@
+// Key 2: the curve from the two tangents and the point TK.
+//
+// Given: t1 by points 1 and 2 and t2 by points 3 and 4, each in the direction of travel (m),
+// and TK, where the arc leaves t1 (read straight into the curve state).
+// Checks: the points of each tangent differ; the tangents are not parallel; TK lies on t1
+// within 1 cm, is not the vertex itself and lies before it.
+// Computes: VB as t1 cut with t2, the tangent length TK-VB, KT at the same distance along t2,
+// the sense of the turn, the radius from the tangent length and the deflection, then S and K.
+#include <cmath>
+
 #include "cases/pripady.h"
+#include "geometry/geometria.h"
+#include "geometry/konstanty.h"
+#include "shell/hlavne_prvky.h"
+#include "shell/konzola.h"
 
 namespace obluk {
 
-// Not built yet: the key acts like a key outside the menu.
-int pripad2() { return 0; }
+int pripad2() {
+    HlavnePrvky& h = hlavne_prvky;
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
+
+    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_2b(y1, x1, y2, x2)) return 0;
+    if (identita_2b(y3, x3, y4, x4)) return 0;
+    citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
+
+    const double smernik1 = smernik(y1, x1, y2, x2);
+    const double smernik2 = smernik(y3, x3, y4, x4);
+    h.alfa = smernik2 - smernik1;
+    if (h.alfa < 0) h.alfa += 400;
+    const double smernik2_dop = opacny_smernik(smernik2);
+    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3)) {
+        vypis("\nERROR: Dotycnice su rovnobezne!\n");
+        return 0;
+    }
+
+    // t2 is taken through point 4 with the opposite bearing, as in key 1.
+    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &h.yVB, &h.xVB)) {
+        vypis("\nERROR: Dotycnice su rovnobezne!\n");
+        return 0;
+    }
+    h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
+    // A TK in the vertex has no direction to it and would give a curve of radius 0.
+    if (h.t == 0) {
+        vypis("\nERROR: Bod TK lezi vo vrchole VB!\n");
+        return 0;
+    }
+
+    // 0 when VB lies ahead of TK along t1, 200 when behind; the sine gives the offset of TK
+    // from the line, so the tolerance is checked before the side.
+    const double omega = min_uhol(smernik(h.yTK, h.xTK, h.yVB, h.xVB) - smernik1);
+    const double odchylkaTK = std::sin(omega / RO) * h.t;
+    if (!(odchylkaTK < 0.01)) {
+        vypis("\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
+              odchylkaTK * 100);
+        return 0;
+    }
+    if (omega > 100) {
+        vypis("\nERROR: Bod TK lezi za VB!");
+        return 0;
+    }
+    vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
+
+    rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
+    if (h.alfa >= 200) {
+        h.Q = -1;
+        h.alfa = 400 - h.alfa;
+    } else {
+        h.Q = 1;
+    }
+    h.smernikSTK = smer(smernik1 - 100 * h.Q);
+    h.r = h.t / std::tan(h.alfa / RO2);
+    // The centre is set off from the typed TK itself, at right angles to t1.
+    rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
+    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    h.tau = 200 - h.alfa;
+    return 1;
+}
 
 }  // namespace obluk
