@@ -1,8 +1,112 @@
+// Key 3: the curve that touches three lines.
+//
+// Given: t1 by points 1 and 2, t2 by points 3 and 4, t3 by points 5 and 6, each in the
+// direction of travel (m). The arc runs from TK on t1, touches t2 between the vertices VB1
+// (t1 with t2) and VB2 (t2 with t3), and ends in KT on t3.
+// Checks: the points of each line differ; no two lines are parallel; both bends turn the same
+// way and VB2 lies ahead of VB1 along t2.
+// Computes: VB1 and VB2, the centre S on the bisectors of both bends, the radius, TK, KT, the
+// total deflection from t1 to t3, the vertex VB of t1 and t3, and K. The curve state is written
+// only once every check has passed.
+#include <cmath>
+
 #include "cases/pripady.h"
+#include "geometry/geometria.h"
+#include "geometry/konstanty.h"
+#include "shell/hlavne_prvky.h"
+#include "shell/konzola.h"
 
 namespace obluk {
 
-// Not built yet: the key acts like a key outside the menu.
-int pripad3() { return 0; }
+namespace {
+
+void sprava_rovnobezne() {
+    vypis("\nERROR: Niektore dotycnice su rovnobezne!\n");
+}
+void sprava_priebeh() {
+    vypis("\nERROR: Priebeh dotycnic je nepripustny!\n");
+}
+
+}  // namespace
+
+int pripad3() {
+    HlavnePrvky& h = hlavne_prvky;
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
+    double y5 = 0, x5 = 0, y6 = 0, x6 = 0;
+
+    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    citaj_cisla("zadaj suradnice Y,X bodov 5,6 - t3:\n", {&y5, &x5, &y6, &x6});
+    if (identita_2b(y1, x1, y2, x2)) return 0;
+    if (identita_2b(y3, x3, y4, x4)) return 0;
+    if (identita_2b(y5, x5, y6, x6)) return 0;
+
+    const double smernik1 = smernik(y1, x1, y2, x2);
+    const double smernik2 = smernik(y3, x3, y4, x4);
+    const double smernik3 = smernik(y5, x5, y6, x6);
+    const double smernik2_dop = opacny_smernik(smernik2);
+    const double smernik3_dop = opacny_smernik(smernik3);
+    // The opposite bearing is a rounded sum; the bearing of the reversed line catches exactly
+    // opposite directions off the axes that it misses.
+    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3) ||
+        smernik2 == smernik3 || smernik2 == smernik3_dop || smernik2 == smernik(y6, x6, y5, x5) ||
+        smernik1 == smernik3 || smernik1 == smernik3_dop || smernik1 == smernik(y6, x6, y5, x5)) {
+        sprava_rovnobezne();
+        return 0;
+    }
+
+    // Below 200 the bend turns right, above 200 left.
+    double alfa1 = smernik2 - smernik1;
+    if (alfa1 < 0) alfa1 += 400;
+    double alfa2 = smernik3 - smernik2;
+    if (alfa2 < 0) alfa2 += 400;
+    if ((alfa1 > 200 && alfa2 < 200) || (alfa1 < 200 && alfa2 > 200)) {
+        sprava_priebeh();
+        return 0;
+    }
+
+    double yVB1 = 0, xVB1 = 0, yVB2 = 0, xVB2 = 0, yVB = 0, xVB = 0;
+    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &yVB1, &xVB1) ||
+        !pretinanie(y3, x3, smernik2, y6, x6, smernik3_dop, &yVB2, &xVB2) ||
+        !pretinanie(y1, x1, smernik1, y6, x6, smernik3_dop, &yVB, &xVB)) {
+        sprava_rovnobezne();
+        return 0;
+    }
+    // With VB2 behind VB1 no route runs t1, t2, t3 in this order: the circle found would lie
+    // on the outer side of t1 and TK would not lie on t1.
+    const double vb1_vb2 = vzdialenost(yVB1, xVB1, yVB2, xVB2);
+    if (vb1_vb2 > 0 && min_uhol(smernik(yVB1, xVB1, yVB2, xVB2) - smernik2) > 100) {
+        sprava_priebeh();
+        return 0;
+    }
+
+    const int Q = alfa1 < 200 ? 1 : -1;
+    if (Q == -1) {
+        alfa1 = 400 - alfa1;
+        alfa2 = 400 - alfa2;
+    }
+    const double tau2 = 200 - alfa2;
+    // The triangle VB1, VB2, S has the angles 100 - alfa1/2 at VB1, 100 - alfa2/2 at VB2 and
+    // (alfa1 + alfa2)/2 at S. Written with the deflections, no 200-gon constant enters the
+    // small angle at S: with gentle bends 200 gon / RO, 1.1e-6 rad short of pi, would move r by
+    // centimetres.
+    const double n = vb1_vb2 * std::cos(alfa1 / RO2) / std::sin((alfa1 + alfa2) / RO2);
+
+    h.Q = Q;
+    rajon(yVB2, xVB2, smer(smernik2_dop - Q * tau2 / 2), n, &h.yS, &h.xS);
+    h.r = std::cos(alfa2 / RO2) * n;
+    h.alfa = Q * (smernik3 - smernik1);
+    if (h.alfa < 0) h.alfa += 400;
+    h.smernikSTK = smer(Q * (-100.0 - alfa1) + smernik2);
+    rajon(h.yS, h.xS, h.smernikSTK, h.r, &h.yTK, &h.xTK);
+    rajon(h.yS, h.xS, smer(Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
+    // Beyond 200 gon of total deflection tau is negative and the tangent of the half angle too.
+    h.tau = 200 - h.alfa;
+    h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
+    h.yVB = yVB;
+    h.xVB = xVB;
+    rajon(h.yS, h.xS, smer(Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    return 1;
+}
 
 }  // namespace obluk
