@@ -25,6 +25,12 @@ const std::string kZle = "ERROR: Zadana hodnota nie je platne cislo!";
 const char* const kT1 = "zadaj suradnice Y,X bodov 1,2 - t1:\n";
 const char* const kT2 = "zadaj suradnice Y,X bodov 3,4 - t2:\n";
 const char* const kPolomer = "zadaj polomer[m]:\n";
+const char* const kAB = "zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n";
+const char* const kStanicenie = "zadaj stanicenie podrobnych bodov st[m]:\n";
+const char* const kRajon = "zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n";
+const char* const kPretinanieSmerniky =
+    "zadaj sur. Y,X prveho bodu + smernik, a to iste pre druhy bod:\n";
+const char* const kPretinanieUhly = "zadaj sur. Y,X prveho bodu + uhol, a to iste pre druhy bod:\n";
 
 // A solved curve of key 1 (t1 along +X, t2 along +Y, r 100), with the line end that brings its
 // results and the pause after them.
@@ -76,6 +82,45 @@ std::vector<ZlyVstup> riadky() {
          nullptr},
         {"drobne_cisla", "1\n0 0 1e-300 4.9e-324\n0 0 -4.9e-324 1e-300\n1e-300\n\n\n", nullptr,
          nullptr},
+        // --- key 5: the question of the turn, the radius minimum, huge points
+        {"5_koniec_pri_orientacii", "5\n0 0 100 100\n100\n",
+         "zadaj orientaciu trasy -> [p]ravo- ci [l]avotociva?", testy::kZaver},
+        {"5_polomer_pod_minimom", "5\n0 0 100 100\n10\n", "zadaj polomer r[m]:\n",
+         "d/2: 70.7  r: 10.0\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum"},
+        {"5_pretecenie_vzdialenosti", "5\n1e200 1e200 -1e200 -1e200\n1e300\n\n\n",
+         "\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum { d(TK,KT)/2 }\n", ""},
+        // --- key 6: points on one line; the end of input at its pause
+        {"6_kolinearne", "6\n0 0 1 2 2 4\n", "ERROR: Zadane body su kolinearne!\n", ""},
+        {"6_koniec_v_pauze", "6\n0 0 100 100 200 0", nullptr, nullptr},
+        {"6_velke_suradnice", "6\n0 0 1e200 1e200 2e200 0\n\n", nullptr, nullptr},
+        // --- key 7: identical points; TK and KT the ends of a diameter (alfa 200)
+        {"7_identicke", "7\n0 0 100 100\n0 0\n", "zadaj suradnice Y,X bodu A:\n",
+         "ERROR: Boli zadane identicke body!"},
+        {"7_priemer", "7\n0 0 0 200\n100 100\n\n\n", nullptr, nullptr},
+        // --- key p on the curve of key 1: TK [0, 100], VB [0, 200], KT [100, 200]
+        {"p_stanicenie_0", kKrivka1 + "p\n0 50 150 200\n0\n", kStanicenie, "ERROR: "},
+        {"p_stanicenie_minus_0", kKrivka1 + "p\n0 50 150 200\n-0\n", kStanicenie, "ERROR: "},
+        {"p_stanicenie_nie_je_cislo", kKrivka1 + "p\n0 50 150 200\n20m\n20\n\n\n", kStanicenie,
+         kZle.c_str()},
+        {"p_A_rovne_B", kKrivka1 + "p\n5 5 5 5\n", kAB, "ERROR: Boli zadane identicke body!"},
+        {"p_A_medzi_TK_a_VB", kKrivka1 + "p\n0 150 150 200\n", kAB, "ERROR: Bod A lezi mimo!\n"},
+        {"p_koniec_pri_odchylke", kKrivka1 + "p\n1 50 150 200\n", "Pozor, d(A,t1) = 1.000m!",
+         " Pokracovat? (a,n)\n"},
+        {"p_koniec_pri_otazke_50", kKrivka1 + "p\n0 50 150 200\n1\n",
+         "POZOR: Pocet podrobnych bodov presiahol hodnotu 50! Pokracovat? (a,n)", testy::kZaver},
+        {"p_koniec_v_strankovani", kKrivka1 + "p\n0 50 150 200\n5\na\n", nullptr, nullptr},
+        {"p_pretecenie_vzdialenosti", kKrivka1 + "p\n0 -1e200 150 200\na\n20\na\n",
+         "POZOR: Pocet podrobnych bodov presiahol hodnotu 50! Pokracovat? (a,n)",
+         "ERROR: Pocet podrobnych bodov presiahol hodnotu 150!"},
+        // --- key d: lines that do not meet, non-numbers, the end of input, huge values
+        {"d_smerniky_rovnobezne", "d\np\n0 0 50 100 0 50\nk\n", kPretinanieSmerniky, "ERROR: "},
+        {"d_smerniky_protibezne", "d\np\n0 0 50 100 0 250\nk\n", kPretinanieSmerniky, "ERROR: "},
+        {"d_uhly_spolu_200", "d\nu\n0 0 50 0 100 150\nk\n", kPretinanieUhly, "ERROR: "},
+        {"d_nie_je_cislo", "d\nr\n0 0 x 5\n0 0 50 5\nk\n", kRajon, kZle.c_str()},
+        {"d_koniec_v_ponuke", "d\n", nullptr, nullptr},
+        {"d_koniec_vo_vyzve", "d\ns\n0 0", nullptr, nullptr},
+        {"d_pretecenie_dlzky", "d\ns\n-1e200 -1e200 1e200 1e200\nk\n", nullptr, nullptr},
+        {"d_rajon_1e308", "d\nr\n0 0 50 1e308\nk\n", nullptr, nullptr},
     };
 }
 
