@@ -1,8 +1,81 @@
+// Key 8: the curve from TK, a second point of t1 and a point A on the arc.
+//
+// Given: TK and a further point 2 of the tangent t1 (m), and a point A on the arc (m); then,
+// at a question, the central angle alfa or the angle tau at the vertex (gon, in (0, 200)).
+// Checks: TK, 2 and A pairwise distinct; A not on the line t1; the angle inside (0, 200).
+// Computes: the centre S as the normal to t1 at TK cut with the perpendicular bisector of
+// TK-A, the radius, then with the angle the sense of the turn (from the side of A), KT, K, the
+// tangent length and VB. The answer p prints only the radius and the centre and returns 0,
+// because without the angle the arc has no end.
+#include <cmath>
+
 #include "cases/pripady.h"
+#include "geometry/geometria.h"
+#include "geometry/konstanty.h"
+#include "shell/hlavne_prvky.h"
+#include "shell/konzola.h"
 
 namespace obluk {
 
-// Not built yet: the key acts like a key outside the menu.
-int pripad8() { return 0; }
+int pripad8() {
+    HlavnePrvky& h = hlavne_prvky;
+    double y2 = 0, x2 = 0, yA = 0, xA = 0;
+    int c = 0;
+
+    h.Q = 1;
+    citaj_cisla("zadaj suradnice Y,X bodov TK a 2 - t1:\n", {&h.yTK, &h.xTK, &y2, &x2});
+    citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
+    if (identita_3b(h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
+    if (kolinearita(h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
+
+    // Only the line t1 matters here, not on which side of TK point 2 lies.
+    if (!pretinanie(h.yTK, h.xTK, smer(smernik(h.yTK, h.xTK, y2, x2) + 100), (h.yTK + yA) / 2,
+                    (h.xTK + xA) / 2, smer(smernik(h.yTK, h.xTK, yA, xA) + 100), &h.yS, &h.xS)) {
+        // A a hair off t1: its bearing from TK differs from t1's by less than adding 100 gon
+        // keeps, so the two normals coincide and no circle through A touches t1 at TK.
+        vypis("ERROR: Zadane body su kolinearne!\n");
+        return 0;
+    }
+    h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
+
+    vypis(
+        "\nKompletny vypocet si vyzaduje dalsi parameter.\n"
+        "Chces zadat uhol (a)lfa, (t)au, alebo (p)okracovat?\n");
+    while (c != 'a' && c != 't') {
+        // The first character is as a rule the line end left after A; it is skipped like
+        // every other character that is not an answer.
+        c = citaj_pismeno();
+        if (c == 'a') {
+            citaj_cisla("zadaj uhol alfa { v int(0,200) }:\n", {&h.alfa});
+            if (h.alfa <= 0 || h.alfa >= 200) {
+                vypis("ERROR: Hodnota mimo interval!\n");
+                return 0;
+            }
+            h.tau = 200 - h.alfa;
+        } else if (c == 't') {
+            citaj_cisla("zadaj uhol tau { v int(0,200) }:\n", {&h.tau});
+            if (h.tau <= 0 || h.tau >= 200) {
+                vypis("ERROR: Hodnota mimo interval!\n");
+                return 0;
+            }
+            h.alfa = 200 - h.tau;
+        } else if (c == 'p') {
+            vypis("Vysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
+            return 0;
+        }
+    }
+
+    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
+    // The arc leaves TK towards the side on which A lies within half a turn from S; A need
+    // not lie between TK and KT.
+    const double d = smernik(h.yS, h.xS, yA, xA) - h.smernikSTK;
+    const double e = d < 0 ? d + 400 : d;
+    h.Q = e > 200 ? -1 : 1;
+    rajon(h.yS, h.xS, smer(h.Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
+    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    h.t = std::tan(h.alfa / RO2) * h.r;
+    rajon(h.yTK, h.xTK, smer(100 * h.Q + h.smernikSTK), h.t, &h.yVB, &h.xVB);
+    return 1;
+}
 
 }  // namespace obluk
