@@ -25,6 +25,12 @@ const std::string kZle = "ERROR: Zadana hodnota nie je platne cislo!";
 const char* const kT1 = "zadaj suradnice Y,X bodov 1,2 - t1:\n";
 const char* const kT2 = "zadaj suradnice Y,X bodov 3,4 - t2:\n";
 const char* const kPolomer = "zadaj polomer[m]:\n";
+const char* const kTK = "zadaj suradnice Y,X bodu TK:\n";
+const char* const kA = "zadaj suradnice Y,X bodu A:\n";
+const char* const kT3 = "zadaj suradnice Y,X bodov 5,6 - t3:\n";
+const char* const kOtazka8 =
+    "Kompletny vypocet si vyzaduje dalsi parameter.\nChces zadat uhol (a)lfa, (t)au, alebo "
+    "(p)okracovat?\n";
 const char* const kAB = "zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n";
 const char* const kStanicenie = "zadaj stanicenie podrobnych bodov st[m]:\n";
 const char* const kRajon = "zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n";
@@ -98,6 +104,41 @@ std::vector<ZlyVstup> riadky() {
          "ERROR: Boli zadane identicke body!"},
         {"7_priemer", "7\n0 0 0 200\n100 100\n\n\n", nullptr, nullptr},
         // --- key p on the curve of key 1: TK [0, 100], VB [0, 200], KT [100, 200]
+        // --- key 2 on t1 [0, 0] -> [0, 50], t2 [50, 100] -> [100, 100], VB [0, 100]
+        {"2_TK_vo_vrchole", "2\n0 0 0 50\n50 100 100 100\n0 100\n", kTK, "ERROR: "},
+        {"2_TK_mimo_tolerancie", "2\n0 0 0 50\n50 100 100 100\n0.02 20\n", kTK,
+         "ERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:  2.0cm\n"},
+        {"2_protibezne_mimo_osi", "2\n0 0 1 2\n10 0 9 -2\n0 0\n", kTK,
+         "ERROR: Dotycnice su rovnobezne!\n"},
+        {"2_koniec_pri_TK", "2\n0 0 0 50\n50 100 100 100\n", nullptr, nullptr},
+        {"2_velke_suradnice", "2\n0 0 0 1e300\n1e300 2e300 2e300 2e300\n0 1e299\n\n\n", nullptr,
+         nullptr},
+        // --- key 3
+        {"3_priebeh_nepripustny", "3\n0 0 0 50\n10 110 20 120\n110 220 120 240\n", kT3,
+         "ERROR: Priebeh dotycnic je nepripustny!\n"},
+        {"3_rovnobezne", "3\n0 0 0 50\n10 110 20 120\n110 190 110 180\n", kT3,
+         "ERROR: Niektore dotycnice su rovnobezne!\n"},
+        {"3_koniec_v_t3", "3\n0 0 0 50\n10 110 20 120\n110 190", nullptr, nullptr},
+        {"3_velke_suradnice",
+         "3\n0 0 0 5e299\n1e299 1.1e300 2e299 1.2e300\n1.1e300 1.9e300 1.2e300 1.8e300\n\n\n",
+         nullptr, nullptr},
+        // --- key 4 on the tangents of key 2
+        {"4_A_vo_vrchole", "4\n0 0 0 50\n50 100 100 100\n0 100\n", kA, "ERROR: "},
+        {"4_A_za_vrcholom", "4\n0 0 0 50\n50 100 100 100\n0 150\n", kA,
+         "ERROR: Bod A lezi mimo! \n"},
+        {"4_rovnobezne", "4\n0 0 0 50\n10 0 10 50\n20 60\n", kA,
+         "ERROR: Dotycnice su rovnobezne!\n"},
+        {"4_velke_suradnice", "4\n0 0 0 1e300\n1e300 2e300 2e300 2e300\n4e299 1.2e300\n\n\n",
+         nullptr, nullptr},
+        // --- key 8: TK [0, 0], 2 [0, 50], A on the circle about [100, 0] of radius 100
+        {"8_koniec_pri_otazke", "8\n0 0 0 50\n29.2893 70.7107\n", kOtazka8, testy::kZaver},
+        {"8_alfa_0", "8\n0 0 0 50\n29.2893 70.7107\na\n0\n", "zadaj uhol alfa { v int(0,200) }:\n",
+         "ERROR: Hodnota mimo interval!\n"},
+        {"8_tau_200", "8\n0 0 0 50\n29.2893 70.7107\nt\n200\n",
+         "zadaj uhol tau { v int(0,200) }:\n", "ERROR: Hodnota mimo interval!\n"},
+        {"8_alfa_nie_je_cislo", "8\n0 0 0 50\n29.2893 70.7107\na\nsto\n100\n\n\n",
+         "zadaj uhol alfa { v int(0,200) }:\n", kZle.c_str()},
+        {"8_A_na_t1", "8\n0 0 0 50\n0 100\n", kA, "smernikAB:"},
         {"p_stanicenie_0", kKrivka1 + "p\n0 50 150 200\n0\n", kStanicenie, "ERROR: "},
         {"p_stanicenie_minus_0", kKrivka1 + "p\n0 50 150 200\n-0\n", kStanicenie, "ERROR: "},
         {"p_stanicenie_nie_je_cislo", kKrivka1 + "p\n0 50 150 200\n20m\n20\n\n\n", kStanicenie,
