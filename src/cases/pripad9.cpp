@@ -1,8 +1,100 @@
+// Key 9: the curve from TK, a point A on the arc and the second tangent.
+//
+// Given: TK and A (m), and t2 by points 3 and 4 in the direction in which the route leaves
+// the curve (m).
+// Checks: TK, 3 and 4 pairwise distinct; A differs from TK; TK not on t2; the line TK-A not
+// parallel to t2; A between TK and the point M where the line TK-A meets t2; the chord
+// midpoint TK-KT not farther from VB than the centre.
+// Computes: KT on t2 at the tangent length sqrt(|MTK| |MA|) from M (the power of the point M),
+// the centre as the normal to t2 at KT cut with the perpendicular bisector of TK-A, VB, the
+// central angle and the sense of the turn, then the radius, K and the tangent length.
+#include <cmath>
+
 #include "cases/pripady.h"
+#include "geometry/geometria.h"
+#include "geometry/konstanty.h"
+#include "shell/hlavne_prvky.h"
+#include "shell/konzola.h"
 
 namespace obluk {
 
-// Not built yet: the key acts like a key outside the menu.
-int pripad9() { return 0; }
+namespace {
+
+const char kNevhodneUmiestneny[] = "ERROR: Bod A nevhodne umiestneny!\n";
+const char kVseobecnePodmienky[] = "ERROR: Poloha bodu A nevyhovuje vseobecnym podmienkam!";
+
+}  // namespace
+
+int pripad9() {
+    HlavnePrvky& h = hlavne_prvky;
+    double yA = 0, xA = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
+
+    citaj_cisla("zadaj suradnice Y,X bodov TK a A:\n", {&h.yTK, &h.xTK, &yA, &xA});
+    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_3b(h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
+    if (identita_2b(h.yTK, h.xTK, yA, xA)) return 0;
+    if (kolinearita(h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
+    if (rovnobeznost(h.yTK, h.xTK, yA, xA, y3, x3, y4, x4)) {
+        vypis("%s", kNevhodneUmiestneny);
+        return 0;
+    }
+
+    const double smernikTKA = smernik(h.yTK, h.xTK, yA, xA);
+    const double smernik2 = smernik(y3, x3, y4, x4);
+    double yM = 0, xM = 0;
+    // The bearings passed the exact test, yet two that differ by a few units of the last digit
+    // can still give one slope: then TK-A is parallel to t2 as far as the arithmetic goes.
+    if (!pretinanie(h.yTK, h.xTK, smernikTKA, y4, x4, smernik2, &yM, &xM)) {
+        vypis("%s", kNevhodneUmiestneny);
+        return 0;
+    }
+    const double a = vzdialenost(h.yTK, h.xTK, yM, xM);
+    const double b = vzdialenost(yA, xA, yM, xM);
+    // A must lie between TK and M; A on t2 itself (a = b) still passes.
+    if (vzdialenost(h.yTK, h.xTK, yA, xA) > a || a < b) {
+        vypis("ERROR: Bod A lezi mimo!\n");
+        return 0;
+    }
+
+    // The order of 3 and 4 chooses which of the two circles through TK and A touching t2 is
+    // taken: KT lies from M in the direction from 3 to 4.
+    rajon(yM, xM, smernik2, std::sqrt(a * b), &h.yKT, &h.xKT);
+    if (!pretinanie(h.yKT, h.xKT, smer(smernik2 + 100), (h.yTK + yA) / 2, (h.xTK + xA) / 2,
+                    smer(smernikTKA + 100), &h.yS, &h.xS)) {
+        // The normals of t2 and of TK-A coincide in slope: TK-A is parallel to t2 once 100 gon
+        // are added, though the bearings themselves differed.
+        vypis("%s", kNevhodneUmiestneny);
+        return 0;
+    }
+    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
+    // TK and KT at the two ends of a diameter: the tangent at TK is parallel to t2 and there is
+    // no vertex, which is the position the next check refuses when VB comes out far away.
+    if (!pretinanie(h.yTK, h.xTK, smer(h.smernikSTK + 100), h.yKT, h.xKT, smernik2, &h.yVB,
+                    &h.xVB)) {
+        vypis("%s", kVseobecnePodmienky);
+        return 0;
+    }
+    // For a proper curve the chord midpoint lies between S and VB.
+    const double dS = vzdialenost(h.yVB, h.xVB, h.yS, h.xS);
+    const double dM = vzdialenost(h.yVB, h.xVB, (h.yTK + h.yKT) / 2, (h.xTK + h.xKT) / 2);
+    if (dS < dM) {
+        vypis("%s", kVseobecnePodmienky);
+        return 0;
+    }
+
+    const double d = smernik(h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK;
+    h.alfa = d < 0 ? d + 400 : d;
+    h.Q = 1;
+    // Exactly 200 gon (a half circle) stays right-turning.
+    if (h.alfa > 200) {
+        h.alfa = 400 - h.alfa;
+        h.Q = -1;
+    }
+    h.tau = 200 - h.alfa;
+    h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
+    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    h.t = std::tan(h.alfa / RO2) * h.r;
+    return 1;
+}
 
 }  // namespace obluk
