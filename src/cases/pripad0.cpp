@@ -1,8 +1,62 @@
+// Key 0: the curve from the first tangent, KT and the radius.
+//
+// Given: t1 by points 1 and 2 in the direction of travel (m), the end of the arc KT (m), and,
+// once the points have passed their checks, the radius r (m).
+// Checks: 1, 2 and KT pairwise distinct; KT not on the line t1; the radius above the
+// constructional minimum, half the distance of KT from t1.
+// Computes: the sense of the turn from the side of KT, the foot M of KT on t1, TK on t1 before
+// M, the centre, the central angle, the tangent length, VB on t1 and K.
+#include <cmath>
+
 #include "cases/pripady.h"
+#include "geometry/geometria.h"
+#include "geometry/konstanty.h"
+#include "shell/hlavne_prvky.h"
+#include "shell/konzola.h"
 
 namespace obluk {
 
-// Not built yet: the key acts like a key outside the menu.
-int pripad0() { return 0; }
+int pripad0() {
+    HlavnePrvky& h = hlavne_prvky;
+    double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
+
+    citaj_cisla("zadaj suradnice Y,X bodov 1 a 2 - t1:\n", {&y1, &x1, &y2, &x2});
+    citaj_cisla("zadaj suradnice Y,X bodu KT:\n", {&h.yKT, &h.xKT});
+    if (identita_3b(y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
+    if (kolinearita(y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
+    citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
+
+    const double smernik1 = smernik(y1, x1, y2, x2);
+    const double d = smernik(y1, x1, h.yKT, h.xKT) - smernik1;
+    double omega = d < 0 ? d + 400 : d;
+    h.Q = 1;
+    if (omega > 200) {
+        omega = 400 - omega;
+        h.Q = -1;
+    }
+    // The foot of KT on t1; with KT behind point 1 (omega above 100 gon) the cosine is
+    // negative and M lies behind 1 as well.
+    double yM = 0, xM = 0;
+    rajon(y1, x1, smernik1, vzdialenost(y1, x1, h.yKT, h.xKT) * std::cos(omega / RO), &yM, &xM);
+
+    // A circle touching t1 cannot reach a point farther from t1 than its diameter; exactly
+    // the diameter would make the arc a half circle with no vertex.
+    const double hKT = vzdialenost(h.yKT, h.xKT, yM, xM);
+    if (!(hKT / 2 < h.r)) {
+        vypis("\nERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n");
+        return 0;
+    }
+    // Near the minimum h - r is exact, so the value under the root cannot round below zero.
+    rajon(yM, xM, smernik1, -std::sqrt(h.r * h.r - std::pow(hKT - h.r, 2)), &h.yTK, &h.xTK);
+    rajon(h.yTK, h.xTK, smer(100 * h.Q + smernik1), h.r, &h.yS, &h.xS);
+    h.smernikSTK = smer(smernik1 - 100 * h.Q);
+    // The bearing S-TK is taken afresh from the points, not from smernikSTK.
+    h.alfa = min_uhol(smernik(h.yS, h.xS, h.yKT, h.xKT) - smernik(h.yS, h.xS, h.yTK, h.xTK));
+    h.tau = 200 - h.alfa;
+    h.t = std::tan(h.alfa / RO2) * h.r;
+    rajon(h.yTK, h.xTK, smernik1, h.t, &h.yVB, &h.xVB);
+    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    return 1;
+}
 
 }  // namespace obluk
