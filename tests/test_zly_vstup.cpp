@@ -31,6 +31,7 @@ const char* const kT3 = "zadaj suradnice Y,X bodov 5,6 - t3:\n";
 const char* const kOtazka8 =
     "Kompletny vypocet si vyzaduje dalsi parameter.\nChces zadat uhol (a)lfa, (t)au, alebo "
     "(p)okracovat?\n";
+const char* const kPolomerR = "zadaj polomer r[m]:\n";
 const char* const kAB = "zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n";
 const char* const kStanicenie = "zadaj stanicenie podrobnych bodov st[m]:\n";
 const char* const kRajon = "zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n";
@@ -91,7 +92,7 @@ std::vector<ZlyVstup> riadky() {
         // --- key 5: the question of the turn, the radius minimum, huge points
         {"5_koniec_pri_orientacii", "5\n0 0 100 100\n100\n",
          "zadaj orientaciu trasy -> [p]ravo- ci [l]avotociva?", testy::kZaver},
-        {"5_polomer_pod_minimom", "5\n0 0 100 100\n10\n", "zadaj polomer r[m]:\n",
+        {"5_polomer_pod_minimom", "5\n0 0 100 100\n10\n", kPolomerR,
          "d/2: 70.7  r: 10.0\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum"},
         {"5_pretecenie_vzdialenosti", "5\n1e200 1e200 -1e200 -1e200\n1e300\n\n\n",
          "\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum { d(TK,KT)/2 }\n", ""},
@@ -139,6 +140,22 @@ std::vector<ZlyVstup> riadky() {
         {"8_alfa_nie_je_cislo", "8\n0 0 0 50\n29.2893 70.7107\na\nsto\n100\n\n\n",
          "zadaj uhol alfa { v int(0,200) }:\n", kZle.c_str()},
         {"8_A_na_t1", "8\n0 0 0 50\n0 100\n", kA, "smernikAB:"},
+        // --- key 9: TK [0, 0], A on the arc, t2 [0, 100] -> [50, 100]
+        {"9_A_za_t2", "9\n0 0 60 160\n0 100 50 100\n", kT2, "ERROR: Bod A lezi mimo!\n"},
+        {"9_TK_A_rovnobezne_s_t2", "9\n0 0 50 0\n0 100 50 100\n", kT2,
+         "ERROR: Bod A nevhodne umiestneny!\n"},
+        {"9_TK_na_t2", "9\n0 0 29.2893 70.7107\n0 100 0 50\n", kT2, "smernikAB:"},
+        {"9_koniec_v_t2", "9\n0 0 29.2893 70.7107\n0 100", nullptr, nullptr},
+        {"9_velke_suradnice", "9\n0 0 2.92893e299 7.07107e299\n0 1e300 5e299 1e300\n\n\n", nullptr,
+         nullptr},
+        // --- key 0: t1 [0, -100] -> [0, 0], KT [100, 100]
+        {"0_polomer_pod_minimom", "0\n0 -100 0 0\n100 100\n49\n", kPolomerR,
+         "ERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n"},
+        {"0_KT_na_t1", "0\n0 -100 0 0\n0 100\n", "zadaj suradnice Y,X bodu KT:\n", "smernikAB:"},
+        {"0_koniec_pri_polomere", "0\n0 -100 0 0\n100 100\n", nullptr, nullptr},
+        {"0_polomer_nie_je_cislo", "0\n0 -100 0 0\n100 100\n1OO\n100\n\n\n", kPolomerR,
+         kZle.c_str()},
+        {"0_velke_suradnice", "0\n0 -1e300 0 0\n1e300 1e300\n1e300\n\n\n", nullptr, nullptr},
         {"p_stanicenie_0", kKrivka1 + "p\n0 50 150 200\n0\n", kStanicenie, "ERROR: "},
         {"p_stanicenie_minus_0", kKrivka1 + "p\n0 50 150 200\n-0\n", kStanicenie, "ERROR: "},
         {"p_stanicenie_nie_je_cislo", kKrivka1 + "p\n0 50 150 200\n20m\n20\n\n\n", kStanicenie,
