@@ -131,7 +131,9 @@ static void drobnosti(void) {
     bod(0, 0), printf(" 50"), bod(100, 0), printf(" 350\n");
     printf("u\n");
     bod(0, 0), printf(" 50"), bod(0, 100), printf(" 50\n");
-    printf("k\n");
+    /* The line end after k shows the results again when a curve is still solved; the empty
+     * line after it is then the pause, otherwise it only shows the menu once more. */
+    printf("k\n\n");
 }
 
 int main(int argc, char** argv) {

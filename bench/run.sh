@@ -65,5 +65,6 @@ if [ "$p_writes" -gt "$najviac_zapisov" ]; then
   exit 1
 fi
 if [ "$vypisane" -ne "$vypisov" ]; then
-  echo "WARNING: the scripted session went out of step with the dialogue" >&2
+  echo "ERROR: the scripted session went out of step with the dialogue" >&2
+  exit 1
 fi
