@@ -50,7 +50,7 @@ int pripad9() {
     }
     const double a = vzdialenost(h.yTK, h.xTK, yM, xM);
     const double b = vzdialenost(yA, xA, yM, xM);
-    // A must lie between TK and M; A on t2 itself (a = b) still passes.
+    // A must lie between TK and M; A at M itself, on t2, still passes.
     if (vzdialenost(h.yTK, h.xTK, yA, xA) > a || a < b) {
         vypis("ERROR: Bod A lezi mimo!\n");
         return 0;
