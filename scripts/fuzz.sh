@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzzer over the whole dialogue with clang in build/fuzz and runs it for a bounded
-# time, seeded with the typed input of the transcripts in tests/sessions. Exits non-zero on any
-# finding (crash, sanitizer report, an input running longer than a second, runaway memory or
-# output); the input that found it is kept in build/fuzz/nalezy/.
+# time, seeded with the typed input of the transcripts in tests/sessions and with short
+# scripted sessions of the benchmark. Exits non-zero on any finding (crash, sanitizer report,
+# an input running longer than a second, runaway memory or output); the input that found it
+# is kept in build/fuzz/nalezy/.
 # Usage: scripts/fuzz.sh [SECONDS]   (default 180; OBLUK_FUZZ_JOBS sets the parallel workers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,9 @@ cmake --build "$adr" --target fuzz_dialog -j"$cpu"
 rm -rf "$adr/semena" "$adr/nalezy"
 mkdir -p "$adr/korpus" "$adr/nalezy"
 bash fuzz/korpus.sh "$adr/semena"
+# and a few short scripted sessions of the benchmark, every key with its questions and listings
+cc -O2 -o "$adr/generuj" bench/generuj.c -lm
+for s in 1 2 3; do "$adr/generuj" 1 "$s" >"$adr/semena/skript_$s" 2>/dev/null; done
 
 echo "== fuzzing the dialogue for ${cas}s with $prace worker(s)"
 stav=0
