@@ -379,7 +379,7 @@ TEST(StavPoChybe, Pripad6ChybaNemeniNic) {
     porovnaj_stav(o);
 }
 
-TEST(StavPoChybe, Pripad6UspechZapisalLenStredAPolomer) {
+TEST(StavPoChybe, Pripad6VyriesenyZapisalLenStredAPolomer) {
     const HlavnePrvky h = po_sedeni("6\n0 0 100 100 200 0\n\nk\n");
     HlavnePrvky o = stary_stav();
     o.OK = 0;
