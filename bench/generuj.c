@@ -28,7 +28,9 @@ static void bod(double y, double x) {
            poloha.x0 + poloha.s * yy + poloha.c * xx);
 }
 
-static void koniec_riadku(void) { printf("\n"); }
+static void koniec_riadku(void) {
+    printf("\n");
+}
 
 static void nova_poloha(void) {
     const double uhol = nahoda(0, 6.283185307179586);

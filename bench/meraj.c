@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
         if (ru.ru_maxrss > rss_kb) rss_kb = ru.ru_maxrss;
     }
     qsort(casy, (size_t)behy, sizeof(double), porovnaj);
-    printf("median_ms=%.3f min_ms=%.3f rss_kb=%ld bytes=%lld writes=%ld\n", casy[behy / 2],
-           casy[0], rss_kb, bajty, zapisy);
+    printf("median_ms=%.3f min_ms=%.3f rss_kb=%ld bytes=%lld writes=%ld\n", casy[behy / 2], casy[0],
+           rss_kb, bajty, zapisy);
     free(casy);
     return 0;
 }
