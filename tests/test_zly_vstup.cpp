@@ -16,8 +16,9 @@ struct ZlyVstup {
     std::string vstup;
     // Where the message is due: this text must appear (a prompt or the message itself) ...
     const char* po;
-    // ... and be followed by this one, line ends in between skipped; nullptr when a clean end
-    // is all that is asked. For the refusals whose wording is ours "ERROR: " is enough.
+    // ... and be followed by this one, line ends in between skipped (empty when `po` is the
+    // message itself). Both nullptr when a clean end is all that is asked. For the refusals
+    // whose wording is ours "ERROR: " is enough.
     const char* sprava;
 };
 
@@ -51,7 +52,7 @@ std::string opakuj(const std::string& s, int n) {
 
 std::vector<ZlyVstup> riadky() {
     return {
-        // --- not a number: the message, the prompt again, earlier prompts kept
+        // --- not a number: the message right after the prompt
         {"pismena_v_t1", "1\nabc 0 0 100\n0 0 0 100\n50 200 150 200\n100\n\nk\n", kT1,
          kZle.c_str()},
         {"desatinna_ciarka_v_polomere", "1\n0 0 0 100\n50 200 150 200\n100,5\n100\n\nk\n", kPolomer,
