@@ -3,7 +3,7 @@
 set -euo pipefail
 
 balicky=(cmake make g++ clang libclang-rt-14-dev libgtest-dev
-         libsdl2-dev libsdl2-gfx-dev xvfb xdotool xauth)
+         pkgconf libsdl2-dev libsdl2-gfx-dev xvfb xdotool xauth x11-apps netpbm)
 
 chyba=()
 for b in "${balicky[@]}"; do
