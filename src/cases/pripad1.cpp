@@ -7,6 +7,7 @@
 // the turn, then S and K.
 #include <cmath>
 
+#include "cases/dotycnice.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
@@ -25,32 +26,13 @@ int pripad1() {
     if (identita_2b(y3, x3, y4, x4)) return 0;
     citaj_cisla("zadaj polomer[m]:\n", {&h.r});
 
-    const double smernik1 = smernik(y1, x1, y2, x2);
-    const double smernik2 = smernik(y3, x3, y4, x4);
-    h.alfa = smernik2 - smernik1;
-    if (h.alfa < 0) h.alfa += 400;
-    const double smernik2_dop = opacny_smernik(smernik2);
-    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
-        return 0;
-    }
-
-    // t2 is taken through point 4 with the opposite bearing; the vertex depends on that choice
-    // by a millimetre or two, and surveyors' checks expect exactly this one.
-    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &h.yVB, &h.xVB)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
-        return 0;
-    }
+    double smernik1 = 0, smernik2 = 0;
+    if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
     // With the raw deflection: from 200 gon on the tangent is negative, hence fabs.
     h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
     rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
-    if (h.alfa >= 200) {
-        h.Q = -1;
-        h.alfa = 400 - h.alfa;
-    } else {
-        h.Q = 1;
-    }
+    orientacia_z_odklonu();
     h.smernikSTK = smer(smernik1 - 100 * h.Q);
     rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
     rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2.0 + h.smernikSTK), h.r, &h.yK, &h.xK);

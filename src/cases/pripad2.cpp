@@ -8,6 +8,7 @@
 // the sense of the turn, the radius from the tangent length and the deflection, then S and K.
 #include <cmath>
 
+#include "cases/dotycnice.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
@@ -26,21 +27,8 @@ int pripad2() {
     if (identita_2b(y3, x3, y4, x4)) return 0;
     citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
 
-    const double smernik1 = smernik(y1, x1, y2, x2);
-    const double smernik2 = smernik(y3, x3, y4, x4);
-    h.alfa = smernik2 - smernik1;
-    if (h.alfa < 0) h.alfa += 400;
-    const double smernik2_dop = opacny_smernik(smernik2);
-    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
-        return 0;
-    }
-
-    // t2 is taken through point 4 with the opposite bearing, as in key 1.
-    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &h.yVB, &h.xVB)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
-        return 0;
-    }
+    double smernik1 = 0, smernik2 = 0;
+    if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
     h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
     // A TK in the vertex has no direction to it and would give a curve of radius 0.
     if (h.t == 0) {
@@ -64,12 +52,7 @@ int pripad2() {
     vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
 
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
-    if (h.alfa >= 200) {
-        h.Q = -1;
-        h.alfa = 400 - h.alfa;
-    } else {
-        h.Q = 1;
-    }
+    orientacia_z_odklonu();
     h.smernikSTK = smer(smernik1 - 100 * h.Q);
     h.r = h.t / std::tan(h.alfa / RO2);
     // The centre is set off from the typed TK itself, at right angles to t1.

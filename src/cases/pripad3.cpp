@@ -46,11 +46,10 @@ int pripad3() {
     const double smernik3 = smernik(y5, x5, y6, x6);
     const double smernik2_dop = opacny_smernik(smernik2);
     const double smernik3_dop = opacny_smernik(smernik3);
-    // The opposite bearing is a rounded sum; the bearing of the reversed line catches exactly
-    // opposite directions off the axes that it misses.
-    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3) ||
-        smernik2 == smernik3 || smernik2 == smernik3_dop || smernik2 == smernik(y6, x6, y5, x5) ||
-        smernik1 == smernik3 || smernik1 == smernik3_dop || smernik1 == smernik(y6, x6, y5, x5)) {
+    // Every pair of the three lines, in the same and in the opposite direction.
+    if (rovnobeznost(y1, x1, y2, x2, y3, x3, y4, x4) ||
+        rovnobeznost(y3, x3, y4, x4, y5, x5, y6, x6) ||
+        rovnobeznost(y1, x1, y2, x2, y5, x5, y6, x6)) {
         sprava_rovnobezne();
         return 0;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cases/dotycnice.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
@@ -27,27 +28,9 @@ int pripad4() {
     if (identita_2b(y3, x3, y4, x4)) return 0;
     citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
 
-    const double smernik1 = smernik(y1, x1, y2, x2);
-    const double smernik2 = smernik(y3, x3, y4, x4);
-    h.alfa = smernik2 - smernik1;
-    if (h.alfa < 0) h.alfa += 400;
-    const double smernik2_dop = opacny_smernik(smernik2);
-    if (smernik1 == smernik2 || smernik1 == smernik2_dop || smernik1 == smernik(y4, x4, y3, x3)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
-        return 0;
-    }
-
-    // t2 is taken through point 4 with the opposite bearing, as in key 1.
-    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &h.yVB, &h.xVB)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
-        return 0;
-    }
-    if (h.alfa >= 200) {
-        h.Q = -1;
-        h.alfa = 400 - h.alfa;
-    } else {
-        h.Q = 1;
-    }
+    double smernik1 = 0, smernik2 = 0;
+    if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    orientacia_z_odklonu();
     h.tau = 200 - h.alfa;
 
     // A in the vertex has no direction from it and would give a curve of radius 0.

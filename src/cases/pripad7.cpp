@@ -7,6 +7,7 @@
 // circle: the curve is always the arc TK-KT of at most 200 gon, whichever arc holds A.
 #include <cmath>
 
+#include "cases/dotycnice.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
@@ -40,12 +41,7 @@ int pripad7() {
     // arc runs the other way round, so the curve turns left. Exactly 200 counts as left.
     const double d = smernik(h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK;
     h.alfa = d < 0 ? d + 400 : d;
-    if (h.alfa >= 200) {
-        h.Q = -1;
-        h.alfa = 400 - h.alfa;
-    } else {
-        h.Q = 1;
-    }
+    orientacia_z_odklonu();
     h.tau = 200 - h.alfa;
     h.t = std::tan(h.alfa / RO2) * h.r;
 
