@@ -409,12 +409,14 @@ TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
 }
 
 // A curve state whose arc length is no number gives a route length that is no number: refused
-// like a route shorter than the stationing, with no points.
+// as an overflow, with no points.
 TEST(PodrobneBody, DlzkaBezCislaOdmietnuta) {
     nastav_priklad();
     hlavne_prvky.alfa = NAN;
     const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -50 150 100\n20\nk\n");
-    const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt + kChybaDlzka + koniec();
+    const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt +
+                                  "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n" +
+                                  koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
 }
 

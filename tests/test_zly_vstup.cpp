@@ -23,6 +23,7 @@ struct ZlyVstup {
 };
 
 const std::string kZle = "ERROR: Zadana hodnota nie je platne cislo!";
+const char* const kPretecenie = "ERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n";
 const char* const kT1 = "zadaj suradnice Y,X bodov 1,2 - t1:\n";
 const char* const kT2 = "zadaj suradnice Y,X bodov 3,4 - t2:\n";
 const char* const kPolomer = "zadaj polomer[m]:\n";
@@ -86,8 +87,8 @@ std::vector<ZlyVstup> riadky() {
         {"suradnice_1e200",
          kKrivka1 + "1\n1e200 1e200 -1e200 1e200\n1e200 -1e200 1e200 1e200\n1e200\n\nk\n", nullptr,
          nullptr},
-        {"suradnice_1e308", "1\n1e308 -1e308 -1e308 1e308\n0 0 1e-300 1e308\n1e308\n\n\n", nullptr,
-         nullptr},
+        {"suradnice_1e308", "1\n1e308 -1e308 -1e308 1e308\n0 0 1e-300 1e308\n1e308\n\n\n",
+         kPretecenie, ""},
         {"drobne_cisla", "1\n0 0 1e-300 4.9e-324\n0 0 -4.9e-324 1e-300\n1e-300\n\n\n", nullptr,
          nullptr},
         // --- key 5: the question of the turn, the radius minimum, huge points
@@ -95,12 +96,12 @@ std::vector<ZlyVstup> riadky() {
          "zadaj orientaciu trasy -> [p]ravo- ci [l]avotociva?", testy::kZaver},
         {"5_polomer_pod_minimom", "5\n0 0 100 100\n10\n", kPolomerR,
          "d/2: 70.7  r: 10.0\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum"},
-        {"5_pretecenie_vzdialenosti", "5\n1e200 1e200 -1e200 -1e200\n1e300\n\n\n",
-         "\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum { d(TK,KT)/2 }\n", ""},
+        {"5_pretecenie_vzdialenosti", "5\n1e200 1e200 -1e200 -1e200\n1e300\n\n\n", kPolomerR,
+         kPretecenie},
         // --- key 6: points on one line; the end of input at its pause
         {"6_kolinearne", "6\n0 0 1 2 2 4\n", "ERROR: Zadane body su kolinearne!\n", ""},
         {"6_koniec_v_pauze", "6\n0 0 100 100 200 0", nullptr, nullptr},
-        {"6_velke_suradnice", "6\n0 0 1e200 1e200 2e200 0\n\n", nullptr, nullptr},
+        {"6_velke_suradnice", "6\n0 0 1e200 1e200 2e200 0\n\n", kPretecenie, ""},
         // --- key 7: identical points; TK and KT the ends of a diameter (alfa 200)
         {"7_identicke", "7\n0 0 100 100\n0 0\n", "zadaj suradnice Y,X bodu A:\n",
          "ERROR: Boli zadane identicke body!"},
@@ -113,8 +114,8 @@ std::vector<ZlyVstup> riadky() {
         {"2_protibezne_mimo_osi", "2\n0 0 1 2\n10 0 9 -2\n0 0\n", kTK,
          "ERROR: Dotycnice su rovnobezne!\n"},
         {"2_koniec_pri_TK", "2\n0 0 0 50\n50 100 100 100\n", nullptr, nullptr},
-        {"2_velke_suradnice", "2\n0 0 0 1e300\n1e300 2e300 2e300 2e300\n0 1e299\n\n\n", nullptr,
-         nullptr},
+        {"2_velke_suradnice", "2\n0 0 0 1e300\n1e300 2e300 2e300 2e300\n0 1e299\n\n\n", kPretecenie,
+         ""},
         // --- key 3
         {"3_priebeh_nepripustny", "3\n0 0 0 50\n10 110 20 120\n110 220 120 240\n", kT3,
          "ERROR: Priebeh dotycnic je nepripustny!\n"},
@@ -123,7 +124,7 @@ std::vector<ZlyVstup> riadky() {
         {"3_koniec_v_t3", "3\n0 0 0 50\n10 110 20 120\n110 190", nullptr, nullptr},
         {"3_velke_suradnice",
          "3\n0 0 0 5e299\n1e299 1.1e300 2e299 1.2e300\n1.1e300 1.9e300 1.2e300 1.8e300\n\n\n",
-         nullptr, nullptr},
+         kPretecenie, ""},
         // --- key 4 on the tangents of key 2
         {"4_A_vo_vrchole", "4\n0 0 0 50\n50 100 100 100\n0 100\n", kA, "ERROR: "},
         {"4_A_za_vrcholom", "4\n0 0 0 50\n50 100 100 100\n0 150\n", kA,
@@ -131,7 +132,7 @@ std::vector<ZlyVstup> riadky() {
         {"4_rovnobezne", "4\n0 0 0 50\n10 0 10 50\n20 60\n", kA,
          "ERROR: Dotycnice su rovnobezne!\n"},
         {"4_velke_suradnice", "4\n0 0 0 1e300\n1e300 2e300 2e300 2e300\n4e299 1.2e300\n\n\n",
-         nullptr, nullptr},
+         kPretecenie, ""},
         // --- key 8: TK [0, 0], 2 [0, 50], A on the circle about [100, 0] of radius 100
         {"8_koniec_pri_otazke", "8\n0 0 0 50\n29.2893 70.7107\n", kOtazka8, testy::kZaver},
         {"8_alfa_0", "8\n0 0 0 50\n29.2893 70.7107\na\n0\n", "zadaj uhol alfa { v int(0,200) }:\n",
@@ -168,9 +169,8 @@ std::vector<ZlyVstup> riadky() {
         {"p_koniec_pri_otazke_50", kKrivka1 + "p\n0 50 150 200\n1\n",
          "POZOR: Pocet podrobnych bodov presiahol hodnotu 50! Pokracovat? (a,n)", testy::kZaver},
         {"p_koniec_v_strankovani", kKrivka1 + "p\n0 50 150 200\n5\na\n", nullptr, nullptr},
-        {"p_pretecenie_vzdialenosti", kKrivka1 + "p\n0 -1e200 150 200\na\n20\na\n",
-         "POZOR: Pocet podrobnych bodov presiahol hodnotu 50! Pokracovat? (a,n)",
-         "ERROR: Pocet podrobnych bodov presiahol hodnotu 150!"},
+        {"p_pretecenie_vzdialenosti", kKrivka1 + "p\n0 -1e200 150 200\na\n20\na\n", kAB,
+         kPretecenie},
         // --- key d: lines that do not meet, non-numbers, the end of input, huge values
         {"d_smerniky_rovnobezne", "d\np\n0 0 50 100 0 50\nk\n", kPretinanieSmerniky, "ERROR: "},
         {"d_smerniky_protibezne", "d\np\n0 0 50 100 0 250\nk\n", kPretinanieSmerniky, "ERROR: "},
@@ -178,9 +178,14 @@ std::vector<ZlyVstup> riadky() {
         {"d_nie_je_cislo", "d\nr\n0 0 x 5\n0 0 50 5\nk\n", kRajon, kZle.c_str()},
         {"d_koniec_v_ponuke", "d\n", nullptr, nullptr},
         {"d_koniec_vo_vyzve", "d\ns\n0 0", nullptr, nullptr},
-        {"d_pretecenie_dlzky", "d\ns\n-1e200 -1e200 1e200 1e200\nk\n", nullptr, nullptr},
+        {"d_pretecenie_dlzky", "d\ns\n-1e200 -1e200 1e200 1e200\nk\n", kPretecenie, ""},
         {"d_rajon_1e308", "d\nr\n0 0 50 1e308\nk\n", nullptr, nullptr},
     };
+}
+
+// The row's name, not its bytes, in the test's description.
+void PrintTo(const ZlyVstup& r, std::ostream* os) {
+    *os << r.meno;
 }
 
 class ZlyVstupTest : public ::testing::TestWithParam<ZlyVstup> {};

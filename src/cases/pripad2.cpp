@@ -30,6 +30,7 @@ int pripad2() {
     double smernik1 = 0, smernik2 = 0;
     if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
     h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
+    if (pretecenie({h.t})) return 0;
     // A TK in the vertex has no direction to it and would give a curve of radius 0.
     if (h.t == 0) {
         vypis("\nERROR: Bod TK lezi vo vrchole VB!\n");

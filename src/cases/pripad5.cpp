@@ -23,6 +23,7 @@ int pripad5() {
     citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
 
     const double d = vzdialenost(h.yTK, h.xTK, h.yKT, h.xKT);
+    if (pretecenie({d})) return 0;
     // A circle of radius d/2 or less cannot reach both ends of the chord; equality (a half
     // circle) is refused too, since its tangents never meet.
     if (!(d / 2 < h.r)) {

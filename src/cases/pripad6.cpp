@@ -32,6 +32,7 @@ int pripad6() {
         return 0;
     }
     h.r = vzdialenost(h.yS, h.xS, yA, xA);
+    if (pretecenie({h.r, h.yS, h.xS})) return 0;
 
     vypis("\nVysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
     // The line end after the six numbers; without this pause it would bring the menu at once

@@ -37,6 +37,7 @@ int pripad8() {
         return 0;
     }
     h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
+    if (pretecenie({h.r, h.yS, h.xS})) return 0;
 
     vypis(
         "\nKompletny vypocet si vyzaduje dalsi parameter.\n"

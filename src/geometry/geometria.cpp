@@ -75,8 +75,12 @@ int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double x
 }
 
 namespace {
-void sprava_identicke_body() { vypis("\nERROR: Boli zadane identicke body!"); }
-bool rovnake(double yA, double xA, double yB, double xB) { return yA == yB && xA == xB; }
+void sprava_identicke_body() {
+    vypis("\nERROR: Boli zadane identicke body!");
+}
+bool rovnake(double yA, double xA, double yB, double xB) {
+    return yA == yB && xA == xB;
+}
 }  // namespace
 
 int identita_2b(double yA, double xA, double yB, double xB) {
@@ -89,6 +93,16 @@ int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC
     if (!rovnake(yA, xA, yB, xB) && !rovnake(yA, xA, yC, xC) && !rovnake(yC, xC, yB, xB)) return 0;
     sprava_identicke_body();
     return 1;
+}
+
+int pretecenie(std::initializer_list<double> hodnoty) {
+    for (const double h : hodnoty) {
+        if (!std::isfinite(h)) {
+            vypis("\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n");
+            return 1;
+        }
+    }
+    return 0;
 }
 
 }  // namespace obluk

@@ -7,6 +7,8 @@
 // when it is good.
 #pragma once
 
+#include <initializer_list>
+
 namespace obluk {
 
 // Bearing from point 1 to point 2 (gon, [0, 400)). Directions along the axes get 100 and 300
@@ -52,5 +54,11 @@ int identita_2b(double yA, double xA, double yB, double xB);
 
 // 1 when two of A, B, C are the same point, tested A-B, A-C, C-B; prints the message once.
 int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC);
+
+// 1 when one of the values is not a finite number: the typed values were so large (beyond
+// about 1e150 m a squared distance no longer fits a double) that the computation overflowed.
+// Prints "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n". Called before a
+// computed value is printed or used as a result, so that no "inf" or "nan" is ever shown.
+int pretecenie(std::initializer_list<double> hodnoty);
 
 }  // namespace obluk

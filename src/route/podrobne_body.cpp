@@ -66,6 +66,7 @@ void podrobne_body() {
     const double smernikATK = smernik(yA, xA, h.yTK, h.xTK);
     // Nearer to VB than TK is, or nearer to VB than to TK: A is not on the far side of TK.
     const double dAVB = vzdialenost(yA, xA, h.yVB, h.xVB);
+    if (pretecenie({dATK, dAVB})) return;
     if (dAVB < h.t || dAVB < dATK) {
         vypis("ERROR: Bod A lezi mimo!\n");
         return;
@@ -80,6 +81,7 @@ void podrobne_body() {
     const double dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
     const double smernikKTB = smernik(h.yKT, h.xKT, yB, xB);
     const double dBVB = vzdialenost(yB, xB, h.yVB, h.xVB);
+    if (pretecenie({dKTB, dBVB})) return;
     if (dBVB < h.t || dBVB < dKTB) {
         vypis("ERROR: Bod B lezi mimo!\n");
         return;
@@ -99,6 +101,7 @@ void podrobne_body() {
     }
     const double oblukDlzka = h.r * h.alfa / RO;
     const double L = (oblukDlzka + dATK) + dKTB;
+    if (pretecenie({L})) return;
     // Written as "not greater" so that a length that is no number (a strange curve state) is
     // refused too.
     if (!(L > stanicenie)) {

@@ -2,6 +2,7 @@
 
 #include "cases/pripady.h"
 #include "diagram/schema.h"
+#include "geometry/geometria.h"
 #include "route/podrobne_body.h"
 #include "shell/hlavne_prvky.h"
 #include "shell/konzola.h"
@@ -59,7 +60,8 @@ const char kUvod[] =
     " - vypocet podrobnych bodov trasy je dimenzovany na max 150 podr. bodov.\n"
     "   Bude stacit?\n"
     " - hmmm, uz ma nic nenapada\n"
-    "Pripadne otazky prijimam osobne aj e-mailom: " OBLUK_KONTAKT "\n"
+    "Pripadne otazky prijimam osobne aj e-mailom: " OBLUK_KONTAKT
+    "\n"
     "\n\n\n\n\n\n\n\n";
 
 const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
@@ -69,18 +71,38 @@ const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 int pripad_klavesu(int klaves, bool* je_pripad) {
     *je_pripad = true;
     switch (klaves) {
-        case '1': return pripad1();
-        case '2': return pripad2();
-        case '3': return pripad3();
-        case '4': return pripad4();
-        case '5': return pripad5();
-        case '6': return pripad6();
-        case '7': return pripad7();
-        case '8': return pripad8();
-        case '9': return pripad9();
-        case '0': return pripad0();
-        default: *je_pripad = false; return 0;
+        case '1':
+            return pripad1();
+        case '2':
+            return pripad2();
+        case '3':
+            return pripad3();
+        case '4':
+            return pripad4();
+        case '5':
+            return pripad5();
+        case '6':
+            return pripad6();
+        case '7':
+            return pripad7();
+        case '8':
+            return pripad8();
+        case '9':
+            return pripad9();
+        case '0':
+            return pripad0();
+        default:
+            *je_pripad = false;
+            return 0;
     }
+}
+
+// A case that solved its curve from huge values may have overflowed on the way; such a curve
+// is refused instead of printing "inf" and "nan" in the results and the detail points.
+bool pretecenie_krivky() {
+    const HlavnePrvky& h = hlavne_prvky;
+    return pretecenie({h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS,
+                       h.xS, h.yK, h.xK, h.smernikSTK}) != 0;
 }
 
 void hlavna_slucka() {
@@ -89,12 +111,16 @@ void hlavna_slucka() {
         bool je_pripad = false;
         const int vysledok = pripad_klavesu(c, &je_pripad);
         if (je_pripad) {
-            hlavne_prvky.OK = vysledok;
+            hlavne_prvky.OK = vysledok == 1 && !pretecenie_krivky() ? 1 : 0;
             continue;
         }
         switch (c) {
-            case 'p': podrobne_body(); break;
-            case 'd': drobnosti(); break;
+            case 'p':
+                podrobne_body();
+                break;
+            case 'd':
+                drobnosti();
+                break;
             case 's':
                 schema();
                 hlavne_prvky.OK = 0;
@@ -103,7 +129,8 @@ void hlavna_slucka() {
                 uvod();
                 hlavne_prvky.OK = 0;
                 break;
-            case 'k': return;
+            case 'k':
+                return;
             default:
                 if (hlavne_prvky.OK == 1) {
                     vysledky();
@@ -117,7 +144,9 @@ void hlavna_slucka() {
 
 }  // namespace
 
-void ponuka(int x) { vypis("%s", x == 1 ? kHlavnaPonuka : kPonukaDrobnosti); }
+void ponuka(int x) {
+    vypis("%s", x == 1 ? kHlavnaPonuka : kPonukaDrobnosti);
+}
 
 void uvod() {
     vypis("%s", kUvod);
@@ -126,13 +155,13 @@ void uvod() {
 
 void vysledky() {
     const HlavnePrvky& h = hlavne_prvky;
-    vypis("\nVYSLEDKY:\n\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n"
-          "\t uhol tau : %8.4lfg \t TK [ %11.3lf, %11.3lf ]\n"
-          "\t polomer r: %8.3lfm  \t KT [ %11.3lf, %11.3lf ]\n"
-          "\t dotycnica t:%8.3lfm \t  S [ %11.3lf, %11.3lf ]\n"
-          "\t                      \t  K [ %11.3lf, %11.3lf ]\n",
-          h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS, h.xS, h.yK,
-          h.xK);
+    vypis(
+        "\nVYSLEDKY:\n\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n"
+        "\t uhol tau : %8.4lfg \t TK [ %11.3lf, %11.3lf ]\n"
+        "\t polomer r: %8.3lfm  \t KT [ %11.3lf, %11.3lf ]\n"
+        "\t dotycnica t:%8.3lfm \t  S [ %11.3lf, %11.3lf ]\n"
+        "\t                      \t  K [ %11.3lf, %11.3lf ]\n",
+        h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS, h.xS, h.yK, h.xK);
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {

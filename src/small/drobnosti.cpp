@@ -53,11 +53,11 @@ void vypis_priesecnik(double y1, double x1, double smernik1, double y2, double x
                       double smernik2) {
     double y3 = 0, x3 = 0;
     if (!pretinaju_sa(smernik1, smernik2) ||
-        !pretinanie(y1, x1, smernik1, y2, x2, smernik2, &y3, &x3) || !std::isfinite(y3) ||
-        !std::isfinite(x3)) {
+        !pretinanie(y1, x1, smernik1, y2, x2, smernik2, &y3, &x3)) {
         sprava_rovnobezne();
         return;
     }
+    if (pretecenie({y3, x3})) return;
     vypis("\ntreti bod: Y = %10.3lf   X = %11.3lf\n", y3, x3);
 }
 
@@ -65,8 +65,9 @@ void smernik_a_dlzka() {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
     citaj_cisla("zadaj suradnice Y,X bodov 1 a 2:\n", {&y1, &x1, &y2, &x2});
     if (identita_2b(y1, x1, y2, x2)) return;
-    vypis("\nsmernik12:%8.4lfg\ndlzka:%8.3lfm\n", smernik(y1, x1, y2, x2),
-          vzdialenost(y1, x1, y2, x2));
+    const double dlzka = vzdialenost(y1, x1, y2, x2);
+    if (pretecenie({dlzka})) return;
+    vypis("\nsmernik12:%8.4lfg\ndlzka:%8.3lfm\n", smernik(y1, x1, y2, x2), dlzka);
 }
 
 void polarny_bod() {
@@ -75,6 +76,7 @@ void polarny_bod() {
                 {&y1, &x1, &pom1, &pom3});
     double y2 = 0, x2 = 0;
     rajon(y1, x1, pom1, pom3, &y2, &x2);
+    if (pretecenie({y2, x2})) return;
     vypis("\nkoncovy bod 2: Y = %10.3lf   X = %11.3lf\n", y2, x2);
 }
 
