@@ -527,6 +527,23 @@ TEST_F(Schema, ObrazNezavisiOdStavuObluka) {
     obluk::vynuluj_hlavne_prvky();
 }
 
+// Guards that key s uses up a solved curve: the line end after it brings only the menu (no
+// results block, whose pause would eat the p), and p then does nothing.
+TEST_F(Schema, KlavesSZrusiVypocitanyObluk) {
+    Zaznamnik druhy;
+    Vlozene v(&druhy);
+    obluk::vynuluj_hlavne_prvky();
+    obluk::hlavne_prvky.OK = 1;
+    obluk::hlavne_prvky.Q = 1;
+    obluk::hlavne_prvky.r = 100;
+    const Beh b = spusti_program("s\np\nk\n");
+    const std::string ocakavany = std::string(testy::kUvitanie) + testy::kPonuka + testy::kPonuka +
+                                  testy::kPonuka + testy::kZaver;
+    EXPECT_TRUE(b.vystup == ocakavany) << testy::rozdiel(ocakavany, b.vystup);
+    EXPECT_EQ(obluk::hlavne_prvky.OK, 0);
+    obluk::vynuluj_hlavne_prvky();
+}
+
 TEST(Polarline, UholNulaDopravaDevatdesiatNahor) {
 #if !OBLUK_GRAFIKA_SDL
     GTEST_SKIP() << "built without graphics support";
