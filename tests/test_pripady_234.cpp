@@ -294,6 +294,10 @@ TEST_P(Pripady234Zlyhania, PrepisaneLenToCoUzBoloVypocitane) {
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, Pripady234Zlyhania,
     ::testing::Values(
+        // Key 1 writes the radius and the raw deflection before its parallel test.
+        Zlyhanie{"k1_identicke", "1\n0 0 0 50\n5 5 5 5\n", " "},
+        Zlyhanie{"k1_rovnobezne", "1\n0 0 0 50\n10 100 10 200\n100\n", " r alfa "},
+        Zlyhanie{"k1_protibezne_sikmo", "1\n0 0 1 2\n10 20 9 18\n100\n", " r alfa "},
         Zlyhanie{"k2_identicke", "2\n0 0 0 50\n5 5 5 5\n", " "},
         Zlyhanie{"k2_rovnobezne", "2\n0 0 0 50\n10 100 10 200\n1 2\n", " yTK xTK alfa "},
         Zlyhanie{"k2_mimo_t1", "2\n0 0 0 50\n50 100 100 100\n0.02 20\n",
