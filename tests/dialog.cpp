@@ -53,9 +53,8 @@ const char* const kUvod = kUvodText.c_str();
 
 Sedenie spusti_bez_resetu(const std::string& vstup) {
     // fmemopen refuses an empty buffer; an empty input is the same as /dev/null.
-    std::FILE* in = vstup.empty()
-                        ? std::fopen("/dev/null", "r")
-                        : fmemopen(const_cast<char*>(vstup.data()), vstup.size(), "r");
+    std::FILE* in = vstup.empty() ? std::fopen("/dev/null", "r")
+                                  : fmemopen(const_cast<char*>(vstup.data()), vstup.size(), "r");
     char* buf = nullptr;
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
@@ -82,21 +81,33 @@ std::string rozvin(const std::string& text) {
             const std::size_t koniec = text.find("}}", i);
             if (koniec == std::string::npos) throw std::runtime_error("unclosed {{");
             const std::string meno = text.substr(i + 2, koniec - i - 2);
-            if (meno == "banner") von += kUvitanie;
-            else if (meno == "menu") von += kPonuka;
-            else if (meno == "menu2") von += kPonukaDrobnosti;
-            else if (meno == "uvod") von += kUvod;
-            else if (meno == "hint") von += kNavod;
-            else if (meno == "koniec") von += kZaver;
-            else if (meno == "zle_cislo") von += kZleCislo;
-            else throw std::runtime_error("unknown macro {{" + meno + "}}");
+            if (meno == "banner")
+                von += kUvitanie;
+            else if (meno == "menu")
+                von += kPonuka;
+            else if (meno == "menu2")
+                von += kPonukaDrobnosti;
+            else if (meno == "uvod")
+                von += kUvod;
+            else if (meno == "hint")
+                von += kNavod;
+            else if (meno == "koniec")
+                von += kZaver;
+            else if (meno == "zle_cislo")
+                von += kZleCislo;
+            else
+                throw std::runtime_error("unknown macro {{" + meno + "}}");
             i = koniec + 2;
         } else if (text[i] == '\\' && i + 1 < text.size()) {
             const char z = text[i + 1];
-            if (z == 't') von += '\t';
-            else if (z == 'n') von += '\n';
-            else if (z == '\\') von += '\\';
-            else if (z == '{') von += '{';
+            if (z == 't')
+                von += '\t';
+            else if (z == 'n')
+                von += '\n';
+            else if (z == '\\')
+                von += '\\';
+            else if (z == '{')
+                von += '{';
             else if (z == '\n') {
                 // a backslash at the end of a line: no line end here
             } else {
@@ -117,8 +128,7 @@ std::string rozdiel(const std::string& ocakavany, const std::string& skutocny) {
     const std::size_t od = i > 120 ? i - 120 : 0;
     std::ostringstream s;
     s << "first difference at byte " << i << "\n--- expected from there (with context):\n"
-      << ocakavany.substr(od, i - od) << "<<HERE>>" << ocakavany.substr(i, 200)
-      << "\n--- actual:\n"
+      << ocakavany.substr(od, i - od) << "<<HERE>>" << ocakavany.substr(i, 200) << "\n--- actual:\n"
       << skutocny.substr(od, i - od) << "<<HERE>>" << skutocny.substr(i, 200) << "\n";
     return s.str();
 }

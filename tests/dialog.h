@@ -19,13 +19,13 @@ Sedenie spusti_bez_resetu(const std::string& vstup);
 
 // The texts of the program as the dialogue prints them, written out here independently of the
 // program's own copy, so a typo on either side shows.
-extern const char* const kUvitanie;      // start banner
-extern const char* const kPonuka;        // main menu
+extern const char* const kUvitanie;         // start banner
+extern const char* const kPonuka;           // main menu
 extern const char* const kPonukaDrobnosti;  // menu of the small computations
-extern const char* const kUvod;          // introduction text
-extern const char* const kNavod;         // the hint after the results
-extern const char* const kZaver;         // closing line
-extern const char* const kZleCislo;      // message for a value that is not a number
+extern const char* const kUvod;             // introduction text
+extern const char* const kNavod;            // the hint after the results
+extern const char* const kZaver;            // closing line
+extern const char* const kZleCislo;         // message for a value that is not a number
 
 // Expands the {{name}} macros and escapes of a session file (see sessions/README.md).
 std::string rozvin(const std::string& text);

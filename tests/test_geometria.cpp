@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Smernik{0, 0, 3, 4, 40.9665676},
                       // a hair off the +Y axis: RO * pi / 2 = 100.0000358
                       Smernik{0, 0, 1000, 0.000000001, 100.0000358},
-                      Smernik{0, 0, 1000, -0.000000001, 99.9999642},
-                      Smernik{7, 7, 7, 7, 0}));
+                      Smernik{0, 0, 1000, -0.000000001, 99.9999642}, Smernik{7, 7, 7, 7, 0}));
 
 TEST(Smernik, OsiSuPresne) {
     EXPECT_EQ(smernik(0, 0, 10, 0), 100.0);
@@ -92,7 +91,9 @@ TEST(SmerAMinUhol, JednaKorekcia) {
     EXPECT_EQ(min_uhol(10), 10);
 }
 
-TEST(Vzdialenost, Pytagoras) { EXPECT_EQ(vzdialenost(0, 0, 3, 4), 5); }
+TEST(Vzdialenost, Pytagoras) {
+    EXPECT_EQ(vzdialenost(0, 0, 3, 4), 5);
+}
 
 // Runs a check with the console bound to a memory stream and returns what it printed.
 template <typename F>
@@ -126,7 +127,6 @@ TEST_P(KontrolaTest, VysledokASprava) {
     EXPECT_EQ(s, k.vypis) << k.nazov;
 }
 
-
 const char kIdenticke[] = "\nERROR: Boli zadane identicke body!";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,17 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
         Kontrola{"C za A mimo osi", [] { return kolinearita(0, 0, 1, 2, -1, -2); }, 1,
                  "smernikAB:   29.5167\tsmernikAC:   229.517ERROR: Zadane body su kolinearne!\n"},
         Kontrola{"nekolinearne", [] { return kolinearita(0, 0, 1, 2, -1, 3); }, 0, ""},
-        Kontrola{"rovnobezne 100 a 300",
-                 [] { return rovnobeznost(0, 0, 10, 0, 0, 5, -10, 5); }, 1, ""},
+        Kontrola{"rovnobezne 100 a 300", [] { return rovnobeznost(0, 0, 10, 0, 0, 5, -10, 5); }, 1,
+                 ""},
         // Regression: exactly opposite directions off the axes.
-        Kontrola{"protibezne mimo osi", [] { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -2); },
-                 1, ""},
+        Kontrola{"protibezne mimo osi", [] { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -2); }, 1,
+                 ""},
         Kontrola{"roznobezne", [] { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -3); }, 0, ""},
         Kontrola{"2b identicke", [] { return identita_2b(1, 2, 1, 2); }, 1, kIdenticke},
         Kontrola{"2b rozne v X", [] { return identita_2b(1, 2, 1, 3); }, 0, ""},
         Kontrola{"3b A = C", [] { return identita_3b(1, 1, 5, 5, 1, 1); }, 1, kIdenticke},
-        Kontrola{"3b vsetky rovnake (sprava raz)", [] { return identita_3b(1, 1, 1, 1, 1, 1); },
-                 1, kIdenticke},
+        Kontrola{"3b vsetky rovnake (sprava raz)", [] { return identita_3b(1, 1, 1, 1, 1, 1); }, 1,
+                 kIdenticke},
         Kontrola{"3b C = B", [] { return identita_3b(0, 0, 5, 5, 5, 5); }, 1, kIdenticke},
         Kontrola{"3b rozne", [] { return identita_3b(0, 0, 5, 5, 5, 6); }, 0, ""}));
 

@@ -33,9 +33,12 @@ Prepis nacitaj_prepis(const std::filesystem::path& subor) {
             sekcia = riadok.substr(4);
             continue;
         }
-        if (sekcia == "input") vstup += riadok + "\n";
-        else if (sekcia == "output") vystup += riadok + "\n";
-        else if (sekcia == "status") kod += riadok;
+        if (sekcia == "input")
+            vstup += riadok + "\n";
+        else if (sekcia == "output")
+            vystup += riadok + "\n";
+        else if (sekcia == "status")
+            kod += riadok;
     }
     Prepis p;
     p.meno = subor.stem().string();
@@ -65,7 +68,8 @@ TEST_P(Prepisy, VystupPresneAkoVPrepise) {
 
 INSTANTIATE_TEST_SUITE_P(Sedenia, Prepisy, ::testing::ValuesIn(prepisy()),
                          [](const ::testing::TestParamInfo<std::string>& parameter) {
-                             std::string meno = std::filesystem::path(parameter.param).stem().string();
+                             std::string meno =
+                                 std::filesystem::path(parameter.param).stem().string();
                              for (char& c : meno) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              }

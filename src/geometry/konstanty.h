@@ -16,6 +16,8 @@ constexpr double RO2 = 127.324;
 // the opposite of a bearing off the axes need not equal the bearing of the reversed direction;
 // checks that must recognise exactly opposite directions also compare with smernik() taken the
 // other way round.
-inline double opacny_smernik(double s) { return s >= 200 ? s - 200 : s + 200; }
+inline double opacny_smernik(double s) {
+    return s >= 200 ? s - 200 : s + 200;
+}
 
 }  // namespace obluk

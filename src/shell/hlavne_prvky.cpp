@@ -4,6 +4,8 @@ namespace obluk {
 
 HlavnePrvky hlavne_prvky;
 
-void vynuluj_hlavne_prvky() { hlavne_prvky = HlavnePrvky{}; }
+void vynuluj_hlavne_prvky() {
+    hlavne_prvky = HlavnePrvky{};
+}
 
 }  // namespace obluk

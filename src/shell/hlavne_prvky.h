@@ -14,10 +14,10 @@ struct HlavnePrvky {
     double yVB = 0, xVB = 0;  // VB, the vertex where t1 and t2 meet (m)
     double r = 0;             // radius (m)
     double t = 0;             // tangent length TK-VB = VB-KT (m)
-    double alfa = 0;  // deflection t1 to t2 = central angle (gon, as a rule (0, 200); key 3
-                      // stores the total of its two bends, which may exceed 200)
-    double tau = 0;   // 200 - alfa: the angle of the tangents at VB (gon)
-    double smernikSTK = 0;  // bearing from S to TK (gon, [0, 400))
+    double alfa = 0;          // deflection t1 to t2 = central angle (gon, as a rule (0, 200); key 3
+                              // stores the total of its two bends, which may exceed 200)
+    double tau = 0;           // 200 - alfa: the angle of the tangents at VB (gon)
+    double smernikSTK = 0;    // bearing from S to TK (gon, [0, 400))
 };
 
 extern HlavnePrvky hlavne_prvky;

@@ -16,7 +16,9 @@ void vypis(const char* format, ...) {
     va_end(argumenty);
 }
 
-void vyprazdni() { std::fflush(konzola.vystup); }
+void vyprazdni() {
+    std::fflush(konzola.vystup);
+}
 
 int citaj_znak() {
     if (konzola.interaktivny) vyprazdni();
@@ -25,9 +27,13 @@ int citaj_znak() {
     return c;
 }
 
-int citaj_pismeno() { return std::tolower(citaj_znak()); }
+int citaj_pismeno() {
+    return std::tolower(citaj_znak());
+}
 
-void pauza() { (void)citaj_znak(); }
+void pauza() {
+    (void)citaj_znak();
+}
 
 namespace {
 
@@ -38,7 +44,9 @@ constexpr std::size_t kNajdlhsiToken = 320;
 // No prompt asks for more values than this at once.
 constexpr std::size_t kNajviacCisel = 8;
 
-bool je_medzera(int c) { return std::isspace(c) != 0; }
+bool je_medzera(int c) {
+    return std::isspace(c) != 0;
+}
 
 // Reads the next blank-separated token and converts it. Leaves the character that ended the
 // token (a blank or the line end) in the input. Returns false when it is not a finite number.
@@ -92,8 +100,9 @@ void citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele) {
             }
         }
         if (vsetky) break;
-        vypis("ERROR: Zadana hodnota nie je platne cislo! Desatinnu cast oddeluj bodkou, "
-              "napr. 100.5\n");
+        vypis(
+            "ERROR: Zadana hodnota nie je platne cislo! Desatinnu cast oddeluj bodkou, "
+            "napr. 100.5\n");
         zahod_zvysok_riadku();
     }
     std::size_t i = 0;
