@@ -272,6 +272,32 @@ TEST(Pripad7, PriemerDavaAlfu200AVelkuDotycnicu) {
     EXPECT_NE(s.vystup.find("\nVYSLEDKY:\n"), std::string::npos);
 }
 
+TEST(Pripad7, PresnePolkruhJeLavotocivy) {
+    // Guards the boundary of the sense of the turn: a growth of exactly 200 gon counts as
+    // left-turning and alfa stays 200. TK [48, 64] and KT [-48, -64] are the ends of a diameter
+    // of the circle about [0, 0] with radius 80, and A [-48, 64] lies on it straight -Y of TK.
+    // The arithmetic is exact here: the bisector of TK-A has bearing 0 (slope 0), the chord
+    // offsets are powers of two, so S comes out exactly [0, 0]; the bearings from S to TK and
+    // to KT share one reduced angle, and (200 + e) - e rounds to exactly 200.
+    const testy::Sedenie s = testy::spusti_sedenie("7\n48 64 -48 -64\n-48 64\n\nk\n");
+    const HlavnePrvky& h = hlavne_prvky;
+    EXPECT_EQ(h.OK, 1);
+    EXPECT_EQ(h.Q, -1);
+    EXPECT_EQ(h.alfa, 200);
+    EXPECT_EQ(h.tau, 0);
+    EXPECT_EQ(h.yS, 0);
+    EXPECT_EQ(h.xS, 0);
+    EXPECT_EQ(h.r, 80);
+    EXPECT_NEAR(h.smernikSTK, 40.9665676, 1e-7);  // the bearing of [3, 4] from the origin
+    // tan(200 gon / 127.324) = tan(100 / 63.662) = 1780435.68, so t = 80 * that, to 1 m.
+    EXPECT_NEAR(h.t, 80 * 1780435.68, 1.0);
+    // Turning left, K lies a right angle back from TK: [-64, 48] (right-turning would give
+    // [64, -48]).
+    EXPECT_NEAR(h.yK, -64, kMm);
+    EXPECT_NEAR(h.xK, 48, kMm);
+    EXPECT_NE(s.vystup.find("uhol alfa: 200.0000g"), std::string::npos) << s.vystup;
+}
+
 // ---- key 6 -----------------------------------------------------------------------------------
 
 struct Riadok6 {
