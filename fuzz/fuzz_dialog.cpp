@@ -1,6 +1,6 @@
 // libFuzzer target: the whole dialogue driven in-process from the fuzzer's bytes, typed as a
 // user would type them, on the same pair of streams that main() binds to the terminal. Every
-// run starts from the program's initial curve state. A finding is a crash, a sanitizer report,
+// run is a new session. A finding is a crash, a sanitizer report,
 // a run longer than the fuzzer's -timeout, or a run whose output outgrows its input (an
 // endless loop that keeps printing).
 #include <cstddef>
@@ -9,14 +9,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "shell/hlavne_prvky.h"
 #include "shell/menu.h"
 
 namespace obluk {
 
 // The diagram (key s) opens a graphics window and waits for a key pressed in it, outside the
 // input stream: a fuzzer can neither show it nor answer it. Its sources are therefore left out
-// of this target and key s does only what the main loop does around it (it clears OK). The
+// of this target and key s does only what the main loop does around it. The
 // byte 's' stays in the input, because it is also a key of the small computations' menu.
 void schema() {}
 
@@ -59,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* out = fopencookie(&z, "w", funkcie);
     if (in == nullptr || out == nullptr) std::abort();
 
-    obluk::vynuluj_hlavne_prvky();
     const int kod = obluk::spusti(in, out, false);
     std::fclose(out);
     std::fclose(in);

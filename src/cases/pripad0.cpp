@@ -8,16 +8,17 @@
 // M, the centre, the central angle, the tangent length, VB on t1 and K.
 #include <cmath>
 
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad0() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad0(HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
 
     citaj_cisla("zadaj suradnice Y,X bodov 1 a 2 - t1:\n", {&y1, &x1, &y2, &x2});
@@ -28,12 +29,10 @@ int pripad0() {
 
     const double smernik1 = smernik(y1, x1, y2, x2);
     const double d = smernik(y1, x1, h.yKT, h.xKT) - smernik1;
-    double omega = d < 0 ? d + 400 : d;
-    h.Q = 1;
-    if (omega > 200) {
-        omega = 400 - omega;
-        h.Q = -1;
-    }
+    double omega = smer(d);
+    // KT exactly opposite the direction of t1 lies on the line t1, which the checks refuse.
+    h.Q = zmysel_otacania(omega, Polkruh::vpravo);
+    if (h.Q == -1) omega = 400 - omega;
     // The foot of KT on t1; with KT behind point 1 (omega above 100 gon) the cosine is
     // negative and M lies behind 1 as well.
     double yM = 0, xM = 0;
@@ -53,9 +52,9 @@ int pripad0() {
     // The bearing S-TK is taken afresh from the points, not from smernikSTK.
     h.alfa = min_uhol(smernik(h.yS, h.xS, h.yKT, h.xKT) - smernik(h.yS, h.xS, h.yTK, h.xTK));
     h.tau = 200 - h.alfa;
-    h.t = std::tan(h.alfa / RO2) * h.r;
+    h.t = dlzka_dotycnice(h);
     rajon(h.yTK, h.xTK, smernik1, h.t, &h.yVB, &h.xVB);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    stred_oblka(h);
     return 1;
 }
 

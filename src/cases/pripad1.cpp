@@ -7,17 +7,17 @@
 // the turn, then S and K.
 #include <cmath>
 
-#include "cases/dotycnice.h"
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad1() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad1(HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
     citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
@@ -27,15 +27,15 @@ int pripad1() {
     citaj_cisla("zadaj polomer[m]:\n", {&h.r});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
     // With the raw deflection: from 200 gon on the tangent is negative, hence fabs.
     h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
     rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
-    orientacia_z_odklonu();
+    orientacia_z_odklonu(h, Polkruh::vlavo);
     h.smernikSTK = smer(smernik1 - 100 * h.Q);
     rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2.0 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    stred_oblka(h);
     h.tau = 200 - h.alfa;
     return 1;
 }

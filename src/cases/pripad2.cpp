@@ -8,17 +8,17 @@
 // the sense of the turn, the radius from the tangent length and the deflection, then S and K.
 #include <cmath>
 
-#include "cases/dotycnice.h"
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad2() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad2(HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
     citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
@@ -28,7 +28,7 @@ int pripad2() {
     citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
     h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
     if (pretecenie({h.t})) return 0;
     // A TK in the vertex has no direction to it and would give a curve of radius 0.
@@ -53,12 +53,12 @@ int pripad2() {
     vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
 
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
-    orientacia_z_odklonu();
+    orientacia_z_odklonu(h, Polkruh::vlavo);
     h.smernikSTK = smer(smernik1 - 100 * h.Q);
     h.r = h.t / std::tan(h.alfa / RO2);
     // The centre is set off from the typed TK itself, at right angles to t1.
     rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    stred_oblka(h);
     h.tau = 200 - h.alfa;
     return 1;
 }

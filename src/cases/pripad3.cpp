@@ -10,10 +10,12 @@
 // only once every check has passed.
 #include <cmath>
 
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
@@ -29,8 +31,7 @@ void sprava_priebeh() {
 
 }  // namespace
 
-int pripad3() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad3(HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
     double y5 = 0, x5 = 0, y6 = 0, x6 = 0;
 
@@ -55,10 +56,8 @@ int pripad3() {
     }
 
     // Below 200 the bend turns right, above 200 left.
-    double alfa1 = smernik2 - smernik1;
-    if (alfa1 < 0) alfa1 += 400;
-    double alfa2 = smernik3 - smernik2;
-    if (alfa2 < 0) alfa2 += 400;
+    double alfa1 = smer(smernik2 - smernik1);
+    double alfa2 = smer(smernik3 - smernik2);
     if ((alfa1 > 200 && alfa2 < 200) || (alfa1 < 200 && alfa2 > 200)) {
         sprava_priebeh();
         return 0;
@@ -94,8 +93,7 @@ int pripad3() {
     h.Q = Q;
     rajon(yVB2, xVB2, smer(smernik2_dop - Q * tau2 / 2), n, &h.yS, &h.xS);
     h.r = std::cos(alfa2 / RO2) * n;
-    h.alfa = Q * (smernik3 - smernik1);
-    if (h.alfa < 0) h.alfa += 400;
+    h.alfa = smer(Q * (smernik3 - smernik1));
     h.smernikSTK = smer(Q * (-100.0 - alfa1) + smernik2);
     rajon(h.yS, h.xS, h.smernikSTK, h.r, &h.yTK, &h.xTK);
     rajon(h.yS, h.xS, smer(Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
@@ -104,7 +102,7 @@ int pripad3() {
     h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
     h.yVB = yVB;
     h.xVB = xVB;
-    rajon(h.yS, h.xS, smer(Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    stred_oblka(h);
     return 1;
 }
 

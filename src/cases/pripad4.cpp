@@ -9,17 +9,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cases/dotycnice.h"
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad4() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad4(HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0, yA = 0, xA = 0;
 
     citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
@@ -29,8 +29,8 @@ int pripad4() {
     citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
-    orientacia_z_odklonu();
+    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    orientacia_z_odklonu(h, Polkruh::vlavo);
     h.tau = 200 - h.alfa;
 
     // A in the vertex has no direction from it and would give a curve of radius 0.
@@ -41,9 +41,7 @@ int pripad4() {
     }
     // The angle between the bisector (pointing into the curve) and the direction VB to A.
     const double smernik_osi = smernik2 + h.Q * h.tau / 2;
-    double beta = smernik_osi - smernik(h.yVB, h.xVB, yA, xA);
-    if (beta < 0) beta += 400;
-    if (beta > 200) beta = 400 - beta;
+    const double beta = min_uhol(smernik_osi - smernik(h.yVB, h.xVB, yA, xA));
     if (h.tau / 2 < beta) {
         vypis("\nERROR: Bod A lezi mimo! \n");
         return 0;
@@ -59,7 +57,7 @@ int pripad4() {
     const double D = a * (cb + std::sqrt(std::max(0.0, cb * cb - ch * ch))) / (ch * ch);
     h.r = D * std::sin(h.tau / RO2);
 
-    h.t = std::tan(h.alfa / RO2) * h.r;
+    h.t = dlzka_dotycnice(h);
     rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     const double smer_osi = smer(h.Q * h.tau / 2 + smernik2);

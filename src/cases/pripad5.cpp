@@ -7,16 +7,17 @@
 // vertex VB on the tangent at TK and the middle point K. The arc is always the shorter one.
 #include <cmath>
 
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad5() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad5(HlavnePrvky& h) {
 
     citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
     if (identita_2b(h.yTK, h.xTK, h.yKT, h.xKT)) return 0;
@@ -55,13 +56,9 @@ int pripad5() {
 
     // The angle at S from TK to KT, measured in the sense of the turn.
     const double a = h.Q * (smernik(h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK);
-    h.alfa = a < 0 ? a + 400 : a;
+    h.alfa = smer(a);
     h.tau = 200 - h.alfa;
-    h.t = std::tan(h.alfa / RO2) * h.r;
-
-    // At TK the route runs at right angles to the radius, turned towards the sense of the turn.
-    rajon(h.yTK, h.xTK, smer(100 * h.Q + h.smernikSTK), h.t, &h.yVB, &h.xVB);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
+    dokonci_z_tk(h);
     return 1;
 }
 

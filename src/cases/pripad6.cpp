@@ -7,13 +7,13 @@
 // prints its own short result, stores only S and r, and always returns 0.
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
-#include "shell/hlavne_prvky.h"
+#include "geometry/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad6() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad6(HlavnePrvky& h) {
     double yA = 0, xA = 0, yB = 0, xB = 0, yC = 0, xC = 0;
 
     citaj_cisla("Zadaj suradnice Y,X bodov A,B,C:\n", {&yA, &xA, &yB, &xB, &yC, &xC});
@@ -25,9 +25,7 @@ int pripad6() {
     // Points that pass the checks by a hair (B and C a few units of the last digit apart, or
     // off one line by as little) can give the two bisectors the very same slope: then they
     // have no intersection, and the centre is left as it was.
-    if (!pretinanie((yA + yB) / 2, (xA + xB) / 2, smer(smernik(yA, xA, yB, xB) + 100),
-                    (yA + yC) / 2, (xA + xC) / 2, smer(smernik(yA, xA, yC, xC) + 100), &h.yS,
-                    &h.xS)) {
+    if (!stred_kruznice(yA, xA, yB, xB, yC, xC, &h.yS, &h.xS)) {
         vypis("\nERROR: Kruznicu cez zadane body nemozno urcit!\n");
         return 0;
     }

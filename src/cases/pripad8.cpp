@@ -9,16 +9,17 @@
 // because without the angle the arc has no end.
 #include <cmath>
 
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
-int pripad8() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad8(HlavnePrvky& h) {
     double y2 = 0, x2 = 0, yA = 0, xA = 0;
     int c = 0;
 
@@ -70,12 +71,9 @@ int pripad8() {
     // The arc leaves TK towards the side on which A lies within half a turn from S; A need
     // not lie between TK and KT.
     const double d = smernik(h.yS, h.xS, yA, xA) - h.smernikSTK;
-    const double e = d < 0 ? d + 400 : d;
-    h.Q = e > 200 ? -1 : 1;
+    h.Q = zmysel_otacania(smer(d), Polkruh::vpravo);
     rajon(h.yS, h.xS, smer(h.Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
-    h.t = std::tan(h.alfa / RO2) * h.r;
-    rajon(h.yTK, h.xTK, smer(100 * h.Q + h.smernikSTK), h.t, &h.yVB, &h.xVB);
+    dokonci_z_tk(h);
     return 1;
 }
 

@@ -10,10 +10,12 @@
 // central angle and the sense of the turn, then the radius, K and the tangent length.
 #include <cmath>
 
+#include "cases/kroky.h"
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
+#include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
@@ -25,8 +27,7 @@ const char kVseobecnePodmienky[] = "ERROR: Poloha bodu A nevyhovuje vseobecnym p
 
 }  // namespace
 
-int pripad9() {
-    HlavnePrvky& h = hlavne_prvky;
+int pripad9(HlavnePrvky& h) {
     double yA = 0, xA = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
     citaj_cisla("zadaj suradnice Y,X bodov TK a A:\n", {&h.yTK, &h.xTK, &yA, &xA});
@@ -83,17 +84,13 @@ int pripad9() {
     }
 
     const double d = smernik(h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK;
-    h.alfa = d < 0 ? d + 400 : d;
-    h.Q = 1;
+    h.alfa = smer(d);
     // Exactly 200 gon (a half circle) stays right-turning.
-    if (h.alfa > 200) {
-        h.alfa = 400 - h.alfa;
-        h.Q = -1;
-    }
+    orientacia_z_odklonu(h, Polkruh::vpravo);
     h.tau = 200 - h.alfa;
     h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa / 2 + h.smernikSTK), h.r, &h.yK, &h.xK);
-    h.t = std::tan(h.alfa / RO2) * h.r;
+    stred_oblka(h);
+    h.t = dlzka_dotycnice(h);
     return 1;
 }
 

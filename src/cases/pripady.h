@@ -1,19 +1,23 @@
 // The ten curve cases, one per main-menu key. Each reads its given elements, checks them,
-// writes the curve state and returns 1 when it has solved a complete curve, else 0 (after an
-// error message, or after a short result of its own in keys 6 and 8).
+// computes into the curve it is handed (a fresh one: nothing of an earlier curve is read) and
+// returns 1 when it has solved a complete curve, else 0 (after an error message, or after a
+// short result of its own in keys 6 and 8); the values of a curve that is not complete are
+// never shown or used.
 #pragma once
+
+#include "geometry/hlavne_prvky.h"
 
 namespace obluk {
 
-int pripad1();  // t1, t2, r
-int pripad2();  // t1, t2, TK
-int pripad3();  // t1, t2, t3
-int pripad4();  // t1, t2, A
-int pripad5();  // TK, KT, r
-int pripad6();  // A, B, C
-int pripad7();  // TK, KT, A
-int pripad8();  // TK, 2, A
-int pripad9();  // TK, A, t2
-int pripad0();  // t1, KT, r
+int pripad1(HlavnePrvky& h);  // t1, t2, r
+int pripad2(HlavnePrvky& h);  // t1, t2, TK
+int pripad3(HlavnePrvky& h);  // t1, t2, t3
+int pripad4(HlavnePrvky& h);  // t1, t2, A
+int pripad5(HlavnePrvky& h);  // TK, KT, r
+int pripad6(HlavnePrvky& h);  // A, B, C
+int pripad7(HlavnePrvky& h);  // TK, KT, A
+int pripad8(HlavnePrvky& h);  // TK, 2, A
+int pripad9(HlavnePrvky& h);  // TK, A, t2
+int pripad0(HlavnePrvky& h);  // t1, KT, r
 
 }  // namespace obluk

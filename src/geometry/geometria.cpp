@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "geometry/konstanty.h"
-#include "shell/konzola.h"
 
 namespace obluk {
 
@@ -32,6 +31,12 @@ bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, dou
     return true;
 }
 
+bool stred_kruznice(double y1, double x1, double y2, double x2, double y3, double x3, double* yS,
+                    double* xS) {
+    return pretinanie((y1 + y2) / 2, (x1 + x2) / 2, smer(smernik(y1, x1, y2, x2) + 100),
+                      (y1 + y3) / 2, (x1 + x3) / 2, smer(smernik(y1, x1, y3, x3) + 100), yS, xS);
+}
+
 void rajon(double Y1, double X1, double smernik, double d, double* Y2, double* X2) {
     *Y2 = Y1 + d * std::sin(smernik / RO);
     *X2 = X1 + d * std::cos(smernik / RO);
@@ -52,16 +57,12 @@ double vzdialenost(double Y1, double X1, double Y2, double X2) {
     return std::sqrt((Y1 - Y2) * (Y1 - Y2) + (X1 - X2) * (X1 - X2));
 }
 
-int kolinearita(double yA, double xA, double yB, double xB, double yC, double xC) {
-    const double smernikAB = smernik(yA, xA, yB, xB);
-    const double smernikAC = smernik(yA, xA, yC, xC);
-    if (smernikAB == smernikAC || smernikAB == opacny_smernik(smernikAC) ||
-        smernikAB == smernik(yC, xC, yA, xA)) {
-        vypis("smernikAB:%10.4lf\tsmernikAC:%10.3lf", smernikAB, smernikAC);
-        vypis("ERROR: Zadane body su kolinearne!\n");
-        return 1;
-    }
-    return 0;
+bool su_kolinearne(double yA, double xA, double yB, double xB, double yC, double xC,
+                   double* smernikAB, double* smernikAC) {
+    *smernikAB = smernik(yA, xA, yB, xB);
+    *smernikAC = smernik(yA, xA, yC, xC);
+    return *smernikAB == *smernikAC || *smernikAB == opacny_smernik(*smernikAC) ||
+           *smernikAB == smernik(yC, xC, yA, xA);
 }
 
 int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
@@ -74,35 +75,20 @@ int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double x
                : 0;
 }
 
-namespace {
-void sprava_identicke_body() {
-    vypis("\nERROR: Boli zadane identicke body!");
-}
-bool rovnake(double yA, double xA, double yB, double xB) {
+bool su_identicke(double yA, double xA, double yB, double xB) {
     return yA == yB && xA == xB;
 }
-}  // namespace
 
-int identita_2b(double yA, double xA, double yB, double xB) {
-    if (!rovnake(yA, xA, yB, xB)) return 0;
-    sprava_identicke_body();
-    return 1;
+bool niektore_identicke(double yA, double xA, double yB, double xB, double yC, double xC) {
+    return su_identicke(yA, xA, yB, xB) || su_identicke(yA, xA, yC, xC) ||
+           su_identicke(yC, xC, yB, xB);
 }
 
-int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC) {
-    if (!rovnake(yA, xA, yB, xB) && !rovnake(yA, xA, yC, xC) && !rovnake(yC, xC, yB, xB)) return 0;
-    sprava_identicke_body();
-    return 1;
-}
-
-int pretecenie(std::initializer_list<double> hodnoty) {
+bool pretieklo(std::initializer_list<double> hodnoty) {
     for (const double h : hodnoty) {
-        if (!std::isfinite(h)) {
-            vypis("\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n");
-            return 1;
-        }
+        if (!std::isfinite(h)) return true;
     }
-    return 0;
+    return false;
 }
 
 }  // namespace obluk

@@ -3,8 +3,8 @@
 // Points are handed over Y first, then X (S-JTSK plane coordinates, m). Bearings are in gon,
 // [0, 400), measured from +X towards +Y (clockwise on the map): +X 0, +Y 100, -X 200, -Y 300.
 // Every conversion uses RO = 63.662 gon per radian (konstanty.h). The checks compare exactly,
-// without tolerance; they return 1 when the input is bad (most print their message) and 0
-// when it is good.
+// without tolerance and only give their verdict: the messages belong to the dialogue
+// (shell/kontroly.h).
 #pragma once
 
 #include <initializer_list>
@@ -26,6 +26,13 @@ double smernik(double Y1, double X1, double Y2, double X2);
 bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, double smernik2,
                 double* Y3, double* X3);
 
+// The centre of the circle through points 1, 2 and 3, written through yS, xS (m): the
+// perpendicular bisector of 1-2 cut with that of 1-3. Returns false, writing nothing, when the
+// two bisectors get the very same slope (points that pass the checks for identical and
+// collinear points by a hair).
+bool stred_kruznice(double y1, double x1, double y2, double x2, double y3, double x3, double* yS,
+                    double* xS);
+
 // Polar point: from point 1 at the bearing smernik (gon) by the distance d (m, any sign; a
 // negative d goes the opposite way), written through Y2, X2.
 void rajon(double Y1, double X1, double smernik, double d, double* Y2, double* X2);
@@ -41,24 +48,25 @@ double min_uhol(double uhol);
 // Distance of two points (m).
 double vzdialenost(double Y1, double X1, double Y2, double X2);
 
-// 1 when A, B, C lie on one line: the bearing A-B equals the bearing A-C, its opposite, or the
-// bearing C-A. Prints both bearings and "ERROR: Zadane body su kolinearne!".
-int kolinearita(double yA, double xA, double yB, double xB, double yC, double xC);
+// True when A, B, C lie on one line: the bearing A-B equals the bearing A-C, its opposite, or the
+// bearing C-A. Both bearings compared are written out (gon), since the message shows them.
+bool su_kolinearne(double yA, double xA, double yB, double xB, double yC, double xC,
+                   double* smernikAB, double* smernikAC);
 
 // 1 when line AB is parallel to line CD, in the same or the opposite direction; prints nothing.
 int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
                  double xD);
 
-// 1 when A and B are the same point (both coordinates exactly equal); prints the message.
-int identita_2b(double yA, double xA, double yB, double xB);
+// True when A and B are the same point (both coordinates exactly equal).
+bool su_identicke(double yA, double xA, double yB, double xB);
 
-// 1 when two of A, B, C are the same point, tested A-B, A-C, C-B; prints the message once.
-int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC);
+// True when two of A, B, C are the same point.
+bool niektore_identicke(double yA, double xA, double yB, double xB, double yC, double xC);
 
-// 1 when one of the values is not a finite number: the typed values were so large (beyond
+// True when one of the values is not a finite number: the typed values were so large (beyond
 // about 1e150 m a squared distance no longer fits a double) that the computation overflowed.
-// Prints "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n". Called before a
-// computed value is printed or used as a result, so that no "inf" or "nan" is ever shown.
-int pretecenie(std::initializer_list<double> hodnoty);
+// Asked before a computed value is printed or used as a result, so that no "inf" or "nan" is
+// ever shown.
+bool pretieklo(std::initializer_list<double> hodnoty);
 
 }  // namespace obluk

@@ -1,28 +1,24 @@
 // Key p: the stake-out points along the route A - TK - arc - KT - B.
 //
-// Given: the curve in the curve state (only when OK is 1; OK is cleared at once, so one solved
-// curve serves one run), the start A on t1 before TK and the end B on t2 beyond KT (m), and
+// Given: a solved curve, the start A on t1 before TK and the end B on t2 beyond KT (m), and
 // the stationing st (m).
 // Checks: A and B differ; A lies beyond TK and B beyond KT as seen from VB; a deviation of A
 // from t1 or of B from t2 above 1 cm is asked about; the stationing is not 0 and shorter than
 // the route; more than 50 points are asked about, more than 150 refused.
-// Computes: the points at st, 2 st, 3 st, ... from A along the straight piece A-TK, the arc and
-// the straight piece KT-B, numbered through, and lists them in pages of 20.
+// Computes: the stake-out list (vytycenie.h), hands it on, and lists its points in pages of 20.
 #include "route/podrobne_body.h"
 
 #include <cmath>
 
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
-#include "shell/hlavne_prvky.h"
+#include "route/vytycenie.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 namespace obluk {
 
 namespace {
-
-// The room for points, numbered 1 to kNajviacBodov: the most the count check lets through.
-constexpr int kNajviacBodov = 150;
 
 // The count above which the user is asked whether to go on.
 constexpr double kVelaBodov = 50;
@@ -45,21 +41,13 @@ bool pokracovat() {
 
 }  // namespace
 
-void podrobne_body() {
-    HlavnePrvky& h = hlavne_prvky;
-    double yA = 0, xA = 0;
-    double yB = 0, xB = 0;
-    double u[kNajviacBodov + 1];  // Y of point i, at u[i]
-    double v[kNajviacBodov + 1];  // X of point i, at v[i]
+void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte) {
+    Trasa trasa;
     double stanicenie = 0;
 
-    if (h.OK == 0) return;
-    h.OK = 0;
-    double n = 0;
-    int i = 1;
-
     citaj_cisla("zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n",
-                {&yA, &xA, &yB, &xB});
+                {&trasa.yA, &trasa.xA, &trasa.yB, &trasa.xB});
+    const double yA = trasa.yA, xA = trasa.xA, yB = trasa.yB, xB = trasa.xB;
     if (identita_2b(yA, xA, yB, xB)) return;
 
     const double dATK = vzdialenost(yA, xA, h.yTK, h.xTK);
@@ -99,11 +87,15 @@ void podrobne_body() {
         vypis("ERROR: Stanicenie nesmie byt nulove!\n");
         return;
     }
-    const double oblukDlzka = h.r * h.alfa / RO;
-    const double L = (oblukDlzka + dATK) + dKTB;
+    trasa.dATK = dATK;
+    trasa.smernikATK = smernikATK;
+    trasa.dKTB = dKTB;
+    trasa.smernikKTB = smernikKTB;
+    dlzky_trasy(h, &trasa);
+    const double L = trasa.L;
     if (pretecenie({L})) return;
-    // Written as "not greater" so that a length that is no number (a strange curve state) is
-    // refused too.
+    // Written as "not greater" so that a length that is no number (a strange curve) is refused
+    // too.
     if (!(L > stanicenie)) {
         vypis("ERROR: Stanicenie je vacsie ako dlzka celej trasy!\n");
         return;
@@ -118,32 +110,14 @@ void podrobne_body() {
         }
     }
 
-    // The bounds grow piece by piece as doubles; a point exactly on TK or KT belongs to the
-    // piece before it. The sum of the three bounds can differ from L / st by rounding, and a
-    // curve state with a negative arc can make it far larger, so the index is held to the room
-    // as well.
-    n = dATK / stanicenie;
-    for (; i <= n && i <= kNajviacBodov; ++i) {
-        rajon(yA, xA, smernikATK, i * stanicenie, &u[i], &v[i]);
-    }
-    n = n + oblukDlzka / stanicenie;
-    for (; i <= n && i <= kNajviacBodov; ++i) {
-        // The bearing from S turns by the arc length from TK over r, in the sense of Q; it is
-        // not wrapped into [0, 400), sin and cos do not need it.
-        rajon(h.yS, h.xS, h.Q * RO * (i * stanicenie - dATK) / h.r + h.smernikSTK, h.r, &u[i],
-              &v[i]);
-    }
-    n = n + dKTB / stanicenie;
-    for (; i <= n && i <= kNajviacBodov; ++i) {
-        rajon(h.yKT, h.xKT, smernikKTB, i * stanicenie - (oblukDlzka + dATK), &u[i], &v[i]);
-    }
-    const int vypocitanych = i - 1;
+    const Vytycenie v = vytycenie(h, trasa, stanicenie);
+    // Handed on before the listing, whose pauses may meet the end of input.
+    if (po_vypocte) po_vypocte(v);
 
-    // Strictly below the last bound: a point that falls exactly on B is not listed.
     vypis("\nSuradnice podrobnych bodov:\n");
-    for (i = 1; i < n && i <= vypocitanych; ++i) {
-        vypis("\t %3d [%11.3lf, %11.3lf ]\n", i, u[i], v[i]);
-        if (i % kBodovNaStranu == 0) {
+    for (const BodTrasy& b : v.body) {
+        vypis("\t %3d [%11.3lf, %11.3lf ]\n", b.cislo, b.y, b.x);
+        if (b.cislo % kBodovNaStranu == 0) {
             vypis("\n pokracovanie...\n");
             pauza();
         }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
+#include "geometry/hlavne_prvky.h"
+#include "route/vytycenie.h"
+
 namespace obluk {
 
-// Key p: the stake-out points at a fixed stationing along A - TK - arc - KT - B of the curve in
-// the curve state. Runs once per solved curve: it clears OK as it starts.
-void podrobne_body();
+// Key p on a solved curve: asks for A, B and the stationing, checks them, computes the
+// stake-out list, hands it to po_vypocte (when set) and lists its points in pages of 20. A run
+// that stops at a check or is abandoned with n computes no list.
+void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte);
 
 }  // namespace obluk

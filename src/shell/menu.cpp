@@ -4,8 +4,9 @@
 #include "diagram/schema.h"
 #include "geometry/geometria.h"
 #include "route/podrobne_body.h"
-#include "shell/hlavne_prvky.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
+#include "shell/relacia.h"
 #include "small/drobnosti.h"
 
 #ifndef OBLUK_KONTAKT
@@ -36,14 +37,6 @@ const char kHlavnaPonuka[] =
     "koniec  -> [k]\n"
     "\n";
 
-const char kPonukaDrobnosti[] =
-    "\nVypocet:\t- smernik a dlzka        ->     [s]\n"
-    "          \t- rajon                         [r]\n"
-    "          \t- pretinanie napr. zo smernikov [p]\n"
-    "          \t- pretinanie napr. z uhlov      [u]\n"
-    "koniec  ->  [k]\n"
-    "\n";
-
 const char kUvod[] =
     "\n"
     "Ahoj, uzivatel!\n"
@@ -68,29 +61,29 @@ const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
 const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 
 // One row of the key table for each curve key.
-int pripad_klavesu(int klaves, bool* je_pripad) {
+int pripad_klavesu(int klaves, HlavnePrvky& h, bool* je_pripad) {
     *je_pripad = true;
     switch (klaves) {
         case '1':
-            return pripad1();
+            return pripad1(h);
         case '2':
-            return pripad2();
+            return pripad2(h);
         case '3':
-            return pripad3();
+            return pripad3(h);
         case '4':
-            return pripad4();
+            return pripad4(h);
         case '5':
-            return pripad5();
+            return pripad5(h);
         case '6':
-            return pripad6();
+            return pripad6(h);
         case '7':
-            return pripad7();
+            return pripad7(h);
         case '8':
-            return pripad8();
+            return pripad8(h);
         case '9':
-            return pripad9();
+            return pripad9(h);
         case '0':
-            return pripad0();
+            return pripad0(h);
         default:
             *je_pripad = false;
             return 0;
@@ -99,41 +92,48 @@ int pripad_klavesu(int klaves, bool* je_pripad) {
 
 // A case that solved its curve from huge values may have overflowed on the way; such a curve
 // is refused instead of printing "inf" and "nan" in the results and the detail points.
-bool pretecenie_krivky() {
-    const HlavnePrvky& h = hlavne_prvky;
+bool pretecenie_krivky(const HlavnePrvky& h) {
     return pretecenie({h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS,
                        h.xS, h.yK, h.xK, h.smernikSTK}) != 0;
 }
 
-void hlavna_slucka() {
+void hlavna_slucka(Relacia& relacia) {
     for (;;) {
         const int c = citaj_pismeno();
         bool je_pripad = false;
-        const int vysledok = pripad_klavesu(c, &je_pripad);
+        // A case computes into a curve of its own; the session takes it over only when it is
+        // complete, so nothing of a failed case is ever shown or used.
+        HlavnePrvky novy;
+        const int vysledok = pripad_klavesu(c, novy, &je_pripad);
         if (je_pripad) {
-            hlavne_prvky.OK = vysledok == 1 && !pretecenie_krivky() ? 1 : 0;
+            relacia.OK = vysledok == 1 && !pretecenie_krivky(novy) ? 1 : 0;
+            if (relacia.OK == 1) relacia.hlavne_prvky = novy;
             continue;
         }
         switch (c) {
             case 'p':
-                podrobne_body();
+                // One solved curve serves one run of the stake-out.
+                if (relacia.OK == 1) {
+                    relacia.OK = 0;
+                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni);
+                }
                 break;
             case 'd':
                 drobnosti();
                 break;
             case 's':
                 schema();
-                hlavne_prvky.OK = 0;
+                relacia.OK = 0;
                 break;
             case 'u':
                 uvod();
-                hlavne_prvky.OK = 0;
+                relacia.OK = 0;
                 break;
             case 'k':
                 return;
             default:
-                if (hlavne_prvky.OK == 1) {
-                    vysledky();
+                if (relacia.OK == 1) {
+                    vysledky(relacia.hlavne_prvky);
                     pauza();
                     vypis("%s", kNavod);
                 }
@@ -145,7 +145,11 @@ void hlavna_slucka() {
 }  // namespace
 
 void ponuka(int x) {
-    vypis("%s", x == 1 ? kHlavnaPonuka : kPonukaDrobnosti);
+    if (x == 1) {
+        vypis("%s", kHlavnaPonuka);
+    } else {
+        ponuka_drobnosti();
+    }
 }
 
 void uvod() {
@@ -153,8 +157,7 @@ void uvod() {
     pauza();
 }
 
-void vysledky() {
-    const HlavnePrvky& h = hlavne_prvky;
+void vysledky(const HlavnePrvky& h) {
     vypis(
         "\nVYSLEDKY:\n\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n"
         "\t uhol tau : %8.4lfg \t TK [ %11.3lf, %11.3lf ]\n"
@@ -165,12 +168,17 @@ void vysledky() {
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
+    Relacia relacia;
+    return spusti(vstup, vystup, interaktivny, relacia);
+}
+
+int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia) {
     konzola = Konzola{vstup, vystup, interaktivny};
     int kod = 0;
     vypis("%s", kUvitanie);
     ponuka(1);
     try {
-        hlavna_slucka();
+        hlavna_slucka(relacia);
         vypis("%s", kZaver);
     } catch (const KoniecVstupu&) {
         vypis("%s", kZaver);

@@ -3,12 +3,19 @@
 
 #include <cstdio>
 
+#include "geometry/hlavne_prvky.h"
+#include "shell/relacia.h"
+
 namespace obluk {
 
 // The whole dialogue on the given streams: the start banner, the main menu loop until k (or the
-// end of input), the closing line. Returns the program's exit status. Does not reset the curve
-// state: the program starts with it zero; tests reset it with vynuluj_hlavne_prvky().
+// end of input), the closing line. Returns the program's exit status. Every call is a new
+// session with no solved curve.
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny);
+
+// The same on a session the caller holds: it may start with a solved curve and shows, after
+// the end, the curve the session kept.
+int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia);
 
 // x = 1: the main menu; any other value: the menu of the small computations.
 void ponuka(int x);
@@ -16,7 +23,7 @@ void ponuka(int x);
 // The introduction text, then one character read and discarded.
 void uvod();
 
-// The results block of the solved curve.
-void vysledky();
+// The results block of a solved curve.
+void vysledky(const HlavnePrvky& h);
 
 }  // namespace obluk

@@ -12,12 +12,20 @@
 
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
-#include "shell/menu.h"
 
 namespace obluk {
 
 namespace {
+
+const char kPonukaDrobnosti[] =
+    "\nVypocet:\t- smernik a dlzka        ->     [s]\n"
+    "          \t- rajon                         [r]\n"
+    "          \t- pretinanie napr. zo smernikov [p]\n"
+    "          \t- pretinanie napr. z uhlov      [u]\n"
+    "koniec  ->  [k]\n"
+    "\n";
 
 // Bearings closer than this to a multiple of 200 gon apart are taken as parallel: it absorbs
 // only rounding (the angles 12.34 and 187.66 turned into bearings end up 3.6e-15 gon off), far
@@ -102,6 +110,10 @@ void pretinanie_z_uhlov() {
 
 }  // namespace
 
+void ponuka_drobnosti() {
+    vypis("%s", kPonukaDrobnosti);
+}
+
 void drobnosti() {
     int c = 0;
     while (c != 'k') {
@@ -120,7 +132,7 @@ void drobnosti() {
                 pretinanie_z_uhlov();
                 break;
             default:
-                ponuka(2);  // k too: the menu once more, then back
+                ponuka_drobnosti();  // k too: the menu once more, then back
         }
     }
 }

@@ -6,4 +6,7 @@ namespace obluk {
 // until its key k.
 void drobnosti();
 
+// The menu of the small computations.
+void ponuka_drobnosti();
+
 }  // namespace obluk

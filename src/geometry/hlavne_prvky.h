@@ -1,12 +1,11 @@
-// The curve state: what the last curve case solved, read by the results block and by the
-// detail points. One program-wide object, zero at start.
+// A simple circular curve as the curve cases solve it: its main points and elements. A plain
+// value: each case computes into one of its own, and the session keeps the last complete one.
 #pragma once
 
 namespace obluk {
 
 struct HlavnePrvky {
-    int OK = 0;  // 1: the values below hold a complete curve solved by the last curve case
-    int Q = 0;   // +1 right-turning (bearing grows along the route), -1 left-turning, 0 unknown
+    int Q = 0;  // +1 right-turning (bearing grows along the route), -1 left-turning, 0 unknown
     double yTK = 0, xTK = 0;  // TK, where the arc leaves t1 (m)
     double yKT = 0, xKT = 0;  // KT, where the arc joins t2 (m)
     double yK = 0, xK = 0;    // K, the middle point of the arc (m)
@@ -19,10 +18,5 @@ struct HlavnePrvky {
     double tau = 0;           // 200 - alfa: the angle of the tangents at VB (gon)
     double smernikSTK = 0;    // bearing from S to TK (gon, [0, 400))
 };
-
-extern HlavnePrvky hlavne_prvky;
-
-// Back to the state at program start (tests and the fuzzer run many sessions in one process).
-void vynuluj_hlavne_prvky();
 
 }  // namespace obluk
