@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "shell/hlavne_prvky.h"
 #include "shell/menu.h"
 
 namespace testy {
@@ -51,7 +50,7 @@ const std::string kUvodText = uvod_text();
 }  // namespace
 const char* const kUvod = kUvodText.c_str();
 
-Sedenie spusti_bez_resetu(const std::string& vstup) {
+Sedenie spusti_so_stavom(const std::string& vstup, const obluk::Relacia& zaciatok) {
     // fmemopen refuses an empty buffer; an empty input is the same as /dev/null.
     std::FILE* in = vstup.empty() ? std::fopen("/dev/null", "r")
                                   : fmemopen(const_cast<char*>(vstup.data()), vstup.size(), "r");
@@ -60,7 +59,8 @@ Sedenie spusti_bez_resetu(const std::string& vstup) {
     std::FILE* out = open_memstream(&buf, &velkost);
     if (in == nullptr || out == nullptr) throw std::runtime_error("cannot open memory streams");
     Sedenie s;
-    s.kod = obluk::spusti(in, out, false);
+    s.relacia = zaciatok;
+    s.kod = obluk::spusti(in, out, false, s.relacia);
     std::fclose(out);
     std::fclose(in);
     s.vystup.assign(buf, velkost);
@@ -69,8 +69,7 @@ Sedenie spusti_bez_resetu(const std::string& vstup) {
 }
 
 Sedenie spusti_sedenie(const std::string& vstup) {
-    obluk::vynuluj_hlavne_prvky();
-    return spusti_bez_resetu(vstup);
+    return spusti_so_stavom(vstup, obluk::Relacia{});
 }
 
 std::string rozvin(const std::string& text) {

@@ -3,19 +3,21 @@
 
 #include <string>
 
+#include "shell/relacia.h"
+
 namespace testy {
 
 struct Sedenie {
-    std::string vystup;  // everything the program printed
-    int kod = -1;        // its exit status
+    std::string vystup;      // everything the program printed
+    int kod = -1;            // its exit status
+    obluk::Relacia relacia;  // the session's state at its end: the curve it kept, OK
 };
 
-// Resets the curve state and runs the program on `vstup` (the bytes a user would type).
+// Runs a new session of the program on `vstup` (the bytes a user would type).
 Sedenie spusti_sedenie(const std::string& vstup);
 
-// Runs the program on `vstup` without resetting the curve state first: for sessions that start
-// from a curve state the test has set.
-Sedenie spusti_bez_resetu(const std::string& vstup);
+// Runs a session that starts from the state `zaciatok` (a curve the test has set).
+Sedenie spusti_so_stavom(const std::string& vstup, const obluk::Relacia& zaciatok);
 
 // The texts of the program as the dialogue prints them, written out here independently of the
 // program's own copy, so a typo on either side shows.

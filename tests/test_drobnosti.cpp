@@ -9,7 +9,6 @@
 #include <string>
 
 #include "dialog.h"
-#include "shell/hlavne_prvky.h"
 
 namespace {
 
@@ -145,18 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Nepretinaju{"uhly_0", 'u', "0 0 0 0 100 0"}),  // both along the line 1-2
     [](const ::testing::TestParamInfo<Nepretinaju>& i) { return std::string(i.param.meno); });
 
-// The small computations neither read nor write the curve state.
+// The small computations neither use up nor change a solved curve.
 TEST(Drobnosti, OblukZostavaPlatny) {
-    obluk::vynuluj_hlavne_prvky();
-    obluk::HlavnePrvky& h = obluk::hlavne_prvky;
-    h.OK = 1;
-    h.r = 100;
-    h.yTK = 12.5;
-    const testy::Sedenie s = testy::spusti_bez_resetu("ds 0 0 3 4\nr 0 0 50 10\nk\n");
+    obluk::Relacia stav;
+    stav.OK = 1;
+    stav.hlavne_prvky.r = 100;
+    stav.hlavne_prvky.yTK = 12.5;
+    const testy::Sedenie s = testy::spusti_so_stavom("ds 0 0 3 4\nr 0 0 50 10\nk\n", stav);
     EXPECT_EQ(s.kod, 0);
-    EXPECT_EQ(h.OK, 1);
-    EXPECT_EQ(h.r, 100);
-    EXPECT_EQ(h.yTK, 12.5);
+    EXPECT_EQ(s.relacia.OK, 1);
+    EXPECT_EQ(s.relacia.hlavne_prvky.r, 100);
+    EXPECT_EQ(s.relacia.hlavne_prvky.yTK, 12.5);
 }
 
 }  // namespace

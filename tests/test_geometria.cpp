@@ -6,6 +6,7 @@
 
 #include "dialog.h"
 #include "geometry/geometria.h"
+#include "shell/kontroly.h"
 #include "shell/konzola.h"
 
 using namespace obluk;

@@ -1,5 +1,5 @@
-// The stake-out points (key p) from a curve state set by the test: the worked example to the
-// printed digit, the checks of A, B and the stationing, the questions, the counts and pages,
+// The stake-out points (key p) on a solved curve the test hands to the session: the worked example
+// to the printed digit, the checks of A, B and the stationing, the questions, the counts and pages,
 // and the room for 150 points. Coordinates are checked against the exact geometry of the route
 // (a quarter circle between two straight pieces) computed here independently.
 #include <gtest/gtest.h>
@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "dialog.h"
-#include "shell/hlavne_prvky.h"
-
-using obluk::hlavne_prvky;
 
 namespace {
 
@@ -39,10 +36,10 @@ std::string koniec() {
 
 // A right-turning curve of radius r and 100 gon: t1 along +X into TK [0, 0], the centre S
 // [r, 0], the arc to KT [r, r], t2 along +Y; VB [0, r], the tangent length r.
-void nastav_obluk(double r) {
-    obluk::vynuluj_hlavne_prvky();
-    obluk::HlavnePrvky& h = hlavne_prvky;
-    h.OK = 1;
+obluk::Relacia obluk_s_polomerom(double r) {
+    obluk::Relacia stav;
+    stav.OK = 1;
+    obluk::HlavnePrvky& h = stav.hlavne_prvky;
     h.Q = 1;
     h.yTK = 0;
     h.xTK = 0;
@@ -57,11 +54,16 @@ void nastav_obluk(double r) {
     h.alfa = 100;
     h.tau = 100;
     h.smernikSTK = 300;
+    return stav;
 }
 
 // The worked example: radius 100, A [0, -50], B [150, 100].
-void nastav_priklad() {
-    nastav_obluk(100);
+obluk::Relacia priklad() {
+    return obluk_s_polomerom(100);
+}
+
+testy::Sedenie spusti(const obluk::Relacia& stav, const std::string& vstup) {
+    return testy::spusti_so_stavom(vstup, stav);
 }
 
 struct Bod {
@@ -98,7 +100,7 @@ Zoznam rozober(const std::string& vystup) {
     return z;
 }
 
-// The exact point at the distance s along the route of nastav_obluk(r), A at dA before TK.
+// The exact point at the distance s along the route of obluk_s_polomerom(r), A at dA before TK.
 Bod na_trase(double r, double dA, double s) {
     const double oblukDlzka = r * std::acos(-1.0) / 2;
     if (s <= dA) return {0, 0, -dA + s};
@@ -121,8 +123,8 @@ void over_body(const Zoznam& z, double r, double dA, double st) {
 }
 
 TEST(PodrobneBody, PrikladNaTlacenuCislicu) {
-    nastav_priklad();
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -50 150 100\n20\n\nk\n");
+    obluk::Relacia stav = priklad();
+    const testy::Sedenie s = spusti(stav, "p\n0 -50 150 100\n20\n\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt + kHlavicka +
                                   "\t   1 [      0.000,     -30.000 ]\n"
                                   "\t   2 [      0.000,     -10.000 ]\n"
@@ -138,12 +140,12 @@ TEST(PodrobneBody, PrikladNaTlacenuCislicu) {
                                   "\t  12 [    132.920,     100.000 ]\n" +
                                   koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
-    EXPECT_EQ(hlavne_prvky.OK, 0);
+    EXPECT_EQ(s.relacia.OK, 0);
 }
 
 TEST(PodrobneBody, DruhyKlavesPNicNerobi) {
-    nastav_priklad();
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -50 150 100\n20\n\np\nk\n");
+    obluk::Relacia stav = priklad();
+    const testy::Sedenie s = spusti(stav, "p\n0 -50 150 100\n20\n\np\nk\n");
     const Zoznam z = rozober(s.vystup);
     EXPECT_EQ(z.body.size(), 12u);
     // the listing, then two menus (the empty line, the line end after the second p), the end
@@ -154,9 +156,9 @@ TEST(PodrobneBody, DruhyKlavesPNicNerobi) {
 }
 
 TEST(PodrobneBody, BezObluka) {
-    nastav_priklad();
-    hlavne_prvky.OK = 0;
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\nk\n");
+    obluk::Relacia stav = priklad();
+    stav.OK = 0;
+    const testy::Sedenie s = spusti(stav, "p\nk\n");
     EXPECT_EQ(s.vystup, zaciatok() + koniec());
 }
 
@@ -170,12 +172,12 @@ struct Poloha {
 class PolohaTest : public ::testing::TestWithParam<Poloha> {};
 
 TEST_P(PolohaTest, Odmietnute) {
-    nastav_priklad();
+    obluk::Relacia stav = priklad();
     const Poloha& p = GetParam();
-    const testy::Sedenie s = testy::spusti_bez_resetu(std::string("p\n") + p.ab + "\nk\n");
+    const testy::Sedenie s = spusti(stav, std::string("p\n") + p.ab + "\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + p.sprava + koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
-    EXPECT_EQ(hlavne_prvky.OK, 0);
+    EXPECT_EQ(s.relacia.OK, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,11 +204,11 @@ struct Odchylka {
 class OdchylkaTest : public ::testing::TestWithParam<Odchylka> {};
 
 TEST_P(OdchylkaTest, OtazkaLenNadCentimeter) {
-    nastav_priklad();
+    obluk::Relacia stav = priklad();
     const Odchylka& p = GetParam();
     const std::string vstup =
         std::string("p\n") + p.ab + "\n" + p.odpovede + (p.pokracuje ? "20\n\nk\n" : "");
-    const testy::Sedenie s = testy::spusti_bez_resetu(vstup);
+    const testy::Sedenie s = spusti(stav, vstup);
     const std::string pred = zaciatok() + kVyzvaAB + p.otazky;
     if (!p.pokracuje) {
         const std::string ocakavany =
@@ -272,9 +274,9 @@ struct ZleStanicenie {
 class ZleStanicenieTest : public ::testing::TestWithParam<ZleStanicenie> {};
 
 TEST_P(ZleStanicenieTest, Odmietnute) {
-    nastav_priklad();
+    obluk::Relacia stav = priklad();
     const ZleStanicenie& p = GetParam();
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -50 150 100\n" + p.st + "\nk\n");
+    const testy::Sedenie s = spusti(stav, "p\n0 -50 150 100\n" + p.st + "\nk\n");
     const std::string pred = zaciatok() + kVyzvaAB + kVyzvaSt;
     ASSERT_EQ(s.vystup.substr(0, pred.size()), pred);
     const std::string sprava = s.vystup.substr(pred.size());
@@ -307,9 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PodrobneBody, ZaporneStaniciePrazdnyZoznam) {
     for (const char* st : {"-20", "-1e-300"}) {
-        nastav_priklad();
-        const testy::Sedenie s =
-            testy::spusti_bez_resetu(std::string("p\n0 -50 150 100\n") + st + "\n\nk\n");
+        obluk::Relacia stav = priklad();
+        const testy::Sedenie s = spusti(stav, std::string("p\n0 -50 150 100\n") + st + "\n\nk\n");
         const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt + kHlavicka + koniec();
         EXPECT_TRUE(s.vystup == ocakavany) << st << "\n" << testy::rozdiel(ocakavany, s.vystup);
     }
@@ -320,7 +321,7 @@ TEST(PodrobneBody, ZaporneStaniciePrazdnyZoznam) {
 // after the list.
 struct Pocet {
     const char* meno;
-    double r;   // the radius of nastav_obluk
+    double r;   // the radius of obluk_s_polomerom
     double dA;  // A lies dA before TK on t1
     double dB;  // B lies dB beyond KT on t2
     std::string st;
@@ -334,7 +335,7 @@ class PocetTest : public ::testing::TestWithParam<Pocet> {};
 
 TEST_P(PocetTest, BodyAStrany) {
     const Pocet& p = GetParam();
-    nastav_obluk(p.r);
+    obluk::Relacia stav = obluk_s_polomerom(p.r);
     std::ostringstream ab;
     ab.precision(17);
     ab << "0 " << -p.dA << " " << p.r + p.dB << " " << p.r;
@@ -342,7 +343,7 @@ TEST_P(PocetTest, BodyAStrany) {
     const bool zoznam = p.pocet > 0;
     if (zoznam) vstup += std::string(p.pocet / 20, '\n');  // one more for each page
     vstup += zoznam ? "\nk\n" : "k\n";
-    const testy::Sedenie s = testy::spusti_bez_resetu(vstup);
+    const testy::Sedenie s = spusti(stav, vstup);
 
     std::string pred = zaciatok() + kVyzvaAB + kVyzvaSt + (p.otazka ? kOtazka50 : "");
     if (p.chyba150) pred += kChyba150;
@@ -383,21 +384,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Pocet>& i) { return std::string(i.param.meno); });
 
 TEST(PodrobneBody, DelitelPosledneBodPredB) {
-    nastav_obluk(63.662);
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -50 113.662 63.662\n20\n\nk\n");
+    obluk::Relacia stav = obluk_s_polomerom(63.662);
+    const testy::Sedenie s = spusti(stav, "p\n0 -50 113.662 63.662\n20\n\nk\n");
     const Zoznam z = rozober(s.vystup);
     ASSERT_EQ(z.body.size(), 9u);
     EXPECT_NEAR(z.body[8].y, 93.662, kMm);  // 30 m beyond KT, 20 m before B
     EXPECT_NEAR(z.body[8].x, 63.662, kMm);
 }
 
-// Regression: a curve state with a negative radius made the first piece's bound (1000 points)
+// Regression: a curve with a negative radius made the first piece's bound (1000 points)
 // far larger than the count check (79) and wrote past the room for 150 points.
 TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
-    nastav_priklad();
-    hlavne_prvky.r = -1000;  // arc -1570.8 m: route 1000 - 1570.8 + 650 = 79.2 m
+    obluk::Relacia stav = priklad();
+    stav.hlavne_prvky.r = -1000;  // arc -1570.8 m: route 1000 - 1570.8 + 650 = 79.2 m
     // after a: one line end for each of the three pages and the final pause, one for the menu
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -1000 750 100\n1\na\n\n\n\n\nk\n");
+    const testy::Sedenie s = spusti(stav, "p\n0 -1000 750 100\n1\na\n\n\n\n\nk\n");
     const Zoznam z = rozober(s.vystup);
     ASSERT_EQ(z.body.size(), 79u);
     for (const Bod& b : z.body) {
@@ -408,12 +409,12 @@ TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
     EXPECT_EQ(z.ponuky_po, 1);
 }
 
-// A curve state whose arc length is no number gives a route length that is no number: refused
+// A curve whose arc length is no number gives a route length that is no number: refused
 // as an overflow, with no points.
 TEST(PodrobneBody, DlzkaBezCislaOdmietnuta) {
-    nastav_priklad();
-    hlavne_prvky.alfa = NAN;
-    const testy::Sedenie s = testy::spusti_bez_resetu("p\n0 -50 150 100\n20\nk\n");
+    obluk::Relacia stav = priklad();
+    stav.hlavne_prvky.alfa = NAN;
+    const testy::Sedenie s = spusti(stav, "p\n0 -50 150 100\n20\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt +
                                   "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n" +
                                   koniec();

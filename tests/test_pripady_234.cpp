@@ -1,6 +1,6 @@
-// Keys 2, 3 and 4 run as whole sessions: the curve state against the documented examples (to
-// their stated tolerance), against an exact circle built here with true geometry (pi, not the
-// program's 63.662), and what each failure leaves in the curve state.
+// Keys 2, 3 and 4 run as whole sessions: the solved curve against worked examples (to their
+// stated tolerance), against an exact circle built here with true geometry (pi, not the
+// program's 63.662), and what the user sees after each failure of keys 1 to 4.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,36 +9,18 @@
 #include <vector>
 
 #include "dialog.h"
-#include "shell/hlavne_prvky.h"
+#include "podpora.h"
 
 namespace {
 
-using obluk::hlavne_prvky;
 using obluk::HlavnePrvky;
-
-constexpr double kPi = 3.14159265358979323846;
+using testy::bod;
+using testy::Bod;
+using testy::kPi;
+using testy::vzdialenost_bodov;
 constexpr double kMm = 0.001;     // m
 constexpr double kMgon = 0.0001;  // gon: 0.1 mgon
 constexpr double kNic = NAN;      // a value the row does not check
-
-struct Bod {
-    double y, x;
-};
-
-// A number as the user types it, with all the digits that matter.
-std::string cislo(double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10f", v);
-    return text;
-}
-
-std::string bod(Bod b) {
-    return cislo(b.y) + " " + cislo(b.x);
-}
-
-double vzdialenost_bodov(Bod a, Bod b) {
-    return std::hypot(a.y - b.y, a.x - b.x);
-}
 
 // ---- the documented examples -----------------------------------------------------------------
 
@@ -63,8 +45,8 @@ class Pripady234Priklady : public ::testing::TestWithParam<Priklad> {};
 TEST_P(Pripady234Priklady, AkoVPopise) {
     const Priklad& p = GetParam();
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = hlavne_prvky;
-    EXPECT_EQ(h.OK, 1);
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, p.Q);
     porovnaj(h.alfa, p.alfa, kMgon, "alfa");
     porovnaj(h.tau, p.tau, kMgon, "tau");
@@ -234,84 +216,52 @@ INSTANTIATE_TEST_SUITE_P(
 // Tangents that differ in bearing by the smallest amount are not parallel to the exact test.
 TEST(Pripad2, SkoroRovnobezneDotycnicePrejdu) {
     const testy::Sedenie s = testy::spusti_sedenie("2\n0 0 0 100\n0 200 0.001 300\n0 0\n\nk\n");
-    EXPECT_EQ(hlavne_prvky.OK, 1);
+    EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(s.vystup.find("ERROR"), std::string::npos);
 }
 
-// ---- what a failure leaves in the curve state ------------------------------------------------
-
-struct Pole {
-    const char* meno;
-    double HlavnePrvky::*clen;
-};
-
-const Pole kPolia[] = {{"yTK", &HlavnePrvky::yTK},
-                       {"xTK", &HlavnePrvky::xTK},
-                       {"yKT", &HlavnePrvky::yKT},
-                       {"xKT", &HlavnePrvky::xKT},
-                       {"yK", &HlavnePrvky::yK},
-                       {"xK", &HlavnePrvky::xK},
-                       {"yS", &HlavnePrvky::yS},
-                       {"xS", &HlavnePrvky::xS},
-                       {"yVB", &HlavnePrvky::yVB},
-                       {"xVB", &HlavnePrvky::xVB},
-                       {"r", &HlavnePrvky::r},
-                       {"t", &HlavnePrvky::t},
-                       {"alfa", &HlavnePrvky::alfa},
-                       {"tau", &HlavnePrvky::tau},
-                       {"smernikSTK", &HlavnePrvky::smernikSTK}};
+// ---- what the user sees after a failure -----------------------------------------------------
 
 struct Zlyhanie {
     const char* meno;
     std::string vstup;
-    std::string zmenene;  // the values written before the failure, " Q yTK ... "
+    const char* sprava;
 };
 
 class Pripady234Zlyhania : public ::testing::TestWithParam<Zlyhanie> {};
 
-TEST_P(Pripady234Zlyhania, PrepisaneLenToCoUzBoloVypocitane) {
-    const Zlyhanie& p = GetParam();
-    constexpr double kZnacka = 7777.25;
-    HlavnePrvky& h = hlavne_prvky;
-    h = HlavnePrvky{};
-    h.OK = 1;
-    h.Q = 5;
-    for (const Pole& pole : kPolia) h.*pole.clen = kZnacka;
-
-    const testy::Sedenie s = testy::spusti_bez_resetu(p.vstup);
-    EXPECT_NE(s.vystup.find("ERROR: "), std::string::npos);
-    EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos);
-    EXPECT_EQ(h.OK, 0);
-    const auto zmenene = [&](const char* meno) {
-        return p.zmenene.find(" " + std::string(meno) + " ") != std::string::npos;
-    };
-    EXPECT_EQ(h.Q != 5, zmenene("Q")) << "Q";
-    for (const Pole& pole : kPolia) {
-        EXPECT_EQ(h.*pole.clen != kZnacka, zmenene(pole.meno)) << pole.meno;
-    }
+TEST_P(Pripady234Zlyhania, ZiadneVysledkyAniPodrobneBody) {
+    testy::over_zlyhanie(GetParam().vstup, GetParam().sprava);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, Pripady234Zlyhania,
     ::testing::Values(
-        // Key 1 writes the radius and the raw deflection before its parallel test.
-        Zlyhanie{"k1_identicke", "1\n0 0 0 50\n5 5 5 5\n", " "},
-        Zlyhanie{"k1_rovnobezne", "1\n0 0 0 50\n10 100 10 200\n100\n", " r alfa "},
-        Zlyhanie{"k1_protibezne_sikmo", "1\n0 0 1 2\n10 20 9 18\n100\n", " r alfa "},
-        Zlyhanie{"k2_identicke", "2\n0 0 0 50\n5 5 5 5\n", " "},
-        Zlyhanie{"k2_rovnobezne", "2\n0 0 0 50\n10 100 10 200\n1 2\n", " yTK xTK alfa "},
+        Zlyhanie{"k1_identicke", "1\n0 0 0 50\n5 5 5 5\n", "ERROR: Boli zadane identicke body!"},
+        Zlyhanie{"k1_rovnobezne", "1\n0 0 0 50\n10 100 10 200\n100\n",
+                 "ERROR: Dotycnice su rovnobezne!"},
+        Zlyhanie{"k1_protibezne_sikmo", "1\n0 0 1 2\n10 20 9 18\n100\n",
+                 "ERROR: Dotycnice su rovnobezne!"},
+        Zlyhanie{"k2_identicke", "2\n0 0 0 50\n5 5 5 5\n", "ERROR: Boli zadane identicke body!"},
+        Zlyhanie{"k2_rovnobezne", "2\n0 0 0 50\n10 100 10 200\n1 2\n",
+                 "ERROR: Dotycnice su rovnobezne!"},
         Zlyhanie{"k2_mimo_t1", "2\n0 0 0 50\n50 100 100 100\n0.02 20\n",
-                 " yTK xTK alfa yVB xVB t "},
-        Zlyhanie{"k2_za_VB", "2\n0 0 0 50\n50 100 100 100\n0 120\n", " yTK xTK alfa yVB xVB t "},
-        Zlyhanie{"k2_vo_vrchole", "2\n0 0 0 50\n-50 50 0 100\n0 100\n", " yTK xTK alfa yVB xVB t "},
-        Zlyhanie{"k3_identicke", "3\n0 0 0 50\n10 110 20 120\n7 7 7 7\n", " "},
-        Zlyhanie{"k3_rovnobezne", "3\n0 0 0 50\n10 110 20 120\n110 190 110 180\n", " "},
-        Zlyhanie{"k3_priebeh", "3\n0 0 0 50\n10 110 20 120\n110 220 120 240\n", " "},
-        Zlyhanie{"k3_VB2_za_VB1", "3\n0 0 0 50\n10 110 20 120\n-40 40 -30 30\n", " "},
-        Zlyhanie{"k4_identicke", "4\n0 0 0 50\n5 5 5 5\n", " "},
-        Zlyhanie{"k4_rovnobezne", "4\n0 0 0 50\n10 100 10 200\n20 60\n", " alfa "},
-        Zlyhanie{"k4_mimo", "4\n0 0 0 50\n50 100 100 100\n-10 50\n", " alfa yVB xVB Q tau "},
-        Zlyhanie{"k4_vo_vrchole", "4\n0 0 0 50\n-50 50 0 100\n0 100\n", " alfa yVB xVB Q tau "}),
+                 "ERROR: Bod TK nelezi na dotycnici t1"},
+        Zlyhanie{"k2_za_VB", "2\n0 0 0 50\n50 100 100 100\n0 120\n", "ERROR: Bod TK lezi za VB!"},
+        Zlyhanie{"k2_vo_vrchole", "2\n0 0 0 50\n-50 50 0 100\n0 100\n", "lezi vo vrchole VB!"},
+        Zlyhanie{"k3_identicke", "3\n0 0 0 50\n10 110 20 120\n7 7 7 7\n",
+                 "ERROR: Boli zadane identicke body!"},
+        Zlyhanie{"k3_rovnobezne", "3\n0 0 0 50\n10 110 20 120\n110 190 110 180\n",
+                 "ERROR: Niektore dotycnice su rovnobezne!"},
+        Zlyhanie{"k3_priebeh", "3\n0 0 0 50\n10 110 20 120\n110 220 120 240\n",
+                 "ERROR: Priebeh dotycnic je nepripustny!"},
+        Zlyhanie{"k3_VB2_za_VB1", "3\n0 0 0 50\n10 110 20 120\n-40 40 -30 30\n",
+                 "ERROR: Priebeh dotycnic je nepripustny!"},
+        Zlyhanie{"k4_identicke", "4\n0 0 0 50\n5 5 5 5\n", "ERROR: Boli zadane identicke body!"},
+        Zlyhanie{"k4_rovnobezne", "4\n0 0 0 50\n10 100 10 200\n20 60\n",
+                 "ERROR: Dotycnice su rovnobezne!"},
+        Zlyhanie{"k4_mimo", "4\n0 0 0 50\n50 100 100 100\n-10 50\n", "ERROR: Bod A lezi mimo!"},
+        Zlyhanie{"k4_vo_vrchole", "4\n0 0 0 50\n-50 50 0 100\n0 100\n", "lezi vo vrchole VB!"}),
     [](const auto& i) { return std::string(i.param.meno); });
 
 // ---- key 3 against the exact circle ------------------------------------------------------------
@@ -360,9 +310,9 @@ class Pripad3Presnost : public ::testing::TestWithParam<PresnostTri> {};
 TEST_P(Pripad3Presnost, PolomerAStredAkoPresnaKruznica) {
     const PresnostTri& p = GetParam();
     const TriPriamky k = tri_priamky(p.b1, p.ohyb, p.ohyb, p.q, 1000);
-    testy::spusti_sedenie(k.vstup);
-    const HlavnePrvky& h = hlavne_prvky;
-    ASSERT_EQ(h.OK, 1);
+    const testy::Sedenie s = testy::spusti_sedenie(k.vstup);
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    ASSERT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.alfa, 2 * p.ohyb, 3 * kMgon);
     EXPECT_NEAR(h.r, k.R, p.tol_r);
@@ -404,9 +354,10 @@ TEST_P(Pripad4Presnost, KruznicaCezA) {
     const Bod A{S.y + 100 * std::sin(smerA), S.x + 100 * std::cos(smerA)};
     const Bod K{S.y + 100 * std::sin(smerK), S.x + 100 * std::cos(smerK)};
     const std::string t2 = p.q == 1 ? "50 100 100 100" : "-50 100 -100 100";
-    testy::spusti_sedenie("4\n0 0 0 50\n" + t2 + "\n" + bod(A) + "\n\nk\n");
-    const HlavnePrvky& h = hlavne_prvky;
-    ASSERT_EQ(h.OK, 1);
+    const testy::Sedenie s =
+        testy::spusti_sedenie("4\n0 0 0 50\n" + t2 + "\n" + bod(A) + "\n\nk\n");
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    ASSERT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.r, 100, 1.5 * kMm);
     EXPECT_LE(vzdialenost_bodov({h.yS, h.xS}, S), 1.5 * kMm);

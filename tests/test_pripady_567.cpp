@@ -1,4 +1,4 @@
-// Keys 5, 6 and 7 run as whole sessions, their curve state checked against the documented
+// Keys 5, 6 and 7 run as whole sessions, their solved curve checked against the documented
 // examples (to their stated 1 mm and 0.1 mgon) and against the exact circle (true geometry
 // with pi, computed here on its own). The program converts with 63.662 gon per radian: its
 // bearings and its right angles are off by up to 0.04 mgon each, which moves the centre by up
@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "dialog.h"
-#include "shell/hlavne_prvky.h"
+#include "podpora.h"
 
 namespace {
 
-using obluk::hlavne_prvky;
 using obluk::HlavnePrvky;
-
-constexpr double kPi = 3.14159265358979323846;
+using testy::Bod;
+using testy::cislo;
+using testy::kPi;
 constexpr double kMm = 0.001;     // m
 constexpr double kMgon = 0.0001;  // gon: 0.1 mgon
 
@@ -41,20 +41,9 @@ double rozdiel_smerov(double a, double b) {
     return d > 200 ? 400 - d : d;
 }
 
-// A number as the user types it, with all the digits that matter.
-std::string cislo(double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10f", v);
-    return text;
-}
-
 std::string bod(double y, double x) {
-    return cislo(y) + " " + cislo(x);
+    return testy::bod({y, x});
 }
-
-struct Bod {
-    double y, x;
-};
 
 // The point at bearing `smer` (gon) and distance r from S.
 Bod na_kruznici(Bod S, double r, double smer) {
@@ -124,10 +113,10 @@ void PrintTo(const Riadok& p, std::ostream* os) {
 void porovnaj_krivku(const Riadok& p) {
     SCOPED_TRACE(p.meno);
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = hlavne_prvky;
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
     const Krivka& o = p.ocakavana;
     const double tol_t = p.tol_t < 0 ? p.tol_m : p.tol_t;
-    EXPECT_EQ(h.OK, 1);
+    EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, o.Q);
     EXPECT_NEAR(h.alfa, o.alfa, p.tol_g);
     EXPECT_NEAR(h.tau, o.tau, p.tol_g);
@@ -259,8 +248,8 @@ TEST(Pripad7, PriemerDavaAlfu200AVelkuDotycnicu) {
     // TK and KT at the ends of a diameter of the circle about [0, 100] with radius 100: the
     // tangents at TK and KT are parallel, yet the case still solves the curve.
     const testy::Sedenie s = testy::spusti_sedenie("7\n0 0 0 200\n100 100\n\nk\n");
-    const HlavnePrvky& h = hlavne_prvky;
-    EXPECT_EQ(h.OK, 1);
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(std::abs(h.Q), 1);
     EXPECT_NEAR(h.alfa, 200, 1e-3);
     EXPECT_LE(h.alfa, 200);
@@ -280,8 +269,8 @@ TEST(Pripad7, PresnePolkruhJeLavotocivy) {
     // offsets are powers of two, so S comes out exactly [0, 0]; the bearings from S to TK and
     // to KT share one reduced angle, and (200 + e) - e rounds to exactly 200.
     const testy::Sedenie s = testy::spusti_sedenie("7\n48 64 -48 -64\n-48 64\n\nk\n");
-    const HlavnePrvky& h = hlavne_prvky;
-    EXPECT_EQ(h.OK, 1);
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, -1);
     EXPECT_EQ(h.alfa, 200);
     EXPECT_EQ(h.tau, 0);
@@ -318,11 +307,14 @@ TEST_P(Pripad6Kruznica, StredAPolomer) {
     kruznica(p.A, p.B, p.C, &S, &r);
     const testy::Sedenie s = testy::spusti_sedenie(
         "6\n" + bod(p.A.y, p.A.x) + " " + bod(p.B.y, p.B.x) + " " + bod(p.C.y, p.C.x) + "\n\nk\n");
-    EXPECT_NEAR(hlavne_prvky.r, r, kMm);
-    EXPECT_NEAR(hlavne_prvky.yS, S.y, kMm);
-    EXPECT_NEAR(hlavne_prvky.xS, S.x, kMm);
-    EXPECT_EQ(hlavne_prvky.OK, 0);
-    EXPECT_NE(s.vystup.find("\nVysledky:\n\tr:"), std::string::npos);
+    // Key 6 solves no complete curve: its result is the printed line alone.
+    const std::vector<double> v = testy::cisla_za(s.vystup, "\nVysledky:\n\tr:", 3);
+    ASSERT_EQ(v.size(), 3u) << s.vystup;
+    EXPECT_NEAR(v[0], r, kMm);
+    EXPECT_NEAR(v[1], S.y, kMm);
+    EXPECT_NEAR(v[2], S.x, kMm);
+    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos);
 }
 
 const Bod kS6{-512345.678, -1234567.891};  // S-JTSK coordinates are large and negative
@@ -339,106 +331,37 @@ INSTANTIATE_TEST_SUITE_P(
                               na_kruznici(kS6, 250, 70), na_kruznici(kS6, 250, 140)}),
     [](const auto& i) { return std::string(i.param.meno); });
 
-// ---- what a case leaves in the curve state -----------------------------------------------------
+// ---- what the user sees after a failure ---------------------------------------------------
 
-// A curve state a previous case could have left, every value distinct and exact in binary.
-HlavnePrvky stary_stav() {
-    HlavnePrvky h;
-    h.OK = 1;
-    h.Q = 1;
-    h.yTK = 1.5, h.xTK = 2.5, h.yKT = 3.5, h.xKT = 4.5, h.yK = 5.5, h.xK = 6.5;
-    h.yS = 7.5, h.xS = 8.5, h.yVB = 9.5, h.xVB = 10.5;
-    h.r = 11.5, h.t = 12.5, h.alfa = 13.5, h.tau = 14.5, h.smernikSTK = 15.5;
-    return h;
+struct Zlyhanie {
+    const char* meno;
+    const char* vstup;
+    const char* sprava;
+};
+
+class Pripady567Zlyhania : public ::testing::TestWithParam<Zlyhanie> {};
+
+TEST_P(Pripady567Zlyhania, ZiadneVysledkyAniPodrobneBody) {
+    testy::over_zlyhanie(GetParam().vstup, GetParam().sprava);
 }
 
-void porovnaj_stav(const HlavnePrvky& o) {
-    const HlavnePrvky& h = hlavne_prvky;
-    EXPECT_EQ(h.OK, o.OK);
-    EXPECT_EQ(h.Q, o.Q);
-    EXPECT_EQ(h.yTK, o.yTK);
-    EXPECT_EQ(h.xTK, o.xTK);
-    EXPECT_EQ(h.yKT, o.yKT);
-    EXPECT_EQ(h.xKT, o.xKT);
-    EXPECT_EQ(h.yK, o.yK);
-    EXPECT_EQ(h.xK, o.xK);
-    EXPECT_EQ(h.yS, o.yS);
-    EXPECT_EQ(h.xS, o.xS);
-    EXPECT_EQ(h.yVB, o.yVB);
-    EXPECT_EQ(h.xVB, o.xVB);
-    EXPECT_EQ(h.r, o.r);
-    EXPECT_EQ(h.t, o.t);
-    EXPECT_EQ(h.alfa, o.alfa);
-    EXPECT_EQ(h.tau, o.tau);
-    EXPECT_EQ(h.smernikSTK, o.smernikSTK);
-}
-
-HlavnePrvky po_sedeni(const std::string& vstup) {
-    hlavne_prvky = stary_stav();
-    testy::spusti_bez_resetu(vstup);
-    return hlavne_prvky;
-}
-
-TEST(StavPoChybe, Pripad5IdentickeBodyZapisaliLenBody) {
-    HlavnePrvky o = stary_stav();
-    o.OK = 0;
-    o.yTK = o.yKT = 20.25;
-    o.xTK = o.xKT = -30.75;
-    po_sedeni("5\n20.25 -30.75 20.25 -30.75\nk\n");
-    porovnaj_stav(o);
-}
-
-TEST(StavPoChybe, Pripad5KratkyPolomerZapisalBodyAPolomer) {
-    HlavnePrvky o = stary_stav();
-    o.OK = 0;
-    o.yTK = 0, o.xTK = 0, o.yKT = 0, o.xKT = 200, o.r = 100;
-    po_sedeni("5\n0 0 0 200\n100\nk\n");
-    porovnaj_stav(o);
-}
-
-TEST(StavPoChybe, Pripad6ChybaNemeniNic) {
-    HlavnePrvky o = stary_stav();
-    o.OK = 0;
-    po_sedeni("6\n0 0 100 100 0 0\nk\n");
-    porovnaj_stav(o);
-    po_sedeni("6\n0 0 1 2 2 4\nk\n");
-    porovnaj_stav(o);
-}
-
-TEST(StavPoChybe, Pripad6VyriesenyZapisalLenStredAPolomer) {
-    const HlavnePrvky h = po_sedeni("6\n0 0 100 100 200 0\n\nk\n");
-    HlavnePrvky o = stary_stav();
-    o.OK = 0;
-    o.yS = h.yS, o.xS = h.xS, o.r = h.r;
-    porovnaj_stav(o);
-    EXPECT_NEAR(h.yS, 100, kMm);
-    EXPECT_NEAR(h.xS, 0, kMm);
-    EXPECT_NEAR(h.r, 100, kMm);
-}
-
-TEST(StavPoChybe, Pripad7ZapisalLenTKaKT) {
-    HlavnePrvky o = stary_stav();
-    o.OK = 0;
-    o.yTK = 0, o.xTK = 0, o.yKT = 100, o.xKT = 100;
-    po_sedeni("7\n0 0 100 100\n50 50\nk\n");  // collinear
-    porovnaj_stav(o);
-    po_sedeni("7\n0 0 100 100\n100 100\nk\n");  // A at KT
-    porovnaj_stav(o);
-}
-
-// Regression: points a unit of the last digit apart passed the checks and gave the bisectors
-// equal slopes, and the centre was then taken from values never computed.
-TEST(StavPoChybe, RovnakeSklonyOsiNechajuStredBezZmeny) {
-    HlavnePrvky o6 = stary_stav();
-    o6.OK = 0;
-    po_sedeni("6\n0 0 1 1 1.0000000000000002 1\nk\n");
-    porovnaj_stav(o6);
-
-    HlavnePrvky o7 = stary_stav();
-    o7.OK = 0;
-    o7.yTK = 0, o7.xTK = 0, o7.yKT = 1, o7.xKT = 1;
-    po_sedeni("7\n0 0 1 1\n1.0000000000000002 1\nk\n");
-    porovnaj_stav(o7);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Pripady567Zlyhania,
+    ::testing::Values(
+        Zlyhanie{"k5_identicke", "5\n20.25 -30.75 20.25 -30.75\n", "identicke body"},
+        Zlyhanie{"k5_kratky_polomer", "5\n0 0 0 200\n100\n", "konstrukcne minimum"},
+        Zlyhanie{"k6_identicke", "6\n0 0 100 100 0 0\n", "identicke body"},
+        Zlyhanie{"k6_kolinearne", "6\n0 0 1 2 2 4\n", "kolinearne"},
+        // key 6 solved its circle, but a circle is no complete curve
+        Zlyhanie{"k6_vyrieseny", "6\n0 0 100 100 200 0\n", "\nVysledky:\n\tr: 100.000m"},
+        Zlyhanie{"k7_kolinearne", "7\n0 0 100 100\n50 50\n", "kolinearne"},
+        Zlyhanie{"k7_A_v_KT", "7\n0 0 100 100\n100 100\n", "identicke body"},
+        // Points a unit of the last digit apart pass the checks and give the two bisectors
+        // equal slopes: the circle is refused instead of taking a centre never computed.
+        Zlyhanie{"k6_rovnake_sklony_osi", "6\n0 0 1 1 1.0000000000000002 1\n",
+                 "Kruznicu cez zadane body nemozno urcit"},
+        Zlyhanie{"k7_rovnake_sklony_osi", "7\n0 0 1 1\n1.0000000000000002 1\n",
+                 "Kruznicu cez zadane body nemozno urcit"}),
+    [](const auto& i) { return std::string(i.param.meno); });
 
 }  // namespace

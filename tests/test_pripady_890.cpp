@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "dialog.h"
-#include "shell/hlavne_prvky.h"
+#include "podpora.h"
 
 namespace {
 
-using obluk::hlavne_prvky;
 using obluk::HlavnePrvky;
-using Pole = double HlavnePrvky::*;
-
-constexpr double kPi = 3.14159265358979323846;
+using testy::kPi;
+using testy::meno_pola;
+using testy::meno_testu;
+using testy::Pole;
 constexpr double kMm = 0.001;    // m
 constexpr double kMgon = 0.001;  // gon: the examples give angles to three decimals
 
@@ -36,44 +36,6 @@ Hodnota mm(Pole p, double v) {
 }
 Hodnota mgon(Pole p, double v) {
     return {p, v, kMgon};
-}
-
-struct Nazov {
-    Pole pole;
-    const char* meno;
-};
-
-const Nazov kPolia[] = {
-    {&HlavnePrvky::yTK, "yTK"},
-    {&HlavnePrvky::xTK, "xTK"},
-    {&HlavnePrvky::yKT, "yKT"},
-    {&HlavnePrvky::xKT, "xKT"},
-    {&HlavnePrvky::yK, "yK"},
-    {&HlavnePrvky::xK, "xK"},
-    {&HlavnePrvky::yS, "yS"},
-    {&HlavnePrvky::xS, "xS"},
-    {&HlavnePrvky::yVB, "yVB"},
-    {&HlavnePrvky::xVB, "xVB"},
-    {&HlavnePrvky::r, "r"},
-    {&HlavnePrvky::t, "t"},
-    {&HlavnePrvky::alfa, "alfa"},
-    {&HlavnePrvky::tau, "tau"},
-    {&HlavnePrvky::smernikSTK, "smernikSTK"},
-};
-
-const char* meno_pola(Pole p) {
-    for (const Nazov& n : kPolia) {
-        if (n.pole == p) return n.meno;
-    }
-    return "?";
-}
-
-std::string meno_testu(const char* nazov) {
-    std::string meno(nazov);
-    for (char& c : meno) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    }
-    return meno;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -95,9 +57,9 @@ class Pripady890Priklady : public ::testing::TestWithParam<Priklad> {};
 
 TEST_P(Pripady890Priklady, StavKrivky) {
     const Priklad& p = GetParam();
-    testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = hlavne_prvky;
-    EXPECT_EQ(h.OK, p.ok);
+    const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    EXPECT_EQ(s.relacia.OK, p.ok);
     EXPECT_EQ(h.Q, p.Q);
     for (const Hodnota& v : p.hodnoty) {
         EXPECT_NEAR(h.*v.pole, v.ocakavana, v.tolerancia) << meno_pola(v.pole);
@@ -196,68 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Priklad>& i) { return meno_testu(i.param.nazov); });
 
 // ---------------------------------------------------------------------------------------------
-// What a failed run has already written to the curve state: every value not listed must keep
-// what was there before.
-
-// Before each run: values no case computes, and a stale VB from which a half circle of key 9
-// would pass its general-position check if the case went on without a vertex of its own.
-constexpr double kStare = 777.25;
-constexpr int kStareQ = 7;
-constexpr double kStareYVB = 0, kStareXVB = -1000;
-
-void nastav_stary_stav() {
-    HlavnePrvky& h = hlavne_prvky;
-    for (const Nazov& n : kPolia) h.*n.pole = kStare;
-    h.yVB = kStareYVB;
-    h.xVB = kStareXVB;
-    h.Q = kStareQ;
-    h.OK = 1;
-}
-
-double stara_hodnota(Pole p) {
-    if (p == &HlavnePrvky::yVB) return kStareYVB;
-    if (p == &HlavnePrvky::xVB) return kStareXVB;
-    return kStare;
-}
-
-constexpr double kHocico = NAN;  // overwritten, with a value not worth checking
+// What the user sees after a failure.
 
 struct Zlyhanie {
     const char* nazov;
     const char* vstup;
     const char* sprava;  // the message that must appear
-    int Q;               // kStareQ when the case must not touch it
-    std::vector<Hodnota> prepisane;
 };
 
 void PrintTo(const Zlyhanie& z, std::ostream* os) {
     *os << z.nazov;
 }
 
-class Pripady890StavPoZlyhani : public ::testing::TestWithParam<Zlyhanie> {};
+class Pripady890Zlyhania : public ::testing::TestWithParam<Zlyhanie> {};
 
-TEST_P(Pripady890StavPoZlyhani, PrepisaneLenUvedene) {
-    const Zlyhanie& z = GetParam();
-    nastav_stary_stav();
-    const testy::Sedenie s = testy::spusti_bez_resetu(z.vstup);
-    const HlavnePrvky& h = hlavne_prvky;
-    EXPECT_NE(s.vystup.find(z.sprava), std::string::npos) << s.vystup;
-    EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos);
-    EXPECT_EQ(h.OK, 0);
-    EXPECT_EQ(h.Q, z.Q);
-    for (const Nazov& n : kPolia) {
-        const Hodnota* uvedena = nullptr;
-        for (const Hodnota& v : z.prepisane) {
-            if (v.pole == n.pole) uvedena = &v;
-        }
-        if (uvedena == nullptr) {
-            EXPECT_EQ(h.*n.pole, stara_hodnota(n.pole)) << n.meno << " must keep its value";
-        } else if (std::isnan(uvedena->ocakavana)) {
-            EXPECT_NE(h.*n.pole, stara_hodnota(n.pole)) << n.meno << " must be overwritten";
-        } else {
-            EXPECT_NEAR(h.*n.pole, uvedena->ocakavana, uvedena->tolerancia) << n.meno;
-        }
-    }
+TEST_P(Pripady890Zlyhania, ZiadneVysledkyAniPodrobneBody) {
+    testy::over_zlyhanie(GetParam().vstup, GetParam().sprava);
 }
 
 const char kIdenticke[] = "ERROR: Boli zadane identicke body!";
@@ -268,102 +184,38 @@ const char kMimo[] = "ERROR: Bod A lezi mimo!";
 const char kVseobecne[] = "ERROR: Poloha bodu A nevyhovuje vseobecnym podmienkam!";
 const char kMinimum[] = "ERROR: Polomer nedosahuje hodnotu konstrukcneho minima!";
 
-// Key 8 with TK [0, 10] on t1 along X and A [30, 80]: S [96.667, 10], r 96.667.
-const std::vector<Hodnota> kKluc8Stred = {mm(&H::yTK, 0), mm(&H::xTK, 10), mm(&H::yS, 96.6667),
-                                          mm(&H::xS, 10), mm(&H::r, 96.6667)};
-
-std::vector<Hodnota> a_navyse(std::vector<Hodnota> v, Hodnota h) {
-    v.push_back(h);
-    return v;
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Tabulka, Pripady890StavPoZlyhani,
+    Tabulka, Pripady890Zlyhania,
     ::testing::Values(
-        Zlyhanie{"8 identicke body",
-                 "8\n5 5 5 5\n1 2\n",
-                 kIdenticke,
-                 1,
-                 {mm(&H::yTK, 5), mm(&H::xTK, 5)}},
-        Zlyhanie{
-            "8 A na t1", "8\n0 0 0 50\n0 100\n", kKolinearne, 1, {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"8 A tesne vedla t1",
-                 "8\n0 0 0.000000000000001 100\n0 50\n",
-                 kKolinearne,
-                 1,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"8 odpoved p", "8\n0 10 0 60\n30 80\np\n", "Vysledky:", 1, kKluc8Stred},
-        Zlyhanie{"8 alfa 0", "8\n0 10 0 60\n30 80\na\n0\n", kInterval, 1,
-                 a_navyse(kKluc8Stred, mm(&H::alfa, 0))},
-        Zlyhanie{"8 tau 200", "8\n0 10 0 60\n30 80\nt\n200\n", kInterval, 1,
-                 a_navyse(kKluc8Stred, mm(&H::tau, 200))},
-        Zlyhanie{"9 identicke body",
-                 "9\n0 0 10 10\n0 0 50 100\n",
-                 kIdenticke,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"9 TK A rovnobezna s t2",
-                 "9\n0 0 50 0\n0 100 50 100\n",
-                 kNevhodne,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"9 A za t2",
-                 "9\n0 0 60 160\n0 100 50 100\n",
-                 kMimo,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"9 A pred TK",
-                 "9\n0 0 -10 -20\n0 100 50 100\n",
-                 kMimo,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"9 M s jednym sklonom",
-                 "9\n0 0 -117.0999999999998 -100\n100 100 -17.1 0\n",
-                 kNevhodne,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0)}},
-        Zlyhanie{"9 stred s jednym sklonom",
-                 "9\n0 0 0.000000000000001 100\n50 0 50 100\n",
-                 kNevhodne,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0), mm(&H::yKT, 50), {&H::xKT, kHocico, 0}}},
+        Zlyhanie{"8 identicke body", "8\n5 5 5 5\n1 2\n", kIdenticke},
+        Zlyhanie{"8 A na t1", "8\n0 0 0 50\n0 100\n", kKolinearne},
+        Zlyhanie{"8 A tesne vedla t1", "8\n0 0 0.000000000000001 100\n0 50\n", kKolinearne},
+        Zlyhanie{"8 odpoved p", "8\n0 10 0 60\n30 80\np\n", "Vysledky:"},
+        Zlyhanie{"8 alfa 0", "8\n0 10 0 60\n30 80\na\n0\n", kInterval},
+        Zlyhanie{"8 tau 200", "8\n0 10 0 60\n30 80\nt\n200\n", kInterval},
+        Zlyhanie{"9 identicke body", "9\n0 0 10 10\n0 0 50 100\n", kIdenticke},
+        Zlyhanie{"9 TK A rovnobezna s t2", "9\n0 0 50 0\n0 100 50 100\n", kNevhodne},
+        Zlyhanie{"9 A za t2", "9\n0 0 60 160\n0 100 50 100\n", kMimo},
+        Zlyhanie{"9 A pred TK", "9\n0 0 -10 -20\n0 100 50 100\n", kMimo},
+        Zlyhanie{"9 M s jednym sklonom", "9\n0 0 -117.0999999999998 -100\n100 100 -17.1 0\n",
+                 kNevhodne},
+        Zlyhanie{"9 stred s jednym sklonom", "9\n0 0 0.000000000000001 100\n50 0 50 100\n",
+                 kNevhodne},
         // Regression: at a half circle the tangent at TK has t2's slope; the case must not go
         // on with the stale VB, which would pass the general-position check.
-        Zlyhanie{"9 polkruh bez vrcholu",
-                 "9\n0 0 50.00012637368712 50\n50 100 -50 100\n",
-                 kVseobecne,
-                 kStareQ,
-                 {mm(&H::yTK, 0), mm(&H::xTK, 0), mm(&H::yKT, 0), mm(&H::xKT, 100), mm(&H::yS, 0),
-                  mm(&H::xS, 50), mgon(&H::smernikSTK, 200)}},
-        Zlyhanie{"0 identicke body",
-                 "0\n0 -100 0 0\n0 -100\n",
-                 kIdenticke,
-                 kStareQ,
-                 {mm(&H::yKT, 0), mm(&H::xKT, -100)}},
-        Zlyhanie{"0 KT na t1",
-                 "0\n0 -100 0 0\n0 -200\n",
-                 kKolinearne,
-                 kStareQ,
-                 {mm(&H::yKT, 0), mm(&H::xKT, -200)}},
-        Zlyhanie{"0 polomer 49",
-                 "0\n0 -100 0 0\n100 100\n49\n",
-                 kMinimum,
-                 1,
-                 {mm(&H::yKT, 100), mm(&H::xKT, 100), mm(&H::r, 49)}},
-        Zlyhanie{"0 polomer vlavo polovica",
-                 "0\n0 -100 0 0\n-100 100\n50\n",
-                 kMinimum,
-                 -1,
-                 {mm(&H::yKT, -100), mm(&H::xKT, 100), mm(&H::r, 50)}}),
+        Zlyhanie{"9 polkruh bez vrcholu", "9\n0 0 50.00012637368712 50\n50 100 -50 100\n",
+                 kVseobecne},
+        Zlyhanie{"0 identicke body", "0\n0 -100 0 0\n0 -100\n", kIdenticke},
+        Zlyhanie{"0 KT na t1", "0\n0 -100 0 0\n0 -200\n", kKolinearne},
+        Zlyhanie{"0 polomer 49", "0\n0 -100 0 0\n100 100\n49\n", kMinimum},
+        Zlyhanie{"0 polomer vlavo polovica", "0\n0 -100 0 0\n-100 100\n50\n", kMinimum}),
     [](const ::testing::TestParamInfo<Zlyhanie>& i) { return meno_testu(i.param.nazov); });
 
 // ---------------------------------------------------------------------------------------------
 // Key 9 near a half circle, against the exact circle: the raw angle at S just below 200 gon
 // (right-turning) and just above (left-turning, folded back to the same alfa).
 
-struct Bod {
-    double y, x;
-};
+using testy::Bod;
 
 Bod na_kruznici(Bod S, double r, double smer) {
     return {S.y + r * std::sin(smer * kPi / 200), S.x + r * std::cos(smer * kPi / 200)};
@@ -373,14 +225,15 @@ Bod posun(Bod P, double smer, double d) {
     return {P.y + d * std::sin(smer * kPi / 200), P.x + d * std::cos(smer * kPi / 200)};
 }
 
-std::string cislo(double v) {
+std::string cislo17(double v) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", v);
     return text;
 }
 
-std::string bod(Bod P) {
-    return cislo(P.y) + " " + cislo(P.x);
+// Every digit of a double, so the typed point is the exact one.
+std::string bod17(Bod P) {
+    return cislo17(P.y) + " " + cislo17(P.x);
 }
 
 struct Polkruh {
@@ -408,10 +261,10 @@ TEST_P(Pripad9Polkruh, StredPolomerAUhol) {
     const double smer_t2 = p.smernikSTK + p.Q * p.alfa + 100 * p.Q;
     const Bod bod3 = posun(KT, smer_t2, -30);
     const Bod bod4 = posun(KT, smer_t2, 40);
-    testy::spusti_sedenie("9\n" + bod(TK) + " " + bod(A) + "\n" + bod(bod3) + " " + bod(bod4) +
-                          "\n");
-    const HlavnePrvky& h = hlavne_prvky;
-    ASSERT_EQ(h.OK, 1);
+    const testy::Sedenie s = testy::spusti_sedenie("9\n" + bod17(TK) + " " + bod17(A) + "\n" +
+                                                   bod17(bod3) + " " + bod17(bod4) + "\n");
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    ASSERT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, p.Q);
     EXPECT_NEAR(h.alfa, p.alfa, kMgon);
     EXPECT_NEAR(h.tau, 200 - p.alfa, kMgon);

@@ -29,8 +29,8 @@
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
 #include "dialog.h"
-#include "shell/hlavne_prvky.h"
 #include "shell/menu.h"
+#include "shell/relacia.h"
 
 #if OBLUK_GRAFIKA_SDL
 #define SDL_MAIN_HANDLED
@@ -153,13 +153,13 @@ struct Beh {
     std::string zvysok;
 };
 
-Beh spusti_program(const std::string& vstup) {
+Beh spusti_program(const std::string& vstup, obluk::Relacia relacia = {}) {
     std::FILE* in = fmemopen(const_cast<char*>(vstup.data()), vstup.size(), "r");
     char* buf = nullptr;
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
     Beh b;
-    b.kod = obluk::spusti(in, out, false);
+    b.kod = obluk::spusti(in, out, false, relacia);
     for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) b.zvysok += static_cast<char>(c);
     std::fclose(out);
     std::fclose(in);
@@ -222,7 +222,6 @@ class Schema : public ::testing::Test {
 #if OBLUK_GRAFIKA_SDL
         zaznam_ = new Zaznamnik;
         Vlozene v(zaznam_);
-        obluk::vynuluj_hlavne_prvky();
         beh_ = spusti_program("s\nk\n");
 #endif
     }
@@ -516,15 +515,14 @@ TEST_F(Schema, VsetkoJeVRozsahu614x428) {
 TEST_F(Schema, ObrazNezavisiOdStavuObluka) {
     Zaznamnik druhy;
     Vlozene v(&druhy);
-    obluk::vynuluj_hlavne_prvky();
-    obluk::HlavnePrvky& h = obluk::hlavne_prvky;
-    h.OK = 1;
+    obluk::Relacia stav;
+    stav.OK = 1;
+    obluk::HlavnePrvky& h = stav.hlavne_prvky;
     h.Q = -1;
     h.yTK = 1000, h.xTK = 2000, h.yKT = 1100, h.xKT = 2100, h.yS = 900, h.xS = 2200;
     h.r = 250, h.t = 80, h.alfa = 40, h.tau = 160;
-    (void)spusti_program("s\nk\n");
+    (void)spusti_program("s\nk\n", stav);
     EXPECT_TRUE(druhy.pri_kluci == zaznam_->pri_kluci);
-    obluk::vynuluj_hlavne_prvky();
 }
 
 // Guards that key s uses up a solved curve: the line end after it brings only the menu (no
@@ -532,16 +530,14 @@ TEST_F(Schema, ObrazNezavisiOdStavuObluka) {
 TEST_F(Schema, KlavesSZrusiVypocitanyObluk) {
     Zaznamnik druhy;
     Vlozene v(&druhy);
-    obluk::vynuluj_hlavne_prvky();
-    obluk::hlavne_prvky.OK = 1;
-    obluk::hlavne_prvky.Q = 1;
-    obluk::hlavne_prvky.r = 100;
-    const Beh b = spusti_program("s\np\nk\n");
+    obluk::Relacia stav;
+    stav.OK = 1;
+    stav.hlavne_prvky.Q = 1;
+    stav.hlavne_prvky.r = 100;
+    const Beh b = spusti_program("s\np\nk\n", stav);
     const std::string ocakavany = std::string(testy::kUvitanie) + testy::kPonuka + testy::kPonuka +
                                   testy::kPonuka + testy::kZaver;
     EXPECT_TRUE(b.vystup == ocakavany) << testy::rozdiel(ocakavany, b.vystup);
-    EXPECT_EQ(obluk::hlavne_prvky.OK, 0);
-    obluk::vynuluj_hlavne_prvky();
 }
 
 TEST(Polarline, UholNulaDopravaDevatdesiatNahor) {
@@ -573,7 +569,6 @@ TEST(SchemaBezGrafiky, DveSpravyKlavesZTerminaluAStatus1) {
     z.chyba = obluk::grafika_bez_displeja;
     z.veta = "No display here";
     Vlozene v(&z);
-    obluk::vynuluj_hlavne_prvky();
     const Beh b = spusti_program("s\nk\n");
     const std::string ocakavany = std::string(testy::kUvitanie) + testy::kPonuka +
                                   "Graphics error: No display here\nPress any key to halt:";
@@ -653,7 +648,6 @@ TEST_P(SchemaBezDispleja, HlasiChybuANecakaBezTerminalu) {
                 setenv("SDL_VIDEODRIVER", p.sdl_videodriver, 1);
             else
                 unsetenv("SDL_VIDEODRIVER");
-            obluk::vynuluj_hlavne_prvky();
             const Beh b = spusti_program("s\nk\n");
             return std::to_string(b.kod) + "|" + b.zvysok + "|" + b.vystup;
         },

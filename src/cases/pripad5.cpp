@@ -18,7 +18,6 @@
 namespace obluk {
 
 int pripad5(HlavnePrvky& h) {
-
     citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
     if (identita_2b(h.yTK, h.xTK, h.yKT, h.xKT)) return 0;
     citaj_cisla("zadaj polomer r[m]:\n", {&h.r});

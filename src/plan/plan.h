@@ -36,15 +36,15 @@ typedef struct {
 typedef struct {
     int zoznam; /* the number of the listing in the session, 1, 2, ... */
     obluk_plan_yx A, TK, K, KT, B, VB, S;
-    int Q;                  /* +1 the arc turns right (clockwise on the map), -1 left */
-    double r;               /* radius (m, > 0) */
-    double alfa;            /* deflection = central angle (gon) */
-    double t;               /* tangent length TK-VB (m) */
-    double dlzka_oblka;     /* arc length TK-KT (m) */
-    double dlzka_trasy;     /* route length A-B along tangent, arc, tangent (m) */
-    double krok;            /* the stationing: distance between the points (m, > 0) */
-    double stanicenie_a;    /* chainage of A on the route (m; 0 unless given) */
-    int presne;             /* 1: exact gon-radian factor 200/pi; 0: the default 63.662 */
+    int Q;                      /* +1 the arc turns right (clockwise on the map), -1 left */
+    double r;                   /* radius (m, > 0) */
+    double alfa;                /* deflection = central angle (gon) */
+    double t;                   /* tangent length TK-VB (m) */
+    double dlzka_oblka;         /* arc length TK-KT (m) */
+    double dlzka_trasy;         /* route length A-B along tangent, arc, tangent (m) */
+    double krok;                /* the stationing: distance between the points (m, > 0) */
+    double stanicenie_a;        /* chainage of A on the route (m; 0 unless given) */
+    int presne;                 /* 1: exact gon-radian factor 200/pi; 0: the default 63.662 */
     const obluk_plan_bod* body; /* the points in order of chainage */
     size_t pocet_bodov;
 } obluk_plan_zoznam;
@@ -58,8 +58,7 @@ obluk_plan* obluk_plan_otvor(const char* subor, int druh, char* chyba, size_t dl
 
 /* Draws one listing on an A4 page: the next page of the PDF, or the next SVG or PNG file.
  * Returns 0, or -1 when writing failed, with the reason in chyba. */
-int obluk_plan_kresli(obluk_plan* plan, const obluk_plan_zoznam* zoznam, char* chyba,
-                      size_t dlzka);
+int obluk_plan_kresli(obluk_plan* plan, const obluk_plan_zoznam* zoznam, char* chyba, size_t dlzka);
 
 /* Finishes and closes the plan (NULL is allowed). Returns 0, or -1 when finishing the file
  * failed, with the reason in chyba. The plan is freed either way. */

@@ -16,32 +16,32 @@ enum class Usek { A_TK, TK_KT, KT_B };
 
 // The route of a solved curve between its start A on t1 and its end B on t2.
 struct Trasa {
-    double yA = 0, xA = 0;    // A, the start (m)
-    double yB = 0, xB = 0;    // B, the end (m)
-    double dATK = 0;          // length of the straight piece A-TK (m)
-    double smernikATK = 0;    // its bearing (gon)
-    double dKTB = 0;          // length of the straight piece KT-B (m)
-    double smernikKTB = 0;    // its bearing (gon)
-    double oblukDlzka = 0;    // arc length TK-KT, r alfa (m)
-    double L = 0;             // route length A-B (m)
+    double yA = 0, xA = 0;  // A, the start (m)
+    double yB = 0, xB = 0;  // B, the end (m)
+    double dATK = 0;        // length of the straight piece A-TK (m)
+    double smernikATK = 0;  // its bearing (gon)
+    double dKTB = 0;        // length of the straight piece KT-B (m)
+    double smernikKTB = 0;  // its bearing (gon)
+    double oblukDlzka = 0;  // arc length TK-KT, r alfa (m)
+    double L = 0;           // route length A-B (m)
 };
 
 // The arc length and the route length from the curve and the two straight pieces of `trasa`.
 void dlzky_trasy(const HlavnePrvky& h, Trasa* trasa);
 
 struct BodTrasy {
-    int cislo = 0;            // 1, 2, ... as listed; 0 for a main point
-    const char* nazov = "";   // "A", "TK", "K", "KT", "B" for a main point, else ""
-    double stanicenie = 0;    // chainage from A (m)
+    int cislo = 0;           // 1, 2, ... as listed; 0 for a main point
+    const char* nazov = "";  // "A", "TK", "K", "KT", "B" for a main point, else ""
+    double stanicenie = 0;   // chainage from A (m)
     Usek usek = Usek::A_TK;
-    double y = 0, x = 0;      // m
+    double y = 0, x = 0;  // m
 };
 
 struct Vytycenie {
     Trasa trasa;
-    double krok = 0;                    // the stationing (m, > 0)
-    std::array<BodTrasy, 5> hlavne{};   // A, TK, K, KT, B with their chainage
-    std::vector<BodTrasy> body;         // the stake-out points in order of chainage
+    double krok = 0;                   // the stationing (m, > 0)
+    std::array<BodTrasy, 5> hlavne{};  // A, TK, K, KT, B with their chainage
+    std::vector<BodTrasy> body;        // the stake-out points in order of chainage
 };
 
 // The most stake-out points of one listing.

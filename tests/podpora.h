@@ -1,0 +1,131 @@
+// What several test files share: pi, a point, typed numbers, the table of curve fields, and the
+// visible property every failed curve case must keep.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dialog.h"
+#include "geometry/hlavne_prvky.h"
+
+namespace testy {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Bod {
+    double y, x;  // m
+};
+
+inline double vzdialenost_bodov(Bod a, Bod b) {
+    return std::hypot(a.y - b.y, a.x - b.x);
+}
+
+// A number as the user types it, with all the digits that matter.
+inline std::string cislo(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10f", v);
+    return text;
+}
+
+inline std::string bod(Bod b) {
+    return cislo(b.y) + " " + cislo(b.x);
+}
+
+// The numbers printed after the first occurrence of `znacka` at or after `od`, read as strtod
+// reads them, skipping everything that is not part of a number ("[", ",", "g", "m").
+inline std::vector<double> cisla_za(const std::string& text, const std::string& znacka,
+                                    std::size_t pocet, std::size_t od = 0) {
+    std::vector<double> von;
+    std::size_t i = text.find(znacka, od);
+    if (i == std::string::npos) return von;
+    i += znacka.size();
+    while (von.size() < pocet && i < text.size()) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.') {
+            char* koniec = nullptr;
+            const double v = std::strtod(text.c_str() + i, &koniec);
+            if (koniec == text.c_str() + i) {
+                ++i;
+                continue;
+            }
+            von.push_back(v);
+            i = static_cast<std::size_t>(koniec - text.c_str());
+        } else {
+            ++i;
+        }
+    }
+    return von;
+}
+
+// A name fit for a parameterised test: every character that is not a letter or digit as "_".
+inline std::string meno_testu(const char* nazov) {
+    std::string meno(nazov);
+    for (char& c : meno) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return meno;
+}
+
+using Pole = double obluk::HlavnePrvky::*;
+
+struct NazovPola {
+    Pole pole;
+    const char* meno;
+};
+
+// Every number of a curve, with its name for failure messages.
+inline const NazovPola kPoliaKrivky[] = {
+    {&obluk::HlavnePrvky::yTK, "yTK"},
+    {&obluk::HlavnePrvky::xTK, "xTK"},
+    {&obluk::HlavnePrvky::yKT, "yKT"},
+    {&obluk::HlavnePrvky::xKT, "xKT"},
+    {&obluk::HlavnePrvky::yK, "yK"},
+    {&obluk::HlavnePrvky::xK, "xK"},
+    {&obluk::HlavnePrvky::yS, "yS"},
+    {&obluk::HlavnePrvky::xS, "xS"},
+    {&obluk::HlavnePrvky::yVB, "yVB"},
+    {&obluk::HlavnePrvky::xVB, "xVB"},
+    {&obluk::HlavnePrvky::r, "r"},
+    {&obluk::HlavnePrvky::t, "t"},
+    {&obluk::HlavnePrvky::alfa, "alfa"},
+    {&obluk::HlavnePrvky::tau, "tau"},
+    {&obluk::HlavnePrvky::smernikSTK, "smernikSTK"},
+};
+
+inline const char* meno_pola(Pole p) {
+    for (const NazovPola& n : kPoliaKrivky) {
+        if (n.pole == p) return n.meno;
+    }
+    return "?";
+}
+
+// A failed curve case, run on a session that holds a solved curve: the case prints `sprava`,
+// the results block does not appear, key p then does nothing (it asks for no A and B), and the
+// session still holds the earlier curve, unchanged.
+inline void over_zlyhanie(const std::string& vstup, const char* sprava) {
+    obluk::Relacia zaciatok;
+    zaciatok.OK = 1;
+    zaciatok.hlavne_prvky.Q = 1;
+    double hodnota = 1.5;
+    for (const NazovPola& n : kPoliaKrivky) {
+        zaciatok.hlavne_prvky.*n.pole = hodnota;
+        hodnota += 1;
+    }
+    const Sedenie s = spusti_so_stavom(vstup + "\n\np\n\nk\n", zaciatok);
+    EXPECT_NE(s.vystup.find(sprava), std::string::npos) << s.vystup;
+    EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos) << s.vystup;
+    EXPECT_EQ(s.vystup.find("zaciatocneho a koncoveho"), std::string::npos) << s.vystup;
+    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_EQ(s.relacia.hlavne_prvky.Q, 1);
+    for (const NazovPola& n : kPoliaKrivky) {
+        EXPECT_EQ(s.relacia.hlavne_prvky.*n.pole, zaciatok.hlavne_prvky.*n.pole) << n.meno;
+    }
+}
+
+}  // namespace testy
