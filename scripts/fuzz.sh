@@ -7,7 +7,7 @@
 # Usage: scripts/fuzz.sh [SECONDS]   (default 180; OBLUK_FUZZ_JOBS sets the parallel workers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/zavislosti.sh
+bash scripts/zavislosti.sh testy
 
 cas=${1:-180}
 cpu=$(nproc)

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the program and its tests and runs them all; then the same with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. First of all it checks that the sources keep their format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/zavislosti.sh
+bash scripts/zavislosti.sh testy
+
+echo "== clang-format"
+git ls-files '*.cpp' '*.h' '*.c' | xargs clang-format --dry-run --Werror
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

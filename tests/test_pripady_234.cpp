@@ -264,6 +264,63 @@ INSTANTIATE_TEST_SUITE_P(
         Zlyhanie{"k4_vo_vrchole", "4\n0 0 0 50\n-50 50 0 100\n0 100\n", "lezi vo vrchole VB!"}),
     [](const auto& i) { return std::string(i.param.meno); });
 
+// ---- key 1 against the exact circle ------------------------------------------------------------
+
+// Tangents that touch a known circle: t1 with the bearing b1 (gon) through VB, t2 turned by
+// alfa in the sense q; the typed points lie 300 and 150 m before VB on t1 and 150 and 300 m
+// beyond it on t2.
+struct PresnostDotycnic {
+    const char* meno;
+    Bod VB;
+    double b1, alfa;
+    int q;
+    double r;
+    double tol;  // m: the converted right angles and bearings move VB, TK and KT by up to 1 cm
+};
+
+class Pripad1Presnost : public ::testing::TestWithParam<PresnostDotycnic> {};
+
+TEST_P(Pripad1Presnost, ObeDotycniceAPolomer) {
+    const PresnostDotycnic& p = GetParam();
+    const auto smerom = [](Bod P, double gon, double d) {
+        return Bod{P.y + d * std::sin(gon * kPi / 200), P.x + d * std::cos(gon * kPi / 200)};
+    };
+    const double b2 = p.b1 + p.q * p.alfa;
+    const double t = p.r * std::tan(p.alfa * kPi / 400);
+    const Bod TK = smerom(p.VB, p.b1, -t);
+    const Bod KT = smerom(p.VB, b2, t);
+    const Bod S = smerom(TK, p.b1 + p.q * 100, p.r);
+    const Bod K = smerom(S, p.b1 - p.q * 100 + p.q * p.alfa / 2, p.r);
+    const testy::Sedenie s = testy::spusti_sedenie(
+        "1\n" + bod(smerom(p.VB, p.b1, -300)) + " " + bod(smerom(p.VB, p.b1, -150)) + "\n" +
+        bod(smerom(p.VB, b2, 150)) + " " + bod(smerom(p.VB, b2, 300)) + "\n" + testy::cislo(p.r) +
+        "\n\nk\n");
+    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    ASSERT_EQ(s.relacia.OK, 1);
+    EXPECT_EQ(h.Q, p.q);
+    EXPECT_NEAR(h.alfa, p.alfa, kMgon);
+    EXPECT_NEAR(h.tau, 200 - p.alfa, kMgon);
+    EXPECT_NEAR(h.t, t, p.tol);
+    const struct {
+        const char* meno;
+        Bod skutocny, presny;
+    } body[] = {{"VB", {h.yVB, h.xVB}, p.VB},
+                {"TK", {h.yTK, h.xTK}, TK},
+                {"KT", {h.yKT, h.xKT}, KT},
+                {"S", {h.yS, h.xS}, S},
+                {"K", {h.yK, h.xK}, K}};
+    for (const auto& b : body) EXPECT_LE(vzdialenost_bodov(b.skutocny, b.presny), p.tol) << b.meno;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Pripad1Presnost,
+    ::testing::Values(
+        PresnostDotycnic{"vpravo", {1000, 2000}, 30, 40, 1, 300, 0.01},
+        PresnostDotycnic{"vlavo", {1000, 2000}, 130, 70, -1, 800, 0.01},
+        PresnostDotycnic{"vpravo_sjtsk", {-450321.123, -1270654.321}, 260, 25, 1, 1200, 0.01},
+        PresnostDotycnic{"vlavo_sjtsk", {-450321.123, -1270654.321}, 370, 85, -1, 450, 0.01}),
+    [](const auto& i) { return std::string(i.param.meno); });
+
 // ---- key 3 against the exact circle ------------------------------------------------------------
 
 // Three lines that touch a known circle: centre C, bends a1 and a2 (gon) at VB1 and VB2 that lie

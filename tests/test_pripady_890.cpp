@@ -1,4 +1,4 @@
-// Keys 8, 9 and 0 run as whole sessions, their curve state checked against the worked
+// Keys 8, 9 and 0 run as whole sessions, their solved curve checked against the worked
 // examples (to their stated millimetre and the third decimal of a gon) and against an exact
 // circle built here with pi. The program converts with 63.662 gon per radian, so its right
 // angles are 5.6e-7 rad short; near a half circle that moves S and KT by about a millimetre

@@ -1,7 +1,7 @@
 // Key 2: the curve from the two tangents and the point TK.
 //
 // Given: t1 by points 1 and 2 and t2 by points 3 and 4, each in the direction of travel (m),
-// and TK, where the arc leaves t1 (read straight into the curve state).
+// and TK, where the arc leaves t1 (read straight into the curve).
 // Checks: the points of each tangent differ; the tangents are not parallel; TK lies on t1
 // within 1 cm, is not the vertex itself and lies before it.
 // Computes: VB as t1 cut with t2, the tangent length TK-VB, KT at the same distance along t2,

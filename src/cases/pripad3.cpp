@@ -6,8 +6,8 @@
 // Checks: the points of each line differ; no two lines are parallel; both bends turn the same
 // way and VB2 lies ahead of VB1 along t2.
 // Computes: VB1 and VB2, the centre S on the bisectors of both bends, the radius, TK, KT, the
-// total deflection from t1 to t3, the vertex VB of t1 and t3, and K. The curve state is written
-// only once every check has passed.
+// total deflection from t1 to t3, the vertex VB of t1 and t3, and K. The curve is written only
+// once every check has passed.
 #include <cmath>
 
 #include "cases/kroky.h"

@@ -1,6 +1,6 @@
 // Key 5: the curve from its end points TK and KT and the radius.
 //
-// Given: TK and KT (m), read straight into the curve state, the radius r (m) and the sense of
+// Given: TK and KT (m), read straight into the curve, the radius r (m) and the sense of
 // the turn, p (right) or l (left).
 // Checks: TK and KT differ; the radius is greater than half the chord TK-KT.
 // Computes: the centre S beside the chord on the side of the turn, then alfa, tau, t, the

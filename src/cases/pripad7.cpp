@@ -1,6 +1,6 @@
 // Key 7: the curve from its end points TK and KT and a further point A on the arc.
 //
-// Given: TK and KT (m), read straight into the curve state, and A (m) on the same circle.
+// Given: TK and KT (m), read straight into the curve, and A (m) on the same circle.
 // Checks: the three points are pairwise distinct and not on one line.
 // Computes: the centre S as the intersection of the perpendicular bisectors of TK-A and
 // TK-KT, the radius, alfa and the sense of the turn, then tau, t, VB and K. A only fixes the

@@ -1,7 +1,7 @@
 // Key s: the schematic of a simple circular curve, drawn step by step in a graphics window.
 //
 // Given: nothing; the picture is fixed (every position, length and angle is a constant here)
-// and the curve state is neither read nor written.
+// and no curve is read or written.
 // Checks: that graphics start; if not, the program says why, waits for a key typed at the
 // terminal and ends with status 1.
 // Draws: the points 1-4 and the tangents t1, t2 in white, the route in yellow, the main points

@@ -42,16 +42,16 @@ bool pokracovat() {
 }  // namespace
 
 void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte) {
-    Trasa trasa;
+    double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
     citaj_cisla("zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n",
-                {&trasa.yA, &trasa.xA, &trasa.yB, &trasa.xB});
-    const double yA = trasa.yA, xA = trasa.xA, yB = trasa.yB, xB = trasa.xB;
+                {&yA, &xA, &yB, &xB});
     if (identita_2b(yA, xA, yB, xB)) return;
 
-    const double dATK = vzdialenost(yA, xA, h.yTK, h.xTK);
-    const double smernikATK = smernik(yA, xA, h.yTK, h.xTK);
+    const Trasa trasa = trasa_krivky(h, yA, xA, yB, xB);
+    const double dATK = trasa.dATK;
+    const double smernikATK = trasa.smernikATK;
     // Nearer to VB than TK is, or nearer to VB than to TK: A is not on the far side of TK.
     const double dAVB = vzdialenost(yA, xA, h.yVB, h.xVB);
     if (pretecenie({dATK, dAVB})) return;
@@ -66,8 +66,8 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
         if (!pokracovat()) return;
     }
 
-    const double dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
-    const double smernikKTB = smernik(h.yKT, h.xKT, yB, xB);
+    const double dKTB = trasa.dKTB;
+    const double smernikKTB = trasa.smernikKTB;
     const double dBVB = vzdialenost(yB, xB, h.yVB, h.xVB);
     if (pretecenie({dKTB, dBVB})) return;
     if (dBVB < h.t || dBVB < dKTB) {
@@ -87,11 +87,6 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
         vypis("ERROR: Stanicenie nesmie byt nulove!\n");
         return;
     }
-    trasa.dATK = dATK;
-    trasa.smernikATK = smernikATK;
-    trasa.dKTB = dKTB;
-    trasa.smernikKTB = smernikKTB;
-    dlzky_trasy(h, &trasa);
     const double L = trasa.L;
     if (pretecenie({L})) return;
     // Written as "not greater" so that a length that is no number (a strange curve) is refused

@@ -5,9 +5,16 @@
 
 namespace obluk {
 
-void dlzky_trasy(const HlavnePrvky& h, Trasa* trasa) {
-    trasa->oblukDlzka = h.r * h.alfa / RO;
-    trasa->L = (trasa->oblukDlzka + trasa->dATK) + trasa->dKTB;
+Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
+    Trasa t;
+    t.yA = yA, t.xA = xA, t.yB = yB, t.xB = xB;
+    t.dATK = vzdialenost(yA, xA, h.yTK, h.xTK);
+    t.smernikATK = smernik(yA, xA, h.yTK, h.xTK);
+    t.dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
+    t.smernikKTB = smernik(h.yKT, h.xKT, yB, xB);
+    t.oblukDlzka = h.r * h.alfa / RO;
+    t.L = (t.oblukDlzka + t.dATK) + t.dKTB;
+    return t;
 }
 
 Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok) {

@@ -26,8 +26,9 @@ struct Trasa {
     double L = 0;           // route length A-B (m)
 };
 
-// The arc length and the route length from the curve and the two straight pieces of `trasa`.
-void dlzky_trasy(const HlavnePrvky& h, Trasa* trasa);
+// The route of the curve h from A to B: the straight pieces A-TK and KT-B, the arc and the
+// whole length. Nothing is checked here (A and B may lie anywhere).
+Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double xB);
 
 struct BodTrasy {
     int cislo = 0;           // 1, 2, ... as listed; 0 for a main point
@@ -49,7 +50,7 @@ constexpr int kNajviacBodov = 150;
 
 // The points at krok, 2 krok, 3 krok, ... from A along the straight piece A-TK, the arc and the
 // straight piece KT-B, numbered through, strictly before B, at most kNajviacBodov of them.
-// `trasa` holds the lengths of dlzky_trasy(); krok > 0.
+// `trasa` is trasa_krivky() of h; krok > 0.
 Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok);
 
 }  // namespace obluk

@@ -5,7 +5,7 @@
 // gon).
 // Checks: points 1 and 2 differ (s, p, u); the two lines of p and u meet in one point.
 // Computes: s the bearing 1-2 and the distance; r the polar point 2; p and u the
-// intersection 3. The curve state is neither read nor written, so a solved curve stays valid.
+// intersection 3. No curve is read or written, so a solved curve stays valid.
 #include "small/drobnosti.h"
 
 #include <cmath>

@@ -1,0 +1,141 @@
+// The stake-out list as data: for a curve built here with exact geometry, every point's
+// chainage, piece and position, the main points and the route's lengths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "geometry/hlavne_prvky.h"
+#include "podpora.h"
+#include "route/vytycenie.h"
+
+namespace {
+
+using obluk::BodTrasy;
+using obluk::HlavnePrvky;
+using obluk::Usek;
+using testy::Bod;
+using testy::kPi;
+
+// Lengths and positions: 1 mm. The list converts with 63.662 gon per radian, which moves a
+// point of an arc of r 250 m at bearings up to 100 gon by less than 0.3 mm.
+constexpr double kMm = 1e-3;
+
+Bod smerom(Bod P, double smernik_gon, double d) {
+    const double u = smernik_gon * kPi / 200;
+    return {P.y + d * std::sin(u), P.x + d * std::cos(u)};
+}
+
+// A curve leaving TK on t1 with the bearing b1 (gon), radius r, deflection alfa (gon), Q, and
+// A dA before TK, B dB beyond KT: everything from exact geometry.
+struct PresnaTrasa {
+    const char* meno;
+    Bod TK;
+    double b1, r, alfa;
+    int Q;
+    double dA, dB, krok;
+};
+
+struct Vysledok {
+    HlavnePrvky h;
+    Bod A, B;
+    double oblukDlzka, L;
+};
+
+Vysledok postav(const PresnaTrasa& p) {
+    Vysledok v;
+    HlavnePrvky& h = v.h;
+    h.Q = p.Q;
+    h.r = p.r;
+    h.alfa = p.alfa;
+    h.tau = 200 - p.alfa;
+    h.t = p.r * std::tan(p.alfa * kPi / 400);
+    h.yTK = p.TK.y, h.xTK = p.TK.x;
+    const Bod S = smerom(p.TK, p.b1 + p.Q * 100, p.r);
+    h.yS = S.y, h.xS = S.x;
+    h.smernikSTK = std::fmod(p.b1 - p.Q * 100 + 400, 400);
+    const Bod KT = smerom(S, h.smernikSTK + p.Q * p.alfa, p.r);
+    h.yKT = KT.y, h.xKT = KT.x;
+    const Bod K = smerom(S, h.smernikSTK + p.Q * p.alfa / 2, p.r);
+    h.yK = K.y, h.xK = K.x;
+    const Bod VB = smerom(p.TK, p.b1, h.t);
+    h.yVB = VB.y, h.xVB = VB.x;
+    v.A = smerom(p.TK, p.b1, -p.dA);
+    v.B = smerom(KT, p.b1 + p.Q * p.alfa, p.dB);
+    v.oblukDlzka = p.r * p.alfa * kPi / 200;
+    v.L = p.dA + v.oblukDlzka + p.dB;
+    return v;
+}
+
+// The exact position at chainage s along the route.
+Bod na_trase(const PresnaTrasa& p, const Vysledok& v, double s) {
+    if (s <= p.dA) return smerom(v.A, p.b1, s);
+    if (s <= p.dA + v.oblukDlzka) {
+        const double uhol = (s - p.dA) / p.r * 200 / kPi;
+        return smerom({v.h.yS, v.h.xS}, v.h.smernikSTK + p.Q * uhol, p.r);
+    }
+    return smerom({v.h.yKT, v.h.xKT}, p.b1 + p.Q * p.alfa, s - p.dA - v.oblukDlzka);
+}
+
+class Vytycenie : public ::testing::TestWithParam<PresnaTrasa> {};
+
+TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
+    const PresnaTrasa& p = GetParam();
+    const Vysledok v = postav(p);
+    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    EXPECT_NEAR(trasa.dATK, p.dA, kMm);
+    EXPECT_NEAR(trasa.dKTB, p.dB, kMm);
+    EXPECT_NEAR(trasa.oblukDlzka, v.oblukDlzka, kMm);
+    EXPECT_NEAR(trasa.L, v.L, kMm);
+
+    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, p.krok);
+    // Every multiple of the stationing strictly before B, numbered from 1.
+    const int pocet = static_cast<int>(std::ceil(v.L / p.krok)) - 1;
+    ASSERT_EQ(static_cast<int>(z.body.size()), pocet);
+    for (std::size_t i = 0; i < z.body.size(); ++i) {
+        const BodTrasy& b = z.body[i];
+        const double s = (i + 1) * p.krok;
+        SCOPED_TRACE("point " + std::to_string(i + 1));
+        EXPECT_EQ(b.cislo, static_cast<int>(i + 1));
+        EXPECT_DOUBLE_EQ(b.stanicenie, s);
+        // A point exactly on TK or KT belongs to the piece before it.
+        const Usek usek = s <= p.dA + kMm / 10                  ? Usek::A_TK
+                          : s <= p.dA + v.oblukDlzka + kMm / 10 ? Usek::TK_KT
+                                                                : Usek::KT_B;
+        EXPECT_EQ(b.usek, usek);
+        const Bod o = na_trase(p, v, s);
+        EXPECT_NEAR(b.y, o.y, kMm);
+        EXPECT_NEAR(b.x, o.x, kMm);
+    }
+
+    const struct {
+        const char* nazov;
+        double s;
+        Bod P;
+    } hlavne[] = {{"A", 0, v.A},
+                  {"TK", p.dA, p.TK},
+                  {"K", p.dA + v.oblukDlzka / 2, {v.h.yK, v.h.xK}},
+                  {"KT", p.dA + v.oblukDlzka, {v.h.yKT, v.h.xKT}},
+                  {"B", v.L, v.B}};
+    for (std::size_t i = 0; i < z.hlavne.size(); ++i) {
+        SCOPED_TRACE(hlavne[i].nazov);
+        EXPECT_STREQ(z.hlavne[i].nazov, hlavne[i].nazov);
+        EXPECT_NEAR(z.hlavne[i].stanicenie, hlavne[i].s, kMm);
+        EXPECT_NEAR(z.hlavne[i].y, hlavne[i].P.y, kMm);
+        EXPECT_NEAR(z.hlavne[i].x, hlavne[i].P.x, kMm);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Vytycenie,
+    ::testing::Values(
+        // a worked example: r 100 m, alfa 100 gon, A 50 m before TK, B 50 m beyond KT, st 20
+        PresnaTrasa{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, 20},
+        // point 2 falls exactly on TK (chainage 50 m)
+        PresnaTrasa{"bod_na_TK", {0, 0}, 0, 100, 100, 1, 50, 50, 25},
+        // A at TK: the first piece is empty
+        PresnaTrasa{"zaciatok_v_TK", {100, 200}, 50, 180, 40, 1, 0, 30, 15},
+        PresnaTrasa{"vlavo_sjtsk", {-450123.456, -1270456.789}, 90, 250, 60, -1, 110, 80, 20}),
+    [](const auto& i) { return std::string(i.param.meno); });
+
+}  // namespace
