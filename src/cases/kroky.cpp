@@ -34,7 +34,7 @@ void orientacia_z_odklonu(HlavnePrvky& h, Polkruh polkruh) {
 }
 
 double dlzka_dotycnice(const HlavnePrvky& h) {
-    return std::tan(h.alfa / RO2) * h.r;
+    return std::tan(h.alfa / ro2()) * h.r;
 }
 
 void stred_oblka(HlavnePrvky& h) {

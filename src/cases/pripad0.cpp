@@ -36,7 +36,7 @@ int pripad0(HlavnePrvky& h) {
     // The foot of KT on t1; with KT behind point 1 (omega above 100 gon) the cosine is
     // negative and M lies behind 1 as well.
     double yM = 0, xM = 0;
-    rajon(y1, x1, smernik1, vzdialenost(y1, x1, h.yKT, h.xKT) * std::cos(omega / RO), &yM, &xM);
+    rajon(y1, x1, smernik1, vzdialenost(y1, x1, h.yKT, h.xKT) * std::cos(omega / ro()), &yM, &xM);
 
     // A circle touching t1 cannot reach a point farther from t1 than its diameter; exactly
     // the diameter would make the arc a half circle with no vertex.

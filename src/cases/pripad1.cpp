@@ -29,7 +29,7 @@ int pripad1(HlavnePrvky& h) {
     double smernik1 = 0, smernik2 = 0;
     if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
     // With the raw deflection: from 200 gon on the tangent is negative, hence fabs.
-    h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
+    h.t = std::fabs(std::tan(h.alfa / ro2()) * h.r);
     rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     orientacia_z_odklonu(h, Polkruh::vlavo);

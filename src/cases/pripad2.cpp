@@ -40,7 +40,7 @@ int pripad2(HlavnePrvky& h) {
     // 0 when VB lies ahead of TK along t1, 200 when behind; the sine gives the offset of TK
     // from the line, so the tolerance is checked before the side.
     const double omega = min_uhol(smernik(h.yTK, h.xTK, h.yVB, h.xVB) - smernik1);
-    const double odchylkaTK = std::sin(omega / RO) * h.t;
+    const double odchylkaTK = std::sin(omega / ro()) * h.t;
     if (!(odchylkaTK < 0.01)) {
         vypis("\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
               odchylkaTK * 100);
@@ -55,7 +55,7 @@ int pripad2(HlavnePrvky& h) {
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     orientacia_z_odklonu(h, Polkruh::vlavo);
     h.smernikSTK = smer(smernik1 - 100 * h.Q);
-    h.r = h.t / std::tan(h.alfa / RO2);
+    h.r = h.t / std::tan(h.alfa / ro2());
     // The centre is set off from the typed TK itself, at right angles to t1.
     rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
     stred_oblka(h);

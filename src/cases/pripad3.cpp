@@ -88,18 +88,18 @@ int pripad3(HlavnePrvky& h) {
     // (alfa1 + alfa2)/2 at S. Written with the deflections, no 200-gon constant enters the
     // small angle at S: with gentle bends 200 gon / RO, 1.1e-6 rad short of pi, would move r by
     // centimetres.
-    const double n = vb1_vb2 * std::cos(alfa1 / RO2) / std::sin((alfa1 + alfa2) / RO2);
+    const double n = vb1_vb2 * std::cos(alfa1 / ro2()) / std::sin((alfa1 + alfa2) / ro2());
 
     h.Q = Q;
     rajon(yVB2, xVB2, smer(smernik2_dop - Q * tau2 / 2), n, &h.yS, &h.xS);
-    h.r = std::cos(alfa2 / RO2) * n;
+    h.r = std::cos(alfa2 / ro2()) * n;
     h.alfa = smer(Q * (smernik3 - smernik1));
     h.smernikSTK = smer(Q * (-100.0 - alfa1) + smernik2);
     rajon(h.yS, h.xS, h.smernikSTK, h.r, &h.yTK, &h.xTK);
     rajon(h.yS, h.xS, smer(Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
     // Beyond 200 gon of total deflection tau is negative and the tangent of the half angle too.
     h.tau = 200 - h.alfa;
-    h.t = std::fabs(std::tan(h.alfa / RO2) * h.r);
+    h.t = std::fabs(std::tan(h.alfa / ro2()) * h.r);
     h.yVB = yVB;
     h.xVB = xVB;
     stred_oblka(h);

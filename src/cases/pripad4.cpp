@@ -52,17 +52,17 @@ int pripad4(HlavnePrvky& h) {
     // circle facing VB. Unlike the sine rule in the triangle VB, A, S this stays sound for A on
     // or near the bisector (A at K is a natural input), where that rule divides by a small
     // sine that 200 gon / RO, 1.1e-6 rad short of pi, spoils.
-    const double cb = std::cos(beta / RO);
-    const double ch = std::cos(h.tau / RO2);
+    const double cb = std::cos(beta / ro());
+    const double ch = std::cos(h.tau / ro2());
     const double D = a * (cb + std::sqrt(std::max(0.0, cb * cb - ch * ch))) / (ch * ch);
-    h.r = D * std::sin(h.tau / RO2);
+    h.r = D * std::sin(h.tau / ro2());
 
     h.t = dlzka_dotycnice(h);
     rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     const double smer_osi = smer(h.Q * h.tau / 2 + smernik2);
-    rajon(h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / RO2), &h.yS, &h.xS);
-    rajon(h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / RO2) - h.r, &h.yK, &h.xK);
+    rajon(h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / ro2()), &h.yS, &h.xS);
+    rajon(h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / ro2()) - h.r, &h.yK, &h.xK);
     h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
     return 1;
 }

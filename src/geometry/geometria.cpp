@@ -12,7 +12,7 @@ double smernik(double Y1, double X1, double Y2, double X2) {
     if (dX == 0 && dY > 0) return 100;
     if (dX == 0 && dY < 0) return 300;
     if (dX == 0 && dY == 0) return 0;
-    const double e = std::atan(std::fabs(dY / dX)) * RO;
+    const double e = std::atan(std::fabs(dY / dX)) * ro();
     if (dY >= 0 && dX > 0) return e;
     if (dY >= 0 && dX < 0) return 200 - e;
     if (dY <= 0 && dX < 0) return 200 + e;
@@ -22,8 +22,8 @@ double smernik(double Y1, double X1, double Y2, double X2) {
 
 bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, double smernik2,
                 double* Y3, double* X3) {
-    const double k1 = std::tan(smernik1 / RO);
-    const double k2 = std::tan(smernik2 / RO);
+    const double k1 = std::tan(smernik1 / ro());
+    const double k2 = std::tan(smernik2 / ro());
     if (k2 - k1 == 0) return false;
     const double x13 = ((Y1 - Y2) - (X1 - X2) * k2) / (k2 - k1);
     *X3 = X1 + x13;
@@ -38,8 +38,8 @@ bool stred_kruznice(double y1, double x1, double y2, double x2, double y3, doubl
 }
 
 void rajon(double Y1, double X1, double smernik, double d, double* Y2, double* X2) {
-    *Y2 = Y1 + d * std::sin(smernik / RO);
-    *X2 = X1 + d * std::cos(smernik / RO);
+    *Y2 = Y1 + d * std::sin(smernik / ro());
+    *X2 = X1 + d * std::cos(smernik / ro());
 }
 
 double smer(double x) {

@@ -2,7 +2,7 @@
 //
 // Points are handed over Y first, then X (S-JTSK plane coordinates, m). Bearings are in gon,
 // [0, 400), measured from +X towards +Y (clockwise on the map): +X 0, +Y 100, -X 200, -Y 300.
-// Every conversion uses RO = 63.662 gon per radian (konstanty.h). The checks compare exactly,
+// Every conversion uses the gon-radian factor of konstanty.h. The checks compare exactly,
 // without tolerance and only give their verdict: the messages belong to the dialogue
 // (shell/kontroly.h).
 #pragma once

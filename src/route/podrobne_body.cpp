@@ -60,7 +60,7 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
         return;
     }
     // The angle between A-TK and t1 at TK; min_uhol keeps it in [0, 200], so never negative.
-    double odchylka = dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / RO);
+    double odchylka = dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / ro());
     if (odchylka > kOdchylka) {
         vypis("Pozor, d(A,t1) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
         if (!pokracovat()) return;
@@ -75,7 +75,8 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
         return;
     }
     odchylka =
-        dKTB * std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / RO);
+        dKTB *
+        std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / ro());
     if (odchylka > kOdchylka) {
         vypis("Pozor, d(B,t2) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
         if (!pokracovat()) return;

@@ -12,13 +12,14 @@ Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double
     t.smernikATK = smernik(yA, xA, h.yTK, h.xTK);
     t.dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
     t.smernikKTB = smernik(h.yKT, h.xKT, yB, xB);
-    t.oblukDlzka = h.r * h.alfa / RO;
+    t.oblukDlzka = h.r * h.alfa / ro();
     t.L = (t.oblukDlzka + t.dATK) + t.dKTB;
     return t;
 }
 
 Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok) {
     Vytycenie v;
+    v.obluk = h;
     v.trasa = trasa;
     v.krok = krok;
     const double dATK = trasa.dATK;
@@ -48,7 +49,7 @@ Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok) {
     for (; i <= n && i <= kNajviacBodov; ++i) {
         // The bearing from S turns by the arc length from TK over r, in the sense of Q; it is
         // not wrapped into [0, 400), sin and cos do not need it.
-        rajon(h.yS, h.xS, h.Q * RO * (i * krok - dATK) / h.r + h.smernikSTK, h.r, &y, &x);
+        rajon(h.yS, h.xS, h.Q * ro() * (i * krok - dATK) / h.r + h.smernikSTK, h.r, &y, &x);
         pridaj(i, Usek::TK_KT, y, x);
     }
     n = n + trasa.dKTB / krok;

@@ -39,6 +39,7 @@ struct BodTrasy {
 };
 
 struct Vytycenie {
+    HlavnePrvky obluk;  // the curve the route runs on
     Trasa trasa;
     double krok = 0;                   // the stationing (m, > 0)
     std::array<BodTrasy, 5> hlavne{};  // A, TK, K, KT, B with their chainage

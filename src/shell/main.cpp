@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "shell/menu.h"
+#include "shell/program.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    obluk::Prostredie p;
     // A person at a terminal must see each prompt before the program waits; into a pipe or a
     // file the output stays fully buffered.
-    const bool interaktivny = isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0;
-    return obluk::spusti(stdin, stdout, interaktivny);
+    p.interaktivny = isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0;
+    return obluk::program(argc, argv, p);
 }

@@ -3,6 +3,7 @@
 #include "cases/pripady.h"
 #include "diagram/schema.h"
 #include "geometry/geometria.h"
+#include "geometry/konstanty.h"
 #include "route/podrobne_body.h"
 #include "shell/kontroly.h"
 #include "shell/konzola.h"
@@ -174,6 +175,7 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia) {
     konzola = Konzola{vstup, vystup, interaktivny};
+    zvol_uhly(relacia.presne);
     int kod = 0;
     vypis("%s", kUvitanie);
     ponuka(1);

@@ -14,6 +14,8 @@ struct Relacia {
     // 1: hlavne_prvky holds a solved curve not yet used by the stake-out (key p uses it up);
     // 0: there is none, so the results block is not shown and key p does nothing.
     int OK = 0;
+    // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
+    bool presne = false;
     // Called with every stake-out list key p computes, before it is listed (the points file
     // and the plan); empty: nothing else receives it.
     std::function<void(const Vytycenie&)> po_vytyceni;

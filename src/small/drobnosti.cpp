@@ -45,8 +45,8 @@ constexpr double kRovnobezneRad = 1e-9;
 bool pretinaju_sa(double s1, double s2) {
     const double d = std::fmod(std::fabs(s1 - s2), 200);
     if (d < kRovnobezneGon || 200 - d < kRovnobezneGon) return false;
-    const double k1 = std::tan(s1 / RO);
-    const double k2 = std::tan(s2 / RO);
+    const double k1 = std::tan(s1 / ro());
+    const double k2 = std::tan(s2 / ro());
     // the sine of the angle between the lines Y = k X
     const double sinus = std::fabs(k2 - k1) / std::sqrt((1 + k1 * k1) * (1 + k2 * k2));
     return sinus >= kRovnobezneRad;

@@ -1,0 +1,107 @@
+#include "shell/volby.h"
+
+#include <getopt.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#ifndef OBLUK_VERZIA
+#define OBLUK_VERZIA "0"
+#endif
+
+namespace obluk {
+
+namespace {
+
+const char kPomoc[] =
+    "Pouzitie: obluk [VOLBY]\n"
+    "Jednoduchy kruznicovy obluk a vytycovacie prvky trasy; bez volieb len dialog programu.\n"
+    "\n"
+    "      --presne              uhly presne: 200/pi gon na radian namiesto 63.662\n"
+    "      --csv SUBOR           body vytycenia (klaves p) aj do suboru CSV\n"
+    "      --plan SUBOR          plan kazdeho vytycenia do suboru .pdf, .svg alebo .png\n"
+    "      --stanicenie-a METRE  stanicenie bodu A na trase v suboroch (predvolene 0)\n"
+    "  -h, --help                tento text\n"
+    "      --version             nazov a verzia programu\n";
+
+enum : int { kPresne = 256, kCsv, kPlan, kStanicenieA, kVerzia };
+
+const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
+                         {"csv", required_argument, nullptr, kCsv},
+                         {"plan", required_argument, nullptr, kPlan},
+                         {"stanicenie-a", required_argument, nullptr, kStanicenieA},
+                         {"help", no_argument, nullptr, 'h'},
+                         {"version", no_argument, nullptr, kVerzia},
+                         {nullptr, 0, nullptr, 0}};
+
+int chyba(std::FILE* chyby, const char* co, const char* coho) {
+    std::fprintf(chyby, "obluk: %s '%s' (pozri obluk --help)\n", co, coho);
+    return 2;
+}
+
+// The option as the user wrote it, for the message: argv[optind - 1] up to an '='.
+std::string napisana_volba(int argc, char* const argv[]) {
+    if (optind < 1 || optind - 1 >= argc) return "?";
+    std::string s = argv[optind - 1];
+    const std::size_t rovna_sa = s.find('=');
+    if (rovna_sa != std::string::npos) s.erase(rovna_sa);
+    return s;
+}
+
+}  // namespace
+
+int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
+    *volby = Volby{};
+    // Every call parses afresh (tests call it many times in one process); getopt_long's own
+    // messages are replaced by ours.
+    optind = 0;
+    opterr = 0;
+    for (;;) {
+        const int c = getopt_long(argc, argv, ":h", kVolby, nullptr);
+        if (c == -1) break;
+        switch (c) {
+            case kPresne:
+                volby->presne = true;
+                break;
+            case kCsv:
+                volby->csv = optarg;
+                if (volby->csv.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--csv");
+                break;
+            case kPlan:
+                volby->plan = optarg;
+                if (volby->plan.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--plan");
+                break;
+            case kStanicenieA: {
+                char* koniec = nullptr;
+                const double m = std::strtod(optarg, &koniec);
+                if (*optarg == '\0' || *koniec != '\0' || !std::isfinite(m)) {
+                    return chyba(chyby, "stanicenie A nie je platne cislo:", optarg);
+                }
+                volby->stanicenie_a = m;
+                break;
+            }
+            case 'h':
+                std::fputs(kPomoc, vystup);
+                return 0;
+            case kVerzia:
+                std::fputs("obluk " OBLUK_VERZIA "\n", vystup);
+                return 0;
+            case ':':
+                return chyba(chyby, "chyba hodnota volby", napisana_volba(argc, argv).c_str());
+            default:
+                // a long option without a value given one ("--presne=1")
+                if (optopt >= kPresne) {
+                    return chyba(chyby, "volba nema hodnotu:", napisana_volba(argc, argv).c_str());
+                }
+                if (optopt != 0) {
+                    const char kratka[] = {'-', static_cast<char>(optopt), '\0'};
+                    return chyba(chyby, "neznama volba", kratka);
+                }
+                return chyba(chyby, "neznama volba", napisana_volba(argc, argv).c_str());
+        }
+    }
+    if (optind < argc) return chyba(chyby, "nadbytocny argument", argv[optind]);
+    return -1;
+}
+
+}  // namespace obluk

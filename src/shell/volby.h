@@ -1,0 +1,22 @@
+// The command line. Without options the program is the dialogue alone; every addition is
+// reached only through an option.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace obluk {
+
+struct Volby {
+    bool presne = false;      // --presne: 200/pi gon per radian instead of 63.662
+    std::string csv;          // --csv FILE: the stake-out points also into FILE ("" none)
+    std::string plan;         // --plan FILE: the printed plan of each listing ("" none)
+    double stanicenie_a = 0;  // --stanicenie-a METRE: the chainage of A on the route (m)
+};
+
+// Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).
+// Returns -1 when the dialogue is to start with *volby; otherwise the exit status, after the
+// help text or the version on `vystup` (0), or one line naming what was wrong on `chyby` (2).
+int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby);
+
+}  // namespace obluk
