@@ -22,14 +22,16 @@ namespace {
 
 // wired to the --presne option
 testy::Sedenie spusti_presne(const std::string& vstup) {
-    return testy::spusti_sedenie(vstup);
+    obluk::Relacia relacia;
+    relacia.presne = true;  // what --presne sets
+    return testy::spusti_so_stavom(vstup, relacia);
 }
 
-// The tolerances. Lengths and coordinates (m): 1 mm, plus half a unit of the printed third
-// decimal. Angles (gon): 0.1 mgon, plus half a unit of the printed fourth decimal. The worked
-// stake-out example without the option (m): its own 1 mm.
-constexpr double kTolM = 0.001 + 0.0005;
-constexpr double kTolGon = 0.0001 + 0.00005;
+// The tolerances, for the printed values against the exact construction. Lengths and
+// coordinates (m): 1 mm, the printed rounding included. Angles (gon): 0.1 mgon, the printed
+// rounding included. The worked stake-out example without the option (m): its own 1 mm.
+constexpr double kTolM = 0.001;
+constexpr double kTolGon = 0.0001;
 constexpr double kTolPrikladM = 0.001;
 
 const double kPi = std::acos(-1.0);
@@ -243,18 +245,17 @@ Pripad kluc1(const Vstupy& v) {
             true, z_dotycnic(VB, u1, u2, v.r.hodnota), v.P1.b, v.P4.b};
 }
 
-// The true curve starts at the foot of TK on t1. TK and the points of t1 are each rounded to
-// the mm, so the typed TK lies up to about a millimetre off the typed t1; the program sets S off
-// from TK itself, which carries that offset into S, K and the points of the arc.
+// t1 is typed through point 1 and TK itself, so the typed TK lies on the typed t1 exactly: the
+// program sets S off from TK, so a TK rounded off t1 would carry its offset into S, K and the
+// arc, which says nothing about the gon-radian factor.
 Pripad kluc2(const Vstupy& v) {
-    const Bod u1 = smer_priamky(v.P1, v.P2);
+    const Bod u1 = smer_priamky(v.P1, v.TK);
     const Bod u2 = smer_priamky(v.P3, v.P4);
     const Bod VB = priesecnik(v.P1.b, u1, v.P4.b, u2);
-    const Bod paeta = v.P1.b + skalar(v.TK.b - v.P1.b, u1) * u1;
     const double alfa = std::fabs(odklon(u1, u2));
-    return {"2\n" + v.P1.text + " " + v.P2.text + "\n" + v.P3.text + " " + v.P4.text + "\n" +
+    return {"2\n" + v.P1.text + " " + v.TK.text + "\n" + v.P3.text + " " + v.P4.text + "\n" +
                 v.TK.text + "\n",
-            true, z_dotycnic(VB, u1, u2, dlzka(VB - paeta) / std::tan(alfa / 2)), v.P1.b, v.P4.b};
+            true, z_dotycnic(VB, u1, u2, dlzka(VB - v.TK.b) / std::tan(alfa / 2)), v.P1.b, v.P4.b};
 }
 
 // The circle touching three lines has its centre where the bisectors of the two bends meet.

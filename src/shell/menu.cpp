@@ -175,7 +175,11 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia) {
     konzola = Konzola{vstup, vystup, interaktivny};
-    zvol_uhly(relacia.presne);
+    // The factor holds for this session only; whatever computes after it gets the default.
+    struct Uhly {
+        explicit Uhly(bool presne) { zvol_uhly(presne); }
+        ~Uhly() { zvol_uhly(false); }
+    } uhly(relacia.presne);
     int kod = 0;
     vypis("%s", kUvitanie);
     ponuka(1);
