@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "route/subor_bodov.h"
 #include "shell/menu.h"
+#include "shell/relacia.h"
 
 namespace obluk {
 
@@ -58,7 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* out = fopencookie(&z, "w", funkcie);
     if (in == nullptr || out == nullptr) std::abort();
 
-    const int kod = obluk::spusti(in, out, false);
+    // Inputs of odd length run with the exact gon-radian factor, and every stake-out list also
+    // goes through the points file's writer (into /dev/null).
+    obluk::Relacia relacia;
+    relacia.presne = size % 2 == 1;
+    obluk::SuborBodov csv;
+    std::string dovod;
+    if (!csv.otvor("/dev/null", 0, &dovod)) std::abort();
+    int zoznam = 0;
+    relacia.po_vytyceni = [&](const obluk::Vytycenie& v) {
+        if (!csv.zapis(++zoznam, v, &dovod)) std::abort();
+    };
+    const int kod = obluk::spusti(in, out, false, relacia);
     std::fclose(out);
     std::fclose(in);
     // Without the diagram nothing ends the program with a status other than 0.
