@@ -4,10 +4,29 @@
 
 #include "route/subor_bodov.h"
 #include "shell/menu.h"
+#include "shell/plan_trasy.h"
 #include "shell/relacia.h"
 #include "shell/volby.h"
 
 namespace obluk {
+
+namespace {
+
+// One file the session writes besides the console. A failure is told at once in one line; the
+// file is then given up and the dialogue goes on.
+struct Vystup {
+    const std::string& cesta;
+    std::FILE* chyby;
+    bool zlyhal = false;
+
+    void ohlas(const std::string& dovod) {
+        zlyhal = true;
+        std::fprintf(chyby, "obluk: subor '%s': %s\n", cesta.c_str(), dovod.c_str());
+        std::fflush(chyby);
+    }
+};
+
+}  // namespace
 
 int program(int argc, char* const argv[], const Prostredie& p) {
     Volby volby;
@@ -15,35 +34,40 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (kod_volieb >= 0) return kod_volieb;
 
     std::string dovod;
+    Vystup o_csv{volby.csv, p.chyby};
+    Vystup o_plan{volby.plan, p.chyby};
     SuborBodov csv;
+    PlanTrasy plan;
+    // Both files are created before the dialogue starts, so a bad name ends the program at once.
     if (!volby.csv.empty() && !csv.otvor(volby.csv, volby.stanicenie_a, &dovod)) {
-        std::fprintf(p.chyby, "obluk: subor '%s': %s\n", volby.csv.c_str(), dovod.c_str());
+        o_csv.ohlas(dovod);
+        return 2;
+    }
+    if (!volby.plan.empty() && !plan.otvor(volby.plan, &dovod)) {
+        o_plan.ohlas(dovod);
         return 2;
     }
 
     Relacia relacia;
     relacia.presne = volby.presne;
     int zoznam = 0;
-    bool csv_zlyhal = false;
-    if (!volby.csv.empty()) {
+    if (!volby.csv.empty() || !volby.plan.empty()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
-            // After a failed write the file is given up: one line, at once, and the dialogue
-            // goes on.
-            if (!csv_zlyhal && !csv.zapis(zoznam, v, &dovod)) {
-                csv_zlyhal = true;
-                std::fprintf(p.chyby, "obluk: subor '%s': %s\n", volby.csv.c_str(), dovod.c_str());
-                std::fflush(p.chyby);
+            if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zapis(zoznam, v, &dovod)) {
+                o_csv.ohlas(dovod);
+            }
+            if (!volby.plan.empty() && !o_plan.zlyhal &&
+                !plan.kresli(zoznam, v, volby.stanicenie_a, volby.presne, &dovod)) {
+                o_plan.ohlas(dovod);
             }
         };
     }
 
     int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
-    if (!csv_zlyhal && !csv.zatvor(&dovod)) {
-        csv_zlyhal = true;
-        std::fprintf(p.chyby, "obluk: subor '%s': %s\n", volby.csv.c_str(), dovod.c_str());
-    }
-    if (kod == 0 && csv_zlyhal) kod = 1;
+    if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
+    if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
+    if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal)) kod = 1;
     return kod;
 }
 
