@@ -60,7 +60,9 @@ typedef struct {
     const uint32_t* (*pixely)(const obluk_platno* p, int* sirka, int* vyska, int* riadok);
 
     /* The one graphics window, for a picture of sirka x vyska pixels. Returns OBLUK_OKNO_OK or
-     * a failure with a sentence in veta (at most dlzka bytes, terminated). */
+     * a failure with a sentence in veta (at most dlzka bytes, terminated). With neither
+     * DISPLAY nor WAYLAND_DISPLAY set (and no SDL_VIDEODRIVER asked for) it reports
+     * OBLUK_OKNO_BEZ_DISPLEJA without starting the video system. */
     int (*otvor_okno)(int sirka, int vyska, char* veta, size_t dlzka);
 
     /* Shows the picture (as pixely gives it); the memory must stay unchanged until the next

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "okno/okno.h"
 #include "okno/platno_sdl.h"
@@ -31,6 +32,30 @@ void napis(char* kam, std::size_t dlzka, const char* veta, const char* dovod) {
     } else {
         std::snprintf(kam, dlzka, "%s", veta);
     }
+}
+
+bool nastavena(const char* premenna) {
+    const char* v = std::getenv(premenna);
+    return v != nullptr && v[0] != '\0';
+}
+
+// Chooses SDL's video driver before SDL starts; false when there is no display at all. Left to
+// itself SDL tries Wayland first whenever it is built with it, and the Wayland library reports
+// on standard error that it found no session; with only an X display that probe is pointless.
+bool vyber_ovladac() {
+    if (nastavena("SDL_VIDEODRIVER")) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // the user's choice, as the variable says
+        return true;
+    }
+    if (nastavena("WAYLAND_DISPLAY")) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // SDL picks between Wayland and X11
+        return true;
+    }
+    if (nastavena("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        return true;
+    }
+    return false;
 }
 
 // SDL's offscreen and dummy drivers run a window nobody can see: when nothing better is
@@ -126,6 +151,13 @@ void zatvor_okno() {
 
 int otvor_okno(int sirka, int vyska, char* veta, std::size_t dlzka) {
     zatvor_okno();
+    if (!vyber_ovladac()) {
+        napis(veta, dlzka,
+              "No display was found to open the graphics window on (the program needs a "
+              "desktop session: X11 or Wayland)",
+              nullptr);
+        return OBLUK_OKNO_BEZ_DISPLEJA;
+    }
     // Ctrl+C in the terminal must still end the program, not turn into a window event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
