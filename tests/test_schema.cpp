@@ -634,11 +634,14 @@ struct BezDispleja {
 class SchemaBezDispleja : public ::testing::TestWithParam<BezDispleja> {};
 
 // The run as a user sees it when there is no screen to draw on: the two messages, no waiting
-// (there is no terminal either) and status 1, with the rest of the input left where it was.
+// (there is no terminal either) and status 1, with the rest of the input left where it was,
+// and nothing on standard error (no window system's library complains of a missing session).
 TEST_P(SchemaBezDispleja, HlasiChybuANecakaBezTerminalu) {
     const BezDispleja p = GetParam();
     const Dieta d = v_dietati(
         [&p] {
+            std::FILE* chyby = std::tmpfile();
+            if (chyby == nullptr || dup2(fileno(chyby), STDERR_FILENO) < 0) return std::string();
             unsetenv("WAYLAND_DISPLAY");
             if (p.display != nullptr)
                 setenv("DISPLAY", p.display, 1);
@@ -649,15 +652,25 @@ TEST_P(SchemaBezDispleja, HlasiChybuANecakaBezTerminalu) {
             else
                 unsetenv("SDL_VIDEODRIVER");
             const Beh b = spusti_program("s\nk\n");
-            return std::to_string(b.kod) + "|" + b.zvysok + "|" + b.vystup;
+            std::fflush(stderr);
+            std::string zapisane;
+            std::rewind(chyby);
+            for (int c = std::fgetc(chyby); c != EOF; c = std::fgetc(chyby))
+                zapisane += static_cast<char>(c);
+            return std::to_string(b.kod) + "|" + b.zvysok + "|" + std::to_string(zapisane.size()) +
+                   "|" + zapisane + b.vystup;
         },
         true, 20);
     ASSERT_TRUE(d.skoncilo) << "the program waited or crashed: " << d.sprava;
     const std::size_t a = d.sprava.find('|'), b = d.sprava.find('|', a + 1);
-    ASSERT_NE(b, std::string::npos);
+    const std::size_t c = d.sprava.find('|', b + 1);
+    ASSERT_NE(c, std::string::npos) << d.sprava;
     EXPECT_EQ(d.sprava.substr(0, a), "1");
     EXPECT_EQ(d.sprava.substr(a + 1, b - a - 1), "\nk\n");
-    const std::string vystup = d.sprava.substr(b + 1);
+    const std::size_t n_chyb = std::stoul(d.sprava.substr(b + 1, c - b - 1));
+    ASSERT_LE(c + 1 + n_chyb, d.sprava.size());
+    EXPECT_EQ(d.sprava.substr(c + 1, n_chyb), "") << "standard error";
+    const std::string vystup = d.sprava.substr(c + 1 + n_chyb);
     const std::string zaciatok =
         std::string(testy::kUvitanie) + testy::kPonuka + "Graphics error: ";
     const std::string koniec = "\nPress any key to halt:";

@@ -4,7 +4,9 @@
 # checked at points of the drawing and kept, the window is enlarged and must show the picture
 # scaled by two with sharp pixels, the CPU time over the animation and the wait stays small, a
 # key pressed in the window ends the diagram, and the main menu goes on with the rest of the
-# line. Then the same program without any display: the error messages and status 1.
+# line. Then the same program without any display: the error messages and status 1. Standard
+# error stays empty in both: with only an X display no other window system is probed, and
+# without one the video system is not started at all.
 #
 # Usage: xvfb_schema.sh PROGRAM OUTPUT_DIR   (exit 77: skipped, there is no Xvfb)
 set -u
@@ -165,18 +167,22 @@ else
   grep -q "'programming for fun'" "$tmp/vystup" || zle "no closing line"
   ! grep -q 'Graphics error' "$tmp/vystup" || zle "graphics failed: $(cat "$tmp/vystup")"
 fi
+[ -s "$tmp/chyby" ] && zle "the program wrote to standard error with a display"
 
 # Without any display and without a terminal: both messages, no waiting, status 1.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 setsid "$program" \
-  <"$tmp/vstup" >"$tmp/vystup_bez" 2>/dev/null
+  <"$tmp/vstup" >"$tmp/vystup_bez" 2>"$tmp/chyby_bez"
 kod=$?
 [ "$kod" -eq 1 ] || zle "without a display the exit status is $kod, not 1"
 grep -q '^Graphics error: ..*$' "$tmp/vystup_bez" || zle "no 'Graphics error' line"
 [ "$(tail -c 22 "$tmp/vystup_bez")" = "Press any key to halt:" ] || zle "no final prompt"
+[ -s "$tmp/chyby_bez" ] && zle "the program wrote to standard error without a display"
 
 if [ "$chyby" -ne 0 ]; then
   echo "stderr of the program:"
   cat "$tmp/chyby"
+  echo "stderr of the program without a display:"
+  cat "$tmp/chyby_bez"
   exit 1
 fi
 echo "OK"

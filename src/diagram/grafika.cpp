@@ -110,6 +110,8 @@ const char* grapherrormsg(int kod) {
             return "Not enough memory for the picture";
         case grafika_nepodporovana:
             return "Graphics support is not built into this program";
+        case grafika_bez_modulu:
+            return "The graphics module could not be loaded";
         default:
             return "Unknown graphics error";
     }

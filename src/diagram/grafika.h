@@ -15,6 +15,7 @@ enum KodGrafiky : int {
     grafika_chyba_okna = -4,     // the window could not be made
     grafika_bez_pamate = -5,     // no memory for the canvas
     grafika_nepodporovana = -6,  // the program was built without graphics support
+    grafika_bez_modulu = -7,     // the window module or a library it needs cannot be loaded
 };
 
 // The colour numbers of the standard 16-colour palette that the diagram uses.

@@ -1,6 +1,7 @@
-// The off-screen canvas the graphics layer draws into: pixels 0xAARRGGBB in memory,
-// drawn by a software renderer, so it needs no display and keeps what was drawn. Only one
-// canvas exists at a time: the font's glyphs are cached for one renderer.
+// The off-screen canvas the graphics layer draws into: pixels 0xAARRGGBB in memory, drawn by
+// the window module (loaded when the first canvas is made), so it needs no display and keeps
+// what was drawn. Only one canvas exists at a time: the font's glyphs are cached for one
+// renderer.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,9 @@ class Platno {
     Platno(const Platno&) = delete;
     Platno& operator=(const Platno&) = delete;
 
-    // Makes a black canvas. Returns 0, or a failure code of grafika.h with a sentence in
-    // *veta.
+    // Makes a black canvas of sirka x vyska pixels (1 to 16384 each). Returns 0, or a failure
+    // code of grafika.h with a sentence in *veta (grafika_bez_modulu when the window module
+    // cannot be loaded).
     int vytvor(int sirka, int vyska, std::string* veta);
     void zrus();
     bool existuje() const;

@@ -1,0 +1,113 @@
+// The system's devices: the graphics window of the window module, loaded at the first window,
+// and the terminal.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "diagram/grafika.h"
+#include "diagram/modul.h"
+#include "diagram/okno_modul.h"
+#include "diagram/terminal.h"
+#include "diagram/zariadenia.h"
+
+namespace obluk {
+
+namespace {
+
+void spi(unsigned ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+int kod_grafiky(int kod_okna) {
+    switch (kod_okna) {
+        case OBLUK_OKNO_OK:
+            return grafika_ok;
+        case OBLUK_OKNO_BEZ_DISPLEJA:
+            return grafika_bez_displeja;
+        case OBLUK_OKNO_CHYBA_VIDEA:
+            return grafika_chyba_videa;
+        default:
+            return grafika_chyba_okna;
+    }
+}
+
+class OknoModulu : public Zariadenia {
+   public:
+    ~OknoModulu() override { zatvor_okno(); }
+
+    int otvor_okno(int sirka, int vyska, std::string* veta) override {
+        zatvor_okno();
+        int kod = grafika_ok;
+        modul_ = modul_okna(&kod, veta);
+        if (modul_ == nullptr) return kod;
+        char sprava[512] = "";
+        kod = kod_grafiky(modul_->otvor_okno(sirka, vyska, sprava, sizeof sprava));
+        if (kod != grafika_ok) {
+            *veta = sprava;
+            return kod;
+        }
+        otvorene_ = true;
+        return grafika_ok;
+    }
+
+    void ukaz(const std::uint32_t* pixely, int sirka, int vyska, int riadok) override {
+        if (otvorene_) modul_->ukaz(pixely, sirka, vyska, riadok);
+    }
+
+    void zatvor_okno() override {
+        if (otvorene_) modul_->zatvor_okno();
+        otvorene_ = false;
+    }
+
+    void cakaj(unsigned ms) override {
+        if (otvorene_) {
+            modul_->cakaj(ms);
+        } else {
+            spi(ms);
+        }
+    }
+
+    int kluc_okna() override { return otvorene_ ? modul_->kluc_okna() : 0; }
+
+    int kluc_terminalu() override { return kluc_z_terminalu(); }
+
+   private:
+    const obluk_okno_rozhranie* modul_ = nullptr;
+    bool otvorene_ = false;  // a window of modul_ is open
+};
+
+}  // namespace
+
+const obluk_okno_rozhranie* modul_okna(int* kod, std::string* veta) {
+#if OBLUK_GRAFIKA_SDL
+    static const obluk_okno_rozhranie* nacitany = nullptr;
+    if (nacitany != nullptr) return nacitany;
+    std::string dovod;
+    void* modul = nacitaj_modul("obluk_okno", &dovod);
+    const void* tabulka =
+        modul != nullptr ? symbol_modulu(modul, OBLUK_OKNO_SYMBOL, &dovod) : nullptr;
+    if (tabulka != nullptr) {
+        const auto* r = static_cast<const obluk_okno_rozhranie*>(tabulka);
+        if (r->verzia == OBLUK_OKNO_VERZIA) {
+            nacitany = r;
+            return nacitany;
+        }
+        dovod = "the module is of version " + std::to_string(r->verzia) + ", not " +
+                std::to_string(OBLUK_OKNO_VERZIA);
+    }
+    *kod = grafika_bez_modulu;
+    *veta = "The graphics module could not be loaded: " + dovod;
+    return nullptr;
+#else
+    *kod = grafika_nepodporovana;
+    *veta = "Graphics support is not built into this program (it was built without SDL2)";
+    return nullptr;
+#endif
+}
+
+Zariadenia& systemove_zariadenia() {
+    static OknoModulu okno;
+    return okno;
+}
+
+}  // namespace obluk
