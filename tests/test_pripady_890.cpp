@@ -69,7 +69,6 @@ TEST_P(Pripady890Priklady, StavKrivky) {
 using H = HlavnePrvky;
 
 // The circle touching t1 at TK [0, 0] (t1 along X) through A [29.2893, 70.7107]: S [100, 0].
-const char kKluc8[] = "8\n0 0 0 50\n29.2893 70.7107\n";
 const std::vector<Hodnota> kKluc8Alfa50 = {
     mm(&H::yTK, 0),      mm(&H::xTK, 0),     mm(&H::yS, 100),
     mm(&H::xS, 0),       mm(&H::r, 100),     mgon(&H::smernikSTK, 300),

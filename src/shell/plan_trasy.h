@@ -30,8 +30,10 @@ class PlanTrasy {
     // Finishes the file. False when its last bytes could not be written.
     bool zatvor(std::string* chyba);
 
-   private:
+    // The module's functions.
     struct Rozhranie;
+
+   private:
     const Rozhranie* rozhranie_ = nullptr;
     obluk_plan* plan_ = nullptr;
 };
