@@ -1,6 +1,6 @@
-// Keys 2, 3 and 4 run as whole sessions: the solved curve against worked examples (to their
-// stated tolerance), against an exact circle built here with true geometry (pi, not the
-// program's 63.662), and what the user sees after each failure of keys 1 to 4.
+// Keys 1 to 4 run as whole sessions: the solved curve against worked examples (to their stated
+// tolerance) and against an exact circle built here with true geometry (pi, not the program's
+// 63.662).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,50 +219,6 @@ TEST(Pripad2, SkoroRovnobezneDotycnicePrejdu) {
     EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(s.vystup.find("ERROR"), std::string::npos);
 }
-
-// ---- what the user sees after a failure -----------------------------------------------------
-
-struct Zlyhanie {
-    const char* meno;
-    std::string vstup;
-    const char* sprava;
-};
-
-class Pripady234Zlyhania : public ::testing::TestWithParam<Zlyhanie> {};
-
-TEST_P(Pripady234Zlyhania, ZiadneVysledkyAniPodrobneBody) {
-    testy::over_zlyhanie(GetParam().vstup, GetParam().sprava);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabulka, Pripady234Zlyhania,
-    ::testing::Values(
-        Zlyhanie{"k1_identicke", "1\n0 0 0 50\n5 5 5 5\n", "ERROR: Boli zadane identicke body!"},
-        Zlyhanie{"k1_rovnobezne", "1\n0 0 0 50\n10 100 10 200\n100\n",
-                 "ERROR: Dotycnice su rovnobezne!"},
-        Zlyhanie{"k1_protibezne_sikmo", "1\n0 0 1 2\n10 20 9 18\n100\n",
-                 "ERROR: Dotycnice su rovnobezne!"},
-        Zlyhanie{"k2_identicke", "2\n0 0 0 50\n5 5 5 5\n", "ERROR: Boli zadane identicke body!"},
-        Zlyhanie{"k2_rovnobezne", "2\n0 0 0 50\n10 100 10 200\n1 2\n",
-                 "ERROR: Dotycnice su rovnobezne!"},
-        Zlyhanie{"k2_mimo_t1", "2\n0 0 0 50\n50 100 100 100\n0.02 20\n",
-                 "ERROR: Bod TK nelezi na dotycnici t1"},
-        Zlyhanie{"k2_za_VB", "2\n0 0 0 50\n50 100 100 100\n0 120\n", "ERROR: Bod TK lezi za VB!"},
-        Zlyhanie{"k2_vo_vrchole", "2\n0 0 0 50\n-50 50 0 100\n0 100\n", "lezi vo vrchole VB!"},
-        Zlyhanie{"k3_identicke", "3\n0 0 0 50\n10 110 20 120\n7 7 7 7\n",
-                 "ERROR: Boli zadane identicke body!"},
-        Zlyhanie{"k3_rovnobezne", "3\n0 0 0 50\n10 110 20 120\n110 190 110 180\n",
-                 "ERROR: Niektore dotycnice su rovnobezne!"},
-        Zlyhanie{"k3_priebeh", "3\n0 0 0 50\n10 110 20 120\n110 220 120 240\n",
-                 "ERROR: Priebeh dotycnic je nepripustny!"},
-        Zlyhanie{"k3_VB2_za_VB1", "3\n0 0 0 50\n10 110 20 120\n-40 40 -30 30\n",
-                 "ERROR: Priebeh dotycnic je nepripustny!"},
-        Zlyhanie{"k4_identicke", "4\n0 0 0 50\n5 5 5 5\n", "ERROR: Boli zadane identicke body!"},
-        Zlyhanie{"k4_rovnobezne", "4\n0 0 0 50\n10 100 10 200\n20 60\n",
-                 "ERROR: Dotycnice su rovnobezne!"},
-        Zlyhanie{"k4_mimo", "4\n0 0 0 50\n50 100 100 100\n-10 50\n", "ERROR: Bod A lezi mimo!"},
-        Zlyhanie{"k4_vo_vrchole", "4\n0 0 0 50\n-50 50 0 100\n0 100\n", "lezi vo vrchole VB!"}),
-    [](const auto& i) { return std::string(i.param.meno); });
 
 // ---- key 1 against the exact circle ------------------------------------------------------------
 

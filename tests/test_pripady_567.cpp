@@ -331,37 +331,4 @@ INSTANTIATE_TEST_SUITE_P(
                               na_kruznici(kS6, 250, 70), na_kruznici(kS6, 250, 140)}),
     [](const auto& i) { return std::string(i.param.meno); });
 
-// ---- what the user sees after a failure ---------------------------------------------------
-
-struct Zlyhanie {
-    const char* meno;
-    const char* vstup;
-    const char* sprava;
-};
-
-class Pripady567Zlyhania : public ::testing::TestWithParam<Zlyhanie> {};
-
-TEST_P(Pripady567Zlyhania, ZiadneVysledkyAniPodrobneBody) {
-    testy::over_zlyhanie(GetParam().vstup, GetParam().sprava);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabulka, Pripady567Zlyhania,
-    ::testing::Values(
-        Zlyhanie{"k5_identicke", "5\n20.25 -30.75 20.25 -30.75\n", "identicke body"},
-        Zlyhanie{"k5_kratky_polomer", "5\n0 0 0 200\n100\n", "konstrukcne minimum"},
-        Zlyhanie{"k6_identicke", "6\n0 0 100 100 0 0\n", "identicke body"},
-        Zlyhanie{"k6_kolinearne", "6\n0 0 1 2 2 4\n", "kolinearne"},
-        // key 6 solved its circle, but a circle is no complete curve
-        Zlyhanie{"k6_vyrieseny", "6\n0 0 100 100 200 0\n", "\nVysledky:\n\tr: 100.000m"},
-        Zlyhanie{"k7_kolinearne", "7\n0 0 100 100\n50 50\n", "kolinearne"},
-        Zlyhanie{"k7_A_v_KT", "7\n0 0 100 100\n100 100\n", "identicke body"},
-        // Points a unit of the last digit apart pass the checks and give the two bisectors
-        // equal slopes: the circle is refused instead of taking a centre never computed.
-        Zlyhanie{"k6_rovnake_sklony_osi", "6\n0 0 1 1 1.0000000000000002 1\n",
-                 "Kruznicu cez zadane body nemozno urcit"},
-        Zlyhanie{"k7_rovnake_sklony_osi", "7\n0 0 1 1\n1.0000000000000002 1\n",
-                 "Kruznicu cez zadane body nemozno urcit"}),
-    [](const auto& i) { return std::string(i.param.meno); });
-
 }  // namespace

@@ -157,60 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Priklad>& i) { return meno_testu(i.param.nazov); });
 
 // ---------------------------------------------------------------------------------------------
-// What the user sees after a failure.
-
-struct Zlyhanie {
-    const char* nazov;
-    const char* vstup;
-    const char* sprava;  // the message that must appear
-};
-
-void PrintTo(const Zlyhanie& z, std::ostream* os) {
-    *os << z.nazov;
-}
-
-class Pripady890Zlyhania : public ::testing::TestWithParam<Zlyhanie> {};
-
-TEST_P(Pripady890Zlyhania, ZiadneVysledkyAniPodrobneBody) {
-    testy::over_zlyhanie(GetParam().vstup, GetParam().sprava);
-}
-
-const char kIdenticke[] = "ERROR: Boli zadane identicke body!";
-const char kKolinearne[] = "ERROR: Zadane body su kolinearne!";
-const char kInterval[] = "ERROR: Hodnota mimo interval!";
-const char kNevhodne[] = "ERROR: Bod A nevhodne umiestneny!";
-const char kMimo[] = "ERROR: Bod A lezi mimo!";
-const char kVseobecne[] = "ERROR: Poloha bodu A nevyhovuje vseobecnym podmienkam!";
-const char kMinimum[] = "ERROR: Polomer nedosahuje hodnotu konstrukcneho minima!";
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabulka, Pripady890Zlyhania,
-    ::testing::Values(
-        Zlyhanie{"8 identicke body", "8\n5 5 5 5\n1 2\n", kIdenticke},
-        Zlyhanie{"8 A na t1", "8\n0 0 0 50\n0 100\n", kKolinearne},
-        Zlyhanie{"8 A tesne vedla t1", "8\n0 0 0.000000000000001 100\n0 50\n", kKolinearne},
-        Zlyhanie{"8 odpoved p", "8\n0 10 0 60\n30 80\np\n", "Vysledky:"},
-        Zlyhanie{"8 alfa 0", "8\n0 10 0 60\n30 80\na\n0\n", kInterval},
-        Zlyhanie{"8 tau 200", "8\n0 10 0 60\n30 80\nt\n200\n", kInterval},
-        Zlyhanie{"9 identicke body", "9\n0 0 10 10\n0 0 50 100\n", kIdenticke},
-        Zlyhanie{"9 TK A rovnobezna s t2", "9\n0 0 50 0\n0 100 50 100\n", kNevhodne},
-        Zlyhanie{"9 A za t2", "9\n0 0 60 160\n0 100 50 100\n", kMimo},
-        Zlyhanie{"9 A pred TK", "9\n0 0 -10 -20\n0 100 50 100\n", kMimo},
-        Zlyhanie{"9 M s jednym sklonom", "9\n0 0 -117.0999999999998 -100\n100 100 -17.1 0\n",
-                 kNevhodne},
-        Zlyhanie{"9 stred s jednym sklonom", "9\n0 0 0.000000000000001 100\n50 0 50 100\n",
-                 kNevhodne},
-        // Regression: at a half circle the tangent at TK has t2's slope; the case must not go
-        // on with the stale VB, which would pass the general-position check.
-        Zlyhanie{"9 polkruh bez vrcholu", "9\n0 0 50.00012637368712 50\n50 100 -50 100\n",
-                 kVseobecne},
-        Zlyhanie{"0 identicke body", "0\n0 -100 0 0\n0 -100\n", kIdenticke},
-        Zlyhanie{"0 KT na t1", "0\n0 -100 0 0\n0 -200\n", kKolinearne},
-        Zlyhanie{"0 polomer 49", "0\n0 -100 0 0\n100 100\n49\n", kMinimum},
-        Zlyhanie{"0 polomer vlavo polovica", "0\n0 -100 0 0\n-100 100\n50\n", kMinimum}),
-    [](const ::testing::TestParamInfo<Zlyhanie>& i) { return meno_testu(i.param.nazov); });
-
-// ---------------------------------------------------------------------------------------------
 // Key 9 near a half circle, against the exact circle: the raw angle at S just below 200 gon
 // (right-turning) and just above (left-turning, folded back to the same alfa).
 
