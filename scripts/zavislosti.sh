@@ -4,7 +4,8 @@ set -euo pipefail
 
 balicky=(cmake make g++ clang libclang-rt-14-dev libgtest-dev
          pkgconf libsdl2-dev libsdl2-gfx-dev xvfb xdotool xauth x11-apps netpbm
-         libcairo2-dev fonts-dejavu-core)
+         libcairo2-dev fonts-dejavu-core
+         poppler-utils librsvg2-bin)
 
 chyba=()
 for b in "${balicky[@]}"; do
