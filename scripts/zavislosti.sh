@@ -8,8 +8,8 @@ set -euo pipefail
 ucel=${1:-beh}
 balicky=(cmake make g++ pkgconf libsdl2-dev libsdl2-gfx-dev libcairo2-dev fonts-dejavu-core)
 if [ "$ucel" = testy ]; then
-  balicky+=(libgtest-dev libcsv-dev clang clang-format xvfb xdotool xauth x11-apps netpbm poppler-utils
-            librsvg2-bin)
+  balicky+=(libgtest-dev libcsv-dev clang clang-format xvfb xdotool xauth x11-apps netpbm
+            poppler-utils librsvg2-bin)
 fi
 
 sudo_cmd=()

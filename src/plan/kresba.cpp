@@ -1,0 +1,738 @@
+// The printed plan: one stake-out listing on an A4 page, drawn with cairo in points.
+//
+// The page: a title with the scale, the frame with the route to scale (north up), and below it
+// the curve's elements, the main points' coordinates, a legend, a scale bar and a north arrow.
+// The scale and the labels follow the rules stated in kresba.h.
+#include "plan/kresba.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace obluk::plan {
+
+namespace {
+
+// Points of paper per metre.
+constexpr double kPtNaMeter = 72 / 0.0254;
+
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr const char* kPismo = "DejaVu Sans";
+
+// Marks of the points (radius, pt) and the gap between a mark and its label (pt).
+constexpr double kZnackaHlavna = 3.2;
+constexpr double kZnackaPodrobna = 1.8;
+constexpr double kMedzera = 1.5;
+// The least gap between two labels (pt): closer, two numbers read as one.
+constexpr double kOdstup = 2.5;
+
+// Font sizes (pt).
+constexpr double kPismoNazov = 9.5;
+constexpr double kPismoCislo = 7;
+constexpr double kPismoTabulka = 8.5;
+
+// The most stake-out points that get numbers: the placement compares every label with every
+// mark, and a page could not show more anyway.
+constexpr size_t kNajviacCisel = 1000;
+
+// The longest scale bar (pt).
+constexpr double kNajdlhsiaMierka = 80;
+
+// Page coordinates are clamped to this (pt) before they reach cairo, whose fixed-point paths
+// overflow far off the page; everything that matters lies on the page anyway.
+constexpr double kNajdalej = 1e5;
+
+struct Farba {
+    double r, g, b;
+};
+constexpr Farba kCierna{0, 0, 0};
+constexpr Farba kSeda{0.45, 0.45, 0.45};
+constexpr Farba kCervena{0.8, 0, 0};
+constexpr Farba kModra{0, 0.31, 0.78};
+
+struct Bod {  // a place on the page (pt)
+    double x, y;
+};
+
+struct Obdlznik {  // pt
+    double x1, y1, x2, y2;
+    bool popis = false;  // a label's box, not a mark's
+};
+
+bool prekryva(const Obdlznik& a, const Obdlznik& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+bool vnutri(const Obdlznik& a, const Obdlznik& v) {
+    return a.x1 >= v.x1 && a.x2 <= v.x2 && a.y1 >= v.y1 && a.y2 <= v.y2;
+}
+
+bool konecny(double y, double x) {
+    return std::isfinite(y) && std::isfinite(x);
+}
+bool konecny(const obluk_plan_yx& p) {
+    return konecny(p.y, p.x);
+}
+
+// A bounding box of S-JTSK coordinates (m).
+struct Rozsah {
+    double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
+
+    bool prazdny() const { return !(ymin <= ymax); }
+    void pridaj(double y, double x) {
+        if (!konecny(y, x)) return;
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+    }
+    double sirka() const { return ymax - ymin; }
+    double vyska() const { return xmax - xmin; }
+};
+
+// The page's transform of one listing.
+struct Zobrazenie {
+    double N = 0;           // the scale 1:N
+    double s = 0;           // pt per metre of ground
+    double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
+    bool S = false;         // S is drawn (lies near the route)
+    bool VB = false;        // VB is drawn
+
+    Bod na_strane(double Y, double X) const {
+        const double x = kRamX + kRamSirka / 2 - (Y - Yc) * s;
+        const double y = kRamY + kRamVyska / 2 + (X - Xc) * s;
+        return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
+    }
+    Bod na_strane(const obluk_plan_yx& p) const { return na_strane(p.y, p.x); }
+};
+
+// The transform, or the reason the listing cannot be drawn.
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
+    Rozsah trasa;
+    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
+    if (z.body != nullptr) {
+        for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.pridaj(z.body[i].y, z.body[i].x);
+    }
+    if (trasa.prazdny()) return "ziadny bod trasy nema konecne suradnice";
+
+    const double D = std::max(trasa.sirka(), trasa.vyska());
+    auto blizko = [&](const obluk_plan_yx& p) {
+        return konecny(p) && p.y >= trasa.ymin - D && p.y <= trasa.ymax + D &&
+               p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
+    };
+    v->S = blizko(z.S);
+    v->VB = blizko(z.VB);
+    Rozsah vsetko = trasa;
+    if (v->S) vsetko.pridaj(z.S.y, z.S.x);
+    if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
+
+    const double nmin = std::max(vsetko.sirka() / (kRamSirka - 2 * kOkraj),
+                                 vsetko.vyska() / (kRamVyska - 2 * kOkraj)) *
+                        kPtNaMeter;
+    // Written as "not at most" so that a box that is no number is refused too.
+    if (!(nmin <= kNajvacsieN)) {
+        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
+    }
+    static const double kNasobky[] = {1, 2, 2.5, 5};
+    double N = kNajvacsieN;
+    double rad = 1;
+    bool najdene = false;
+    for (int k = 0; k <= 9 && !najdene; ++k, rad *= 10) {
+        for (double m : kNasobky) {
+            if (m * rad >= nmin) {
+                N = m * rad;
+                najdene = true;
+                break;
+            }
+        }
+    }
+    v->N = N;
+    v->s = kPtNaMeter / N;
+    // Halves first: the sum of two huge coordinates could overflow.
+    v->Yc = vsetko.ymin / 2 + vsetko.ymax / 2;
+    v->Xc = vsetko.xmin / 2 + vsetko.xmax / 2;
+    return "";
+}
+
+// --- text ------------------------------------------------------------------------------------
+
+void farba(cairo_t* cr, Farba f) {
+    cairo_set_source_rgb(cr, f.r, f.g, f.b);
+}
+
+void pismo(cairo_t* cr, double velkost, bool tucne = false) {
+    cairo_select_font_face(cr, kPismo, CAIRO_FONT_SLANT_NORMAL,
+                           tucne ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, velkost);
+}
+
+double sirka_textu(cairo_t* cr, const std::string& s) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    return e.x_advance;
+}
+
+// The text with its baseline starting at (x, y).
+void text(cairo_t* cr, double x, double y, const std::string& s) {
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, s.c_str());
+}
+
+// The text with its baseline ending at (x, y).
+void text_vpravo(cairo_t* cr, double x, double y, const std::string& s) {
+    text(cr, x - sirka_textu(cr, s), y, s);
+}
+
+// The text with its baseline centred on (x, y).
+void text_na_stred(cairo_t* cr, double x, double y, const std::string& s) {
+    text(cr, x - sirka_textu(cr, s) / 2, y, s);
+}
+
+// A value with its unit for the tables; "-" for one that is no number, and an exponent for
+// one too long for the column.
+std::string hodnota(double v, int desatinne, const char* jednotka) {
+    char b[64];
+    if (!std::isfinite(v)) {
+        std::snprintf(b, sizeof b, "-");
+    } else if (std::fabs(v) < 1e9) {
+        std::snprintf(b, sizeof b, "%.*f%s", desatinne, v, jednotka);
+    } else {
+        std::snprintf(b, sizeof b, "%.4e%s", v, jednotka);
+    }
+    return b;
+}
+
+// The scale's number: 500, 2500, 2.5.
+std::string cislo_mierky(double N) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.10g", N);
+    return b;
+}
+
+// --- labels ----------------------------------------------------------------------------------
+
+Bod jednotkovy(double x, double y) {
+    const double m = std::max(std::fabs(x), std::fabs(y));
+    if (!(m > 0) || !std::isfinite(m)) return {0, 0};
+    x /= m;
+    y /= m;
+    const double d = std::hypot(x, y);
+    return {x / d, y / d};
+}
+
+Bod otoc(Bod u, double stupne) {
+    const double a = stupne * kPi / 180;
+    return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
+}
+
+// The labels of one page: the boxes already taken (marks and labels).
+class Popisy {
+   public:
+    explicit Popisy(cairo_t* cr) : cr_(cr) {}
+
+    void znacka(Bod p, double polomer) {
+        obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+        znacky_.push_back(p);
+    }
+
+    // Writes s near p, a mark of `polomer` (pt), first in the direction n (unit, page), then
+    // around it; d is the route's direction there. A label that is not `povinny` is left out
+    // when no place is free; one that is tries farther out, then takes its first place. The
+    // font is cr's current one.
+    void popis(const std::string& s, Bod p, double polomer, Bod n, Bod d, bool povinny) {
+        if (n.x == 0 && n.y == 0) n = {0, -1};
+        if (d.x == 0 && d.y == 0) d = {-n.y, n.x};
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr_, &fe);
+        const double hw = sirka_textu(cr_, s) / 2;
+        const double hh = (fe.ascent + fe.descent) / 2;
+        const double g = polomer + kMedzera;
+        const Bod smery[] = {n,
+                             otoc(n, 45),
+                             otoc(n, -45),
+                             d,
+                             {-d.x, -d.y},
+                             otoc({-n.x, -n.y}, 45),
+                             otoc({-n.x, -n.y}, -45),
+                             {-n.x, -n.y}};
+        const Obdlznik ram{kRamX + 2, kRamY + 2, kRamX + kRamSirka - 2, kRamY + kRamVyska - 2};
+        auto miesto = [&](const Bod& u, double navyse) {
+            // Just far enough along u that the whole box lies beyond the line through p across
+            // u, g away from it: off the normal, the box clears the route itself and the marks
+            // of the points crowding along it.
+            const double l = g + hw * std::fabs(u.x) + hh * std::fabs(u.y) + navyse;
+            const Bod c{p.x + l * u.x, p.y + l * u.y};
+            return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
+        };
+        auto volne = [&](const Obdlznik& o) {
+            if (!vnutri(o, ram)) return false;
+            const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
+            // No other mark nearer to the label's centre than its own point: the label must not
+            // seem to belong to a neighbour.
+            const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
+            const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
+            return std::none_of(
+                       obsadene_.begin(), obsadene_.end(),
+                       [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
+                   std::none_of(znacky_.begin(), znacky_.end(),
+                                [&](Bod q) { return std::hypot(c.x - q.x, c.y - q.y) < vlastna; });
+        };
+        Obdlznik zvoleny = miesto(smery[0], 0);
+        bool najdene = false;
+        for (int kolo = 0; kolo < (povinny ? 4 : 1) && !najdene; ++kolo) {
+            for (const Bod& u : smery) {
+                const Obdlznik o = miesto(u, 6.0 * kolo);
+                if (volne(o)) {
+                    zvoleny = o;
+                    najdene = true;
+                    break;
+                }
+            }
+        }
+        if (!najdene && !povinny) return;
+        obsadene_.push_back(zvoleny);
+        text(cr_, zvoleny.x1, zvoleny.y1 + fe.ascent, s);
+    }
+
+   private:
+    cairo_t* cr_;
+    std::vector<Obdlznik> obsadene_;
+    std::vector<Bod> znacky_;  // the centres of the marks
+};
+
+// --- the drawing -----------------------------------------------------------------------------
+
+void ciara(cairo_t* cr, Bod a, Bod b) {
+    cairo_move_to(cr, a.x, a.y);
+    cairo_line_to(cr, b.x, b.y);
+    cairo_stroke(cr);
+}
+
+void plny_kruh(cairo_t* cr, Bod p, double polomer) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.x, p.y, polomer, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
+// Where the ray from p in the direction u (unit) leaves the frame less `okraj` (pt); p itself
+// when it does not start inside.
+Bod vystup(Bod p, Bod u, double okraj) {
+    const double x1 = kRamX + okraj, x2 = kRamX + kRamSirka - okraj;
+    const double y1 = kRamY + okraj, y2 = kRamY + kRamVyska - okraj;
+    if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2) return p;
+    double l = INFINITY;
+    if (u.x > 1e-12) l = std::min(l, (x2 - p.x) / u.x);
+    if (u.x < -1e-12) l = std::min(l, (x1 - p.x) / u.x);
+    if (u.y > 1e-12) l = std::min(l, (y2 - p.y) / u.y);
+    if (u.y < -1e-12) l = std::min(l, (y1 - p.y) / u.y);
+    if (!std::isfinite(l)) return p;
+    return {p.x + l * u.x, p.y + l * u.y};
+}
+
+// The page direction (unit) from a to b, given in S-JTSK.
+Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {
+    // East is -Y, south is +X: the page's x and y.
+    return jednotkovy(-(b.y - a.y), b.x - a.x);
+}
+
+// The arc from TK to KT round S in the sense Q, as a polyline computed on the ground: its
+// angle from the points themselves, the radius going over from |S TK| to |S KT|, so that it
+// meets both ends whatever r says. Steps keep the chord within 0.05 pt of the arc.
+void obluk(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    const double dy1 = z.TK.y - z.S.y, dx1 = z.TK.x - z.S.x;
+    const double dy2 = z.KT.y - z.S.y, dx2 = z.KT.x - z.S.x;
+    const double r1 = std::hypot(dy1, dx1), r2 = std::hypot(dy2, dx2);
+    if (!std::isfinite(r1) || !std::isfinite(r2) || r1 == 0 || r2 == 0) return;
+    // Bearings, from +X towards +Y: they grow clockwise on the map.
+    const double s1 = std::atan2(dy1, dx1), s2 = std::atan2(dy2, dx2);
+    // The angle from bearing a to b turning in the sense q, [0, 2 pi).
+    auto od = [](double a, double b, double q) {
+        const double u = std::fmod(q * (b - a), 2 * kPi);
+        return u < 0 ? u + 2 * kPi : u;
+    };
+    double q = z.Q < 0 ? -1 : 1;
+    if (z.Q == 0 && konecny(z.K)) {
+        // No sense given: the one whose arc passes K.
+        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
+        if (od(s1, sK, 1) > od(s1, s2, 1)) q = -1;
+    }
+    const double uhol = od(s1, s2, q);
+    const double R = std::max(r1, r2) * v.s;
+    const double krok = std::sqrt(0.4 / std::max(R, 1e-9));
+    const int n = static_cast<int>(std::clamp(std::ceil(uhol / krok), 1.0, 4096.0));
+    for (int i = 0; i <= n; ++i) {
+        const double f = static_cast<double>(i) / n;
+        const double s = s1 + q * uhol * f;
+        const double r = r1 + (r2 - r1) * f;
+        const Bod p = v.na_strane(z.S.y + r * std::sin(s), z.S.x + r * std::cos(s));
+        if (i == 0) {
+            cairo_move_to(cr, p.x, p.y);
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+    }
+    cairo_stroke(cr);
+}
+
+void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text(cr, kRamX, 42, "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam));
+    text_vpravo(cr, kRamX + kRamSirka, 42, "Mierka 1:" + cislo_mierky(v.N));
+    pismo(cr, kPismoTabulka);
+    text(cr, kRamX, 56,
+         "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B, body po " +
+             hodnota(z.krok, 3, " m"));
+    text_vpravo(cr, kRamX + kRamSirka, 56, "sever hore, vychod vpravo");
+}
+
+// The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
+// frame.
+void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    cairo_save(cr);
+    cairo_rectangle(cr, kRamX, kRamY, kRamSirka, kRamVyska);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+    const bool tk = konecny(z.TK), kt = konecny(z.KT), s = konecny(z.S), vb = konecny(z.VB);
+    const Bod pTK = v.na_strane(z.TK), pKT = v.na_strane(z.KT), pK = v.na_strane(z.K);
+    const Bod pS = v.na_strane(z.S), pVB = v.na_strane(z.VB);
+    // A construction point off the plan: the lines towards it end at the frame, and its name
+    // stands where they leave.
+    std::vector<std::pair<Bod, Bod>> k_S, k_VB;  // (where, the direction out)
+
+    // The tangents to VB, dashed.
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.7);
+    const double carky[] = {6, 3};
+    cairo_set_dash(cr, carky, 2, 0);
+    for (const auto& [bod, ma] : {std::pair{&z.TK, tk}, std::pair{&z.KT, kt}}) {
+        if (!ma || !vb) continue;
+        const Bod p = v.na_strane(*bod);
+        if (v.VB) {
+            ciara(cr, p, pVB);
+        } else {
+            const Bod u = smer_na_strane(*bod, z.VB);
+            ciara(cr, p, vystup(p, u, 0));
+            k_VB.push_back({vystup(p, u, 12), u});
+        }
+    }
+    // The radius S-K, dash-dotted.
+    const double bodky[] = {8, 2, 1.5, 2};
+    cairo_set_dash(cr, bodky, 4, 0);
+    if (s && konecny(z.K)) {
+        if (v.S) {
+            ciara(cr, pS, pK);
+        } else {
+            const Bod u = smer_na_strane(z.K, z.S);
+            ciara(cr, pK, vystup(pK, u, 0));
+            k_S.push_back({vystup(pK, u, 12), u});
+        }
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    // The route, solid.
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 1.4);
+    if (konecny(z.A) && tk) ciara(cr, v.na_strane(z.A), pTK);
+    if (tk && kt && s) obluk(cr, z, v);
+    if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
+
+    // The marks: the stake-out points, then the main points over them.
+    Popisy popisy(cr);
+    std::vector<size_t> body;  // the stake-out points drawn
+    if (z.body != nullptr) {
+        for (size_t i = 0; i < z.pocet_bodov; ++i) {
+            if (konecny(z.body[i].y, z.body[i].x)) body.push_back(i);
+        }
+    }
+    farba(cr, kModra);
+    for (size_t i : body) {
+        const Bod p = v.na_strane(z.body[i].y, z.body[i].x);
+        plny_kruh(cr, p, kZnackaPodrobna);
+        popisy.znacka(p, kZnackaPodrobna);
+    }
+    struct Hlavny {
+        const char* meno;
+        const obluk_plan_yx* bod;
+        bool na_trase;  // a point of the route (a full mark) or of the construction (a ring)
+    };
+    std::vector<Hlavny> hlavne;
+    for (const Hlavny& h :
+         {Hlavny{"TK", &z.TK, true}, Hlavny{"KT", &z.KT, true}, Hlavny{"K", &z.K, true},
+          Hlavny{"VB", &z.VB, false}, Hlavny{"S", &z.S, false}, Hlavny{"A", &z.A, true},
+          Hlavny{"B", &z.B, true}}) {
+        if (!konecny(*h.bod)) continue;
+        if (h.bod == &z.S && !v.S) continue;
+        if (h.bod == &z.VB && !v.VB) continue;
+        hlavne.push_back(h);
+    }
+    farba(cr, kCervena);
+    cairo_set_line_width(cr, 1.1);
+    for (const Hlavny& h : hlavne) {
+        const Bod p = v.na_strane(*h.bod);
+        if (h.na_trase) {
+            plny_kruh(cr, p, kZnackaHlavna);
+        } else {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, p.x, p.y, kZnackaHlavna - 0.55, 0, 2 * kPi);
+            cairo_stroke(cr);
+            plny_kruh(cr, p, 1.2);
+        }
+        popisy.znacka(p, kZnackaHlavna);
+    }
+
+    // Directions for the labels: the normal of the route on the side away from S, and the
+    // route's direction. Without S, any normal.
+    auto von = [&](Bod smer, Bod na_trase) {
+        Bod n{smer.y, -smer.x};
+        if (s && (na_trase.x - pS.x) * n.x + (na_trase.y - pS.y) * n.y < 0) n = {-n.x, -n.y};
+        return n;
+    };
+    const Bod d1 = konecny(z.A) && tk ? smer_na_strane(z.A, z.TK) : Bod{0, 0};
+    const Bod d2 = kt && konecny(z.B) ? smer_na_strane(z.KT, z.B) : Bod{0, 0};
+    const Bod n1 = von(d1, pTK), n2 = von(d2, pKT);
+    auto na_obluku = [&](const obluk_plan_yx& b, Bod* n, Bod* d) {
+        *n = s ? smer_na_strane(z.S, b) : Bod{0, -1};
+        *d = {-n->y, n->x};
+    };
+
+    farba(cr, kCervena);
+    pismo(cr, kPismoNazov, true);
+    for (const Hlavny& h : hlavne) {
+        const Bod p = v.na_strane(*h.bod);
+        Bod n{0, -1}, d{0, 0};
+        if (h.bod == &z.A || h.bod == &z.TK) {
+            n = n1;
+            d = d1;
+        } else if (h.bod == &z.B || h.bod == &z.KT) {
+            n = n2;
+            d = d2;
+        } else if (h.bod == &z.K) {
+            na_obluku(z.K, &n, &d);
+        } else if (h.bod == &z.VB && s) {
+            n = smer_na_strane(z.S, z.VB);
+        } else if (h.bod == &z.S && konecny(z.K)) {
+            n = smer_na_strane(z.K, z.S);
+        }
+        popisy.popis(h.meno, p, kZnackaHlavna, n, d, true);
+    }
+    pismo(cr, kPismoNazov - 1, true);
+    for (const auto& [p, u] : k_S) popisy.popis("k S", p, 0, {-u.x, -u.y}, u, true);
+    for (const auto& [p, u] : k_VB) popisy.popis("k VB", p, 0, {-u.x, -u.y}, u, true);
+
+    // The numbers, in the order of kresba.h.
+    auto poradie = [&](size_t i) {
+        const int c = z.body[i].cislo;
+        if (i == body.front() || i == body.back()) return 0;
+        if (c % 10 == 0) return 1;
+        if (c % 5 == 0) return 2;
+        return 3;
+    };
+    std::vector<size_t> podla_poradia;
+    if (body.size() <= kNajviacCisel) podla_poradia = body;
+    std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
+                     [&](size_t a, size_t b) { return poradie(a) < poradie(b); });
+    farba(cr, kModra);
+    pismo(cr, kPismoCislo);
+    for (size_t i : podla_poradia) {
+        const obluk_plan_bod& b = z.body[i];
+        const obluk_plan_yx yx{b.y, b.x};
+        Bod n = n1, d = d1;
+        if (b.usek == OBLUK_USEK_TK_KT) {
+            na_obluku(yx, &n, &d);
+        } else if (b.usek == OBLUK_USEK_KT_B) {
+            n = n2;
+            d = d2;
+        }
+        popisy.popis(std::to_string(b.cislo), v.na_strane(yx), kZnackaPodrobna, n, d, false);
+    }
+    cairo_restore(cr);
+
+    cairo_set_line_width(cr, 0.8);
+    farba(cr, kCierna);
+    cairo_rectangle(cr, kRamX, kRamY, kRamSirka, kRamVyska);
+    cairo_stroke(cr);
+}
+
+// The curve's elements and the main points' coordinates, below the frame.
+void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
+    const double hore = kRamY + kRamVyska + 22;
+    const double riadok = 12;
+    farba(cr, kCierna);
+
+    pismo(cr, kPismoNazov, true);
+    text(cr, kRamX, hore, "Prvky obluka");
+    std::vector<std::pair<std::string, std::string>> prvky = {
+        {"Smer obluka", z.Q > 0   ? "vpravo"
+                        : z.Q < 0 ? "vlavo"
+                                  : "-"},
+        {"Polomer r", hodnota(z.r, 3, " m")},
+        {"Uhol alfa", hodnota(z.alfa, 4, " gon")},
+        {"Dotycnica t", hodnota(z.t, 3, " m")},
+        {"Dlzka obluka", hodnota(z.dlzka_oblka, 3, " m")},
+        {"Dlzka trasy", hodnota(z.dlzka_trasy, 3, " m")},
+        {"Stanicenie (krok)", hodnota(z.krok, 3, " m")},
+    };
+    if (z.stanicenie_a != 0)
+        prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m")});
+    prvky.push_back({"Pocet bodov", std::to_string(z.pocet_bodov)});
+    prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)"});
+    pismo(cr, kPismoTabulka);
+    double y = hore + riadok + 2;
+    for (const auto& [meno, h] : prvky) {
+        text(cr, kRamX, y, meno);
+        text_vpravo(cr, kRamX + 190, y, h);
+        y += riadok;
+    }
+
+    const double x0 = kRamX + 212;
+    const double xY = x0 + 118, xX = x0 + 200;
+    pismo(cr, kPismoNazov, true);
+    text(cr, x0, hore, "Hlavne body");
+    pismo(cr, kPismoTabulka, true);
+    y = hore + riadok + 2;
+    text(cr, x0, y, "Bod");
+    text_vpravo(cr, xY, y, "Y [m]");
+    text_vpravo(cr, xX, y, "X [m]");
+    pismo(cr, kPismoTabulka);
+    for (const auto& [meno, p] :
+         {std::pair{"A", z.A}, std::pair{"TK", z.TK}, std::pair{"K", z.K}, std::pair{"KT", z.KT},
+          std::pair{"B", z.B}, std::pair{"VB", z.VB}, std::pair{"S", z.S}}) {
+        y += riadok;
+        text(cr, x0, y, meno);
+        text_vpravo(cr, xY, y, hodnota(p.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(p.x, 3, ""));
+    }
+}
+
+// The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
+// kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
+void legenda(cairo_t* cr, const Zobrazenie& v) {
+    const double x0 = kRamX + 422;
+    const double hore = kRamY + kRamVyska + 22;
+    const double riadok = 12;
+    farba(cr, kCierna);
+    pismo(cr, kPismoNazov, true);
+    text(cr, x0, hore, "Legenda");
+    pismo(cr, kPismoTabulka);
+    double y = hore + riadok + 2;
+    const double carky[] = {6, 3};
+    const double bodky[] = {8, 2, 1.5, 2};
+    struct Polozka {
+        const char* text;
+        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point
+    };
+    for (const Polozka& p :
+         {Polozka{"trasa", 0}, Polozka{"dotycnica k VB", 1}, Polozka{"polomer S - K", 2},
+          Polozka{"hlavny bod", 3}, Polozka{"podrobny bod", 4}}) {
+        const double ys = y - 3;
+        if (p.druh <= 2) {
+            farba(cr, p.druh == 0 ? kCierna : kSeda);
+            cairo_set_line_width(cr, p.druh == 0 ? 1.4 : 0.7);
+            if (p.druh == 1) cairo_set_dash(cr, carky, 2, 0);
+            if (p.druh == 2) cairo_set_dash(cr, bodky, 4, 0);
+            ciara(cr, {x0, ys}, {x0 + 22, ys});
+            cairo_set_dash(cr, nullptr, 0, 0);
+        } else {
+            farba(cr, p.druh == 3 ? kCervena : kModra);
+            plny_kruh(cr, {x0 + 11, ys}, p.druh == 3 ? kZnackaHlavna : kZnackaPodrobna);
+        }
+        farba(cr, kCierna);
+        text(cr, x0 + 28, y, p.text);
+        y += riadok;
+    }
+
+    // The scale bar.
+    double dlzka = 0;  // m
+    for (int e = static_cast<int>(std::floor(std::log10(kNajdlhsiaMierka / v.s))) + 1;
+         dlzka == 0 && e >= -12; --e) {
+        for (double m : {5.0, 2.0, 1.0}) {
+            const double l = m * std::pow(10.0, e);
+            if (l * v.s <= kNajdlhsiaMierka) {
+                dlzka = l;
+                break;
+            }
+        }
+    }
+    if (dlzka > 0) {
+        const double w = dlzka * v.s;
+        const double ym = y + 8;
+        cairo_set_line_width(cr, 0.6);
+        for (int i = 0; i < 4; ++i) {
+            cairo_rectangle(cr, x0 + i * w / 4, ym, w / 4, 4);
+            farba(cr, i % 2 == 0 ? kCierna : Farba{1, 1, 1});
+            cairo_fill_preserve(cr);
+            farba(cr, kCierna);
+            cairo_stroke(cr);
+        }
+        char b[48];
+        const bool km = dlzka >= 1000;
+        std::snprintf(b, sizeof b, "%g %s", km ? dlzka / 1000 : dlzka, km ? "km" : "m");
+        pismo(cr, kPismoCislo + 0.5);
+        text_na_stred(cr, x0, ym + 13, "0");
+        text_na_stred(cr, x0 + w, ym + 13, b);
+    }
+
+    // The north arrow: a half-filled arrowhead on a shaft.
+    const double xs = kRamX + kRamSirka - 12, yv = y + 2, yd = y + 40;
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 0.8);
+    ciara(cr, {xs, yv + 8}, {xs, yd});
+    cairo_move_to(cr, xs, yv);
+    cairo_line_to(cr, xs + 5, yv + 14);
+    cairo_line_to(cr, xs, yv + 11);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, xs, yv);
+    cairo_line_to(cr, xs - 5, yv + 14);
+    cairo_line_to(cr, xs, yv + 11);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    pismo(cr, kPismoTabulka, true);
+    text_na_stred(cr, xs, yv - 3, "Sever");
+}
+
+void pata(cairo_t* cr) {
+    farba(cr, kSeda);
+    pismo(cr, kPismoCislo);
+    text(cr, kRamX, kVyskaStrany - 18,
+         "Suradnice S-JTSK (Y, X) v metroch, uhly v gonoch. Tlacit v skutocnej velkosti "
+         "(100 %), bez prisposobenia strane; mierku overte grafickou mierkou.");
+}
+
+}  // namespace
+
+std::string over(const obluk_plan_zoznam& z) {
+    Zobrazenie v;
+    return zobrazenie(z, &v);
+}
+
+void nakresli(cairo_t* cr, const obluk_plan_zoznam& z) {
+    Zobrazenie v;
+    if (!zobrazenie(z, &v).empty()) return;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    hlavicka(cr, z, v);
+    vykres(cr, z, v);
+    tabulky(cr, z);
+    legenda(cr, v);
+    pata(cr);
+    cairo_restore(cr);
+}
+
+std::string meno_suboru(const std::string& subor, int poradie) {
+    if (poradie <= 1) return subor;
+    const size_t lomka = subor.rfind('/');
+    const size_t zaciatok = lomka == std::string::npos ? 0 : lomka + 1;
+    size_t bodka = subor.rfind('.');
+    if (bodka == std::string::npos || bodka <= zaciatok) bodka = subor.size();
+    return subor.substr(0, bodka) + "-" + std::to_string(poradie) + subor.substr(bodka);
+}
+
+}  // namespace obluk::plan

@@ -1,0 +1,1126 @@
+// The printed plan (--plan). Listings built here from exact geometry are drawn through the C
+// interface and read back by real readers: the PNG by cairo, the SVG rendered by rsvg-convert,
+// the PDF rendered by poppler's pdftoppm and read by pdftotext and pdfinfo. Pixels are probed
+// where the points must fall by the scale rule recomputed here from the inputs, the labels are
+// found by their words' boxes. Then the files of SVG and PNG plans, the failures of creating and
+// of writing, degenerate listings, and the module as the program loads it.
+#include <cairo.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "plan/kresba.h"
+#include "plan/plan.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using obluk::plan::kOkraj;
+using obluk::plan::kRamSirka;
+using obluk::plan::kRamVyska;
+using obluk::plan::kRamX;
+using obluk::plan::kRamY;
+
+// --- the listings -------------------------------------------------------------------------
+
+// A curve from its elements: the vertex VB, the bearing of t1 (gon, from +X towards +Y), the
+// radius, the deflection, the sense, the straight pieces A-TK and KT-B and the stationing.
+struct Zadanie {
+    const char* meno;
+    double yVB, xVB;  // m
+    double smernik;   // gon
+    double r;         // m
+    double alfa;      // gon
+    int Q;
+    double pred, za;  // m
+    double krok;      // m
+    double stanicenie_a;
+    int zoznam;
+};
+
+struct Zoznam {
+    obluk_plan_zoznam z{};
+    std::vector<obluk_plan_bod> body;
+
+    // The listing with its points (after any change to either).
+    obluk_plan_zoznam c() const {
+        obluk_plan_zoznam k = z;
+        k.body = body.empty() ? nullptr : body.data();
+        k.pocet_bodov = body.size();
+        return k;
+    }
+};
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGon = kPi / 200;  // rad per gon
+
+obluk_plan_yx rajon(obluk_plan_yx p, double smernik, double d) {  // smernik in rad
+    return {p.y + d * std::sin(smernik), p.x + d * std::cos(smernik)};
+}
+
+// The curve by exact geometry: TK and KT at t = r tan(alfa / 2) from VB, S at r to the side of
+// the turn from TK, K at r from S towards VB; the points at krok, 2 krok, ... from A, below the
+// route's length.
+Zoznam postav(const Zadanie& d) {
+    Zoznam o;
+    obluk_plan_zoznam& z = o.z;
+    const double s1 = d.smernik * kGon;
+    const double alfa = d.alfa * kGon;
+    const double s2 = s1 + d.Q * alfa;
+    const double t = d.r * std::tan(alfa / 2);
+    z.zoznam = d.zoznam;
+    z.VB = {d.yVB, d.xVB};
+    z.TK = rajon(z.VB, s1, -t);
+    z.KT = rajon(z.VB, s2, t);
+    z.S = rajon(z.TK, s1 + d.Q * kPi / 2, d.r);
+    z.K = rajon(z.S, std::atan2(z.VB.y - z.S.y, z.VB.x - z.S.x), d.r);
+    z.A = rajon(z.TK, s1, -d.pred);
+    z.B = rajon(z.KT, s2, d.za);
+    z.Q = d.Q;
+    z.r = d.r;
+    z.alfa = d.alfa;
+    z.t = t;
+    z.dlzka_oblka = d.r * alfa;
+    z.dlzka_trasy = d.pred + z.dlzka_oblka + d.za;
+    z.krok = d.krok;
+    z.stanicenie_a = d.stanicenie_a;
+    z.presne = 1;
+    const double sSTK = s1 - d.Q * kPi / 2;
+    for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
+        const double l = i * d.krok;
+        obluk_plan_bod b{};
+        b.cislo = i;
+        b.stanicenie = d.stanicenie_a + l;
+        obluk_plan_yx p;
+        if (l <= d.pred) {
+            b.usek = OBLUK_USEK_A_TK;
+            p = rajon(z.A, s1, l);
+        } else if (l <= d.pred + z.dlzka_oblka) {
+            b.usek = OBLUK_USEK_TK_KT;
+            p = rajon(z.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
+        } else {
+            b.usek = OBLUK_USEK_KT_B;
+            p = rajon(z.KT, s2, l - d.pred - z.dlzka_oblka);
+        }
+        b.y = p.y;
+        b.x = p.x;
+        o.body.push_back(b);
+    }
+    return o;
+}
+
+// A right-turning and a left-turning curve at S-JTSK magnitudes, and a flat one whose centre
+// lies far off the route.
+const Zadanie kVpravo{"vpravo", -450000, -1270000, 37, 100, 100, +1, 60, 70, 10, 0, 1};
+const Zadanie kVlavo{"vlavo", -451234.5, -1271000, 310, 150, 60, -1, 40, 80, 10, 1200, 2};
+const Zadanie kPloche{"ploche", -450500, -1270500, 120, 2000, 5, +1, 50, 50, 10, 0, 3};
+const Zadanie* const kZadania[] = {&kVpravo, &kVlavo, &kPloche};
+
+// The pictures probed: the three curves, and the left-turning one with its sense not given
+// (Q = 0), which must still be drawn through K.
+struct Obrazovy {
+    const Zadanie* zadanie;
+    bool bez_smeru;
+    const char* meno;
+};
+const Obrazovy kObrazove[] = {{&kVpravo, false, "vpravo"},
+                              {&kVlavo, false, "vlavo"},
+                              {&kPloche, false, "ploche"},
+                              {&kVlavo, true, "vlavo_bez_smeru"}};
+
+// --- the scale rule, recomputed -------------------------------------------------------------
+
+struct Bod {  // pt on the page
+    double x, y;
+};
+
+struct Mierka {
+    double N = 0;
+    double pt_na_m = 0;  // pt of paper per m of ground
+    double Yc = 0, Xc = 0;
+    bool S = false, VB = false;  // drawn
+};
+
+// The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of A, TK, K, KT, B,
+// the points, and S and VB when each lies within that box widened by its larger side, fits the
+// frame less its margins, as paper millimetres against the frame's millimetres.
+Mierka mierka(const obluk_plan_zoznam& z) {
+    std::vector<obluk_plan_yx> trasa = {z.A, z.TK, z.K, z.KT, z.B};
+    for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.push_back({z.body[i].y, z.body[i].x});
+    auto ohranic = [](const std::vector<obluk_plan_yx>& v, double* y1, double* y2, double* x1,
+                      double* x2) {
+        *y1 = *x1 = INFINITY;
+        *y2 = *x2 = -INFINITY;
+        for (const obluk_plan_yx& p : v) {
+            *y1 = std::min(*y1, p.y);
+            *y2 = std::max(*y2, p.y);
+            *x1 = std::min(*x1, p.x);
+            *x2 = std::max(*x2, p.x);
+        }
+    };
+    double y1, y2, x1, x2;
+    ohranic(trasa, &y1, &y2, &x1, &x2);
+    const double D = std::max(y2 - y1, x2 - x1);
+    auto pri = [&](obluk_plan_yx p) {
+        return p.y >= y1 - D && p.y <= y2 + D && p.x >= x1 - D && p.x <= x2 + D;
+    };
+    Mierka m;
+    m.S = pri(z.S);
+    m.VB = pri(z.VB);
+    if (m.S) trasa.push_back(z.S);
+    if (m.VB) trasa.push_back(z.VB);
+    ohranic(trasa, &y1, &y2, &x1, &x2);
+    const double sirka_mm = (kRamSirka - 2 * kOkraj) * 25.4 / 72;
+    const double vyska_mm = (kRamVyska - 2 * kOkraj) * 25.4 / 72;
+    for (double rad = 1; rad <= 1e9 && m.N == 0; rad *= 10) {
+        for (double k : {1.0, 2.0, 2.5, 5.0}) {
+            const double N = k * rad;
+            if ((y2 - y1) * 1000 / N <= sirka_mm && (x2 - x1) * 1000 / N <= vyska_mm) {
+                m.N = N;
+                break;
+            }
+        }
+    }
+    m.pt_na_m = 1000 / m.N / 25.4 * 72;
+    m.Yc = (y1 + y2) / 2;
+    m.Xc = (x1 + x2) / 2;
+    return m;
+}
+
+// North up, east (-Y) to the right, south (+X) down, the box's centre in the frame's centre.
+Bod na_strane(const Mierka& m, obluk_plan_yx p) {
+    return {kRamX + kRamSirka / 2 - (p.y - m.Yc) * m.pt_na_m,
+            kRamY + kRamVyska / 2 + (p.x - m.Xc) * m.pt_na_m};
+}
+
+std::string mierka_text(double N) {
+    char b[32];
+    std::snprintf(b, sizeof b, "1:%.0f", N);
+    return b;
+}
+
+double vzdialenost(Bod a, Bod b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double od_usecky(Bod p, Bod a, Bod b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return vzdialenost(p, {a.x + t * dx, a.y + t * dy});
+}
+
+// --- files, programs and pictures -----------------------------------------------------------
+
+class Priecinok {
+   public:
+    Priecinok() {
+        std::string vzor = (fs::temp_directory_path() / "obluk-plan-XXXXXX").string();
+        std::vector<char> b(vzor.begin(), vzor.end());
+        b.push_back('\0');
+        if (mkdtemp(b.data()) != nullptr) cesta_ = b.data();
+    }
+    ~Priecinok() {
+        std::error_code e;
+        if (!cesta_.empty()) fs::remove_all(cesta_, e);
+    }
+    Priecinok(const Priecinok&) = delete;
+    Priecinok& operator=(const Priecinok&) = delete;
+    std::string operator/(const std::string& meno) const { return cesta_ + "/" + meno; }
+    bool ok() const { return !cesta_.empty(); }
+
+   private:
+    std::string cesta_;
+};
+
+// Runs a shell command; true when it exits with 0. Its standard output goes to *vystup.
+bool spusti(const std::string& prikaz, std::string* vystup = nullptr) {
+    FILE* p = popen(prikaz.c_str(), "r");
+    if (p == nullptr) return false;
+    std::string s;
+    char b[4096];
+    size_t n;
+    while ((n = std::fread(b, 1, sizeof b, p)) > 0) s.append(b, n);
+    const int st = pclose(p);
+    if (vystup != nullptr) *vystup = s;
+    return st == 0;
+}
+
+bool je_program(const std::string& meno) {
+    return spusti("command -v " + meno + " >/dev/null");
+}
+
+std::string citaj(const std::string& subor) {
+    std::ifstream f(subor, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The listings drawn into one plan; the return values of kresli, and the reason of each -1.
+struct Vysledok {
+    bool otvoreny = false;
+    std::vector<int> kresli;
+    std::vector<std::string> dovody;
+    int zatvor = 0;
+    std::string dovod_zatvor;
+};
+
+Vysledok nakresli(const std::string& subor, int druh, const std::vector<obluk_plan_zoznam>& z) {
+    Vysledok v;
+    char chyba[512] = "";
+    obluk_plan* p = obluk_plan_otvor(subor.c_str(), druh, chyba, sizeof chyba);
+    v.otvoreny = p != nullptr;
+    if (p == nullptr) {
+        v.dovod_zatvor = chyba;
+        return v;
+    }
+    for (const obluk_plan_zoznam& k : z) {
+        chyba[0] = '\0';
+        v.kresli.push_back(obluk_plan_kresli(p, &k, chyba, sizeof chyba));
+        v.dovody.push_back(chyba);
+    }
+    chyba[0] = '\0';
+    v.zatvor = obluk_plan_zatvor(p, chyba, sizeof chyba);
+    v.dovod_zatvor = chyba;
+    return v;
+}
+
+struct Obraz {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> px;  // 0xRRGGBB, over white
+    std::uint32_t at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0xFFFFFF;
+        return px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    }
+};
+
+Obraz nacitaj_png(const std::string& subor) {
+    Obraz o;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(subor.c_str());
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(s);
+        const cairo_format_t f = cairo_image_surface_get_format(s);
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        const int riadok = cairo_image_surface_get_stride(s);
+        o.w = cairo_image_surface_get_width(s);
+        o.h = cairo_image_surface_get_height(s);
+        o.px.resize(static_cast<size_t>(o.w) * static_cast<size_t>(o.h));
+        for (int y = 0; y < o.h; ++y) {
+            for (int x = 0; x < o.w; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, d + y * riadok + 4 * x, 4);
+                if (f == CAIRO_FORMAT_ARGB32) {
+                    // Premultiplied: over white, each channel gains what the alpha leaves.
+                    const std::uint32_t a = v >> 24, z = 255 - a;
+                    v = (((v >> 16 & 255) + z) << 16) | (((v >> 8 & 255) + z) << 8) |
+                        ((v & 255) + z);
+                }
+                o.px[static_cast<size_t>(y) * static_cast<size_t>(o.w) + static_cast<size_t>(x)] =
+                    v & 0xFFFFFF;
+            }
+        }
+    }
+    cairo_surface_destroy(s);
+    return o;
+}
+
+enum class Farba { Cervena, Modra, Tmava, Biela };
+
+bool ma_farbu(std::uint32_t p, Farba f) {
+    const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
+    switch (f) {
+        case Farba::Cervena:
+            return r > 150 && g < 90 && b < 90;
+        case Farba::Modra:
+            return b > 140 && r < 90 && g < 140;
+        case Farba::Tmava:
+            return r < 110 && g < 110 && b < 110;
+        case Farba::Biela:
+            return r > 245 && g > 245 && b > 245;
+    }
+    return false;
+}
+
+constexpr double kPxNaPt = 150.0 / 72;  // every picture here is at 150 dpi
+
+// Some pixel within tol px of the page point (pt) has the colour.
+bool blizko(const Obraz& o, Bod p, Farba f, int tol) {
+    const int cx = static_cast<int>(std::lround(p.x * kPxNaPt));
+    const int cy = static_cast<int>(std::lround(p.y * kPxNaPt));
+    for (int dy = -tol; dy <= tol; ++dy) {
+        for (int dx = -tol; dx <= tol; ++dx) {
+            if (ma_farbu(o.at(cx + dx, cy + dy), f)) return true;
+        }
+    }
+    return false;
+}
+
+// Every pixel within tol px of the page point is white.
+bool cele_biele(const Obraz& o, Bod p, int tol) {
+    const int cx = static_cast<int>(std::lround(p.x * kPxNaPt));
+    const int cy = static_cast<int>(std::lround(p.y * kPxNaPt));
+    for (int dy = -tol; dy <= tol; ++dy) {
+        for (int dx = -tol; dx <= tol; ++dx) {
+            if (!ma_farbu(o.at(cx + dx, cy + dy), Farba::Biela)) return false;
+        }
+    }
+    return true;
+}
+
+// The plan of one listing as a picture at 150 dpi: the PNG itself, the SVG rendered by
+// rsvg-convert, or page 1 of the PDF rendered by pdftoppm.
+Obraz obraz(const Priecinok& d, int druh, const obluk_plan_zoznam& z) {
+    const char* pripona = druh == OBLUK_PLAN_PDF   ? ".pdf"
+                          : druh == OBLUK_PLAN_SVG ? ".svg"
+                                                   : ".png";
+    const std::string subor = d / (std::string("plan") + pripona);
+    const Vysledok v = nakresli(subor, druh, {z});
+    EXPECT_TRUE(v.otvoreny) << v.dovod_zatvor;
+    EXPECT_EQ(v.kresli, std::vector<int>{0}) << (v.dovody.empty() ? "" : v.dovody[0]);
+    EXPECT_EQ(v.zatvor, 0) << v.dovod_zatvor;
+    const std::string png = d / "obraz.png";
+    if (druh == OBLUK_PLAN_SVG) {
+        EXPECT_TRUE(
+            spusti("rsvg-convert --dpi-x 150 --dpi-y 150 -f png -o '" + png + "' '" + subor + "'"));
+        return nacitaj_png(png);
+    }
+    if (druh == OBLUK_PLAN_PDF) {
+        EXPECT_TRUE(spusti("pdftoppm -png -r 150 -f 1 -l 1 -singlefile '" + subor + "' '" +
+                           d / "obraz" + "'"));
+        return nacitaj_png(png);
+    }
+    return nacitaj_png(subor);
+}
+
+// The programs a format's test needs, or why it is skipped.
+std::string chyba_programu(int druh) {
+    if (druh == OBLUK_PLAN_SVG && !je_program("rsvg-convert")) return "rsvg-convert is missing";
+    if (druh == OBLUK_PLAN_PDF && !je_program("pdftoppm")) return "pdftoppm is missing";
+    return "";
+}
+
+// --- the picture ----------------------------------------------------------------------------
+
+// The page points of what is drawn of a listing: the main points, the stake-out points, and
+// the lines (the route's straight pieces, the tangents and the radius, as far as drawn).
+struct Kresba {
+    std::vector<Bod> body;
+    std::vector<std::pair<Bod, Bod>> ciary;
+    std::vector<Bod> oblukove;  // points along the arc, for the distance from it
+};
+
+Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
+    Kresba k;
+    auto P = [&](obluk_plan_yx p) { return na_strane(m, p); };
+    for (obluk_plan_yx p : {z.A, z.TK, z.K, z.KT, z.B}) k.body.push_back(P(p));
+    if (m.S) k.body.push_back(P(z.S));
+    if (m.VB) k.body.push_back(P(z.VB));
+    for (size_t i = 0; i < z.pocet_bodov; ++i) k.body.push_back(P({z.body[i].y, z.body[i].x}));
+    k.ciary.push_back({P(z.A), P(z.TK)});
+    k.ciary.push_back({P(z.KT), P(z.B)});
+    // Towards a point off the plan the line runs to the frame: far enough along it.
+    auto ciara = [&](obluk_plan_yx a, obluk_plan_yx b, bool b_na_plane) {
+        Bod pa = P(a), pb = P(b);
+        if (!b_na_plane) {
+            const double l = vzdialenost(pa, pb);
+            pb = {pa.x + (pb.x - pa.x) / l * 2000, pa.y + (pb.y - pa.y) / l * 2000};
+        }
+        k.ciary.push_back({pa, pb});
+    };
+    ciara(z.TK, z.VB, m.VB);
+    ciara(z.KT, z.VB, m.VB);
+    ciara(z.K, z.S, m.S);
+    const double s1 = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    const double uhol = z.alfa * kGon;
+    for (int i = 0; i <= 200; ++i) {
+        k.oblukove.push_back(P(rajon(z.S, s1 + Q * uhol * i / 200, z.r)));
+    }
+    return k;
+}
+
+// Farther than `body` pt from every point drawn and `ciary` pt from every line and the arc.
+bool daleko(const Kresba& k, Bod p, double body, double ciary) {
+    for (const Bod& b : k.body) {
+        if (vzdialenost(p, b) < body) return false;
+    }
+    for (const auto& [a, b] : k.ciary) {
+        if (od_usecky(p, a, b) < ciary) return false;
+    }
+    for (const Bod& b : k.oblukove) {
+        if (vzdialenost(p, b) < ciary) return false;
+    }
+    return true;
+}
+
+bool vo_ramiku(Bod p, double okraj) {
+    return p.x > kRamX + okraj && p.x < kRamX + kRamSirka - okraj && p.y > kRamY + okraj &&
+           p.y < kRamY + kRamVyska - okraj;
+}
+
+class PlanObraz : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+// The points fall where the scale rule and the transform put them, in each format as a real
+// reader shows it: the main points red, stake-out points on all three pieces blue, the route
+// dark between them, and white away from everything, including the rest of the circle, where a
+// wrong sense of the arc or a mirrored page would draw.
+TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
+    const int druh = std::get<0>(GetParam());
+    const std::string chyba = chyba_programu(druh);
+    if (!chyba.empty()) GTEST_SKIP() << chyba;
+    const Obrazovy& pripad = kObrazove[std::get<1>(GetParam())];
+    Zoznam zoz = postav(*pripad.zadanie);
+    const int Q = zoz.z.Q;
+    if (pripad.bez_smeru) zoz.z.Q = 0;
+    const obluk_plan_zoznam z = zoz.c();
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    const Obraz o = obraz(d, druh, z);
+    ASSERT_NEAR(o.w, 1240, 1);
+    ASSERT_NEAR(o.h, 1754, 1);
+    const Mierka m = mierka(z);
+    const Kresba k = kresba(z, Q, m);
+
+    std::vector<obluk_plan_yx> hlavne = {z.A, z.TK, z.K, z.KT, z.B};
+    if (m.S) hlavne.push_back(z.S);
+    if (m.VB) hlavne.push_back(z.VB);
+    std::vector<Bod> hlavne_na_strane;
+    for (const obluk_plan_yx& h : hlavne) {
+        const Bod p = na_strane(m, h);
+        hlavne_na_strane.push_back(p);
+        EXPECT_TRUE(blizko(o, p, Farba::Cervena, 1)) << "main point at " << p.x << ", " << p.y;
+    }
+
+    // On each piece the first, the middle and the last point clear of the main points' marks,
+    // and the route midway between the middle one and the next.
+    for (int usek : {OBLUK_USEK_A_TK, OBLUK_USEK_TK_KT, OBLUK_USEK_KT_B}) {
+        std::vector<size_t> volne;
+        for (size_t i = 0; i < zoz.body.size(); ++i) {
+            const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
+            const bool pri_hlavnom = std::any_of(hlavne_na_strane.begin(), hlavne_na_strane.end(),
+                                                 [&](Bod h) { return vzdialenost(p, h) < 7; });
+            if (zoz.body[i].usek == usek && !pri_hlavnom) volne.push_back(i);
+        }
+        ASSERT_GE(volne.size(), 3u) << "piece " << usek;
+        for (size_t i : {volne.front(), volne[volne.size() / 2], volne.back()}) {
+            const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
+            EXPECT_TRUE(blizko(o, p, Farba::Modra, 1))
+                << "point " << zoz.body[i].cislo << " at " << p.x << ", " << p.y;
+        }
+        const size_t i = volne[volne.size() / 2];
+        ASSERT_LT(i + 1, zoz.body.size());
+        obluk_plan_yx stred{(zoz.body[i].y + zoz.body[i + 1].y) / 2,
+                            (zoz.body[i].x + zoz.body[i + 1].x) / 2};
+        if (usek == OBLUK_USEK_TK_KT) {
+            // Midway along the arc: on the circle, not on the chord.
+            const double dy = stred.y - z.S.y, dx = stred.x - z.S.x;
+            const double l = std::hypot(dy, dx);
+            stred = {z.S.y + dy / l * z.r, z.S.x + dx / l * z.r};
+        }
+        EXPECT_TRUE(blizko(o, na_strane(m, stred), Farba::Tmava, 2)) << "route on piece " << usek;
+    }
+
+    // The rest of the circle, where the arc does not go.
+    int kruznica = 0;
+    const double s1 = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
+    const double zvysok = 2 * kPi - z.alfa * kGon;
+    for (int i = 1; i < 40; ++i) {
+        const Bod p = na_strane(m, rajon(z.S, s1 + Q * zvysok * i / 40, z.r));
+        if (!vo_ramiku(p, 10) || !daleko(k, p, 25, 12)) continue;
+        ++kruznica;
+        EXPECT_TRUE(cele_biele(o, p, 1)) << "the circle beyond the arc at " << p.x << ", " << p.y;
+    }
+    if (m.S) {
+        EXPECT_GT(kruznica, 0);
+    }
+    // A grid over the frame, away from everything drawn and from the labels' room.
+    int mriezka = 0;
+    for (double y = kRamY + 15; y < kRamY + kRamVyska - 10; y += 37) {
+        for (double x = kRamX + 15; x < kRamX + kRamSirka - 10; x += 37) {
+            if (!daleko(k, {x, y}, 30, 22)) continue;
+            ++mriezka;
+            EXPECT_TRUE(cele_biele(o, {x, y}, 2)) << "away from everything at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(mriezka, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formaty, PlanObraz,
+                         ::testing::Combine(::testing::Values(OBLUK_PLAN_PDF, OBLUK_PLAN_SVG,
+                                                              OBLUK_PLAN_PNG),
+                                            ::testing::Values(0, 1, 2, 3)),
+                         [](const ::testing::TestParamInfo<PlanObraz::ParamType>& i) {
+                             const int druh = std::get<0>(i.param);
+                             return std::string(druh == OBLUK_PLAN_PDF   ? "pdf_"
+                                                : druh == OBLUK_PLAN_SVG ? "svg_"
+                                                                         : "png_") +
+                                    kObrazove[std::get<1>(i.param)].meno;
+                         });
+
+// --- the words of the PDF -------------------------------------------------------------------
+
+struct Slovo {
+    double x1, y1, x2, y2;
+    std::string text;
+};
+
+// pdftotext's words with their boxes (pt, y down), page by page.
+std::vector<std::vector<Slovo>> slova(const std::string& pdf) {
+    std::string html;
+    std::vector<std::vector<Slovo>> strany;
+    if (!spusti("pdftotext -bbox '" + pdf + "' -", &html)) return strany;
+    const std::regex strana(
+        "<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9."
+        "]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), strana);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& s = *it;
+        if (!s[1].matched) {
+            strany.emplace_back();
+            continue;
+        }
+        if (strany.empty()) continue;
+        strany.back().push_back(
+            {std::stod(s[1]), std::stod(s[2]), std::stod(s[3]), std::stod(s[4]), s[5]});
+    }
+    return strany;
+}
+
+// The distance from a point to a box, along the axes (0 inside).
+double od_slova(Bod p, const Slovo& s) {
+    const double dx = std::max({s.x1 - p.x, 0.0, p.x - s.x2});
+    const double dy = std::max({s.y1 - p.y, 0.0, p.y - s.y2});
+    return std::max(dx, dy);
+}
+
+bool prekryvaju(const Slovo& a, const Slovo& b) {
+    constexpr double kTolerancia = 0.3;  // pt: pdftotext's rounding of the boxes
+    return a.x1 + kTolerancia < b.x2 && b.x1 + kTolerancia < a.x2 && a.y1 + kTolerancia < b.y2 &&
+           b.y1 + kTolerancia < a.y2;
+}
+
+bool v_ramiku(const Slovo& s) {
+    return s.x1 >= kRamX && s.x2 <= kRamX + kRamSirka && s.y1 >= kRamY && s.y2 <= kRamY + kRamVyska;
+}
+
+// The word `text` nearest to p within `do_` pt.
+const Slovo* slovo_pri(const std::vector<Slovo>& v, const std::string& text, Bod p, double do_) {
+    const Slovo* naj = nullptr;
+    for (const Slovo& s : v) {
+        if (s.text == text && od_slova(p, s) <= do_ &&
+            (naj == nullptr || od_slova(p, s) < od_slova(p, *naj))) {
+            naj = &s;
+        }
+    }
+    return naj;
+}
+
+Bod stred(const Slovo& s) {
+    return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
+}
+
+// The labels of one page: no two words in the frame overlap, no word covers a point, and no
+// number's centre is nearer to another point than to its own.
+void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
+    std::vector<const Slovo*> vnutri;
+    for (const Slovo& s : v) {
+        if (v_ramiku(s)) vnutri.push_back(&s);
+    }
+    for (size_t i = 0; i < vnutri.size(); ++i) {
+        for (size_t j = i + 1; j < vnutri.size(); ++j) {
+            EXPECT_FALSE(prekryvaju(*vnutri[i], *vnutri[j]))
+                << "'" << vnutri[i]->text << "' and '" << vnutri[j]->text << "' overlap";
+        }
+    }
+    std::vector<Bod> body;
+    for (size_t i = 0; i < z.pocet_bodov; ++i)
+        body.push_back(na_strane(m, {z.body[i].y, z.body[i].x}));
+    for (size_t i = 0; i < body.size(); ++i) {
+        for (const Slovo* s : vnutri) {
+            EXPECT_GT(od_slova(body[i], *s), 1.0)
+                << "'" << s->text << "' covers point " << z.body[i].cislo;
+        }
+    }
+    for (const Slovo* s : vnutri) {
+        if (s->text.empty() || s->text.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const size_t c = std::stoul(s->text);
+        ASSERT_GE(c, 1u);
+        ASSERT_LE(c, body.size());
+        const double vlastny = vzdialenost(body[c - 1], stred(*s));
+        for (size_t j = 0; j < body.size(); ++j) {
+            // 0.05 pt: pdftotext's boxes against the drawn ones.
+            EXPECT_GE(vzdialenost(body[j], stred(*s)) + 0.05, vlastny)
+                << "number " << c << " is nearer to point " << j + 1;
+        }
+    }
+}
+
+// A PDF of three listings read by poppler: a page per listing, the scale of the recomputed
+// rule, the main points' names by their points, the stake-out points' numbers by their own
+// points, the labels clear of each other and of the points, and the direction to a centre off
+// the plan.
+TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    std::vector<Zoznam> zoznamy;
+    std::vector<obluk_plan_zoznam> z;
+    for (const Zadanie* zad : kZadania) zoznamy.push_back(postav(*zad));
+    for (const Zoznam& k : zoznamy) z.push_back(k.c());
+    const std::string pdf = d / "plan.pdf";
+    const Vysledok v = nakresli(pdf, OBLUK_PLAN_PDF, z);
+    ASSERT_EQ(v.kresli, (std::vector<int>{0, 0, 0}));
+    ASSERT_EQ(v.zatvor, 0) << v.dovod_zatvor;
+
+    std::string info;
+    ASSERT_TRUE(spusti("pdfinfo '" + pdf + "'", &info));
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +3\n"))) << info;
+
+    const auto strany = slova(pdf);
+    ASSERT_EQ(strany.size(), 3u);
+    for (size_t k = 0; k < strany.size(); ++k) {
+        SCOPED_TRACE(kZadania[k]->meno);
+        const std::vector<Slovo>& w = strany[k];
+        const Mierka m = mierka(z[k]);
+        auto mierka_je =
+            std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
+                return a.text == "Mierka" && b.text == mierka_text(m.N);
+            });
+        EXPECT_NE(mierka_je, w.end()) << "Mierka " << mierka_text(m.N);
+
+        std::vector<std::pair<std::string, obluk_plan_yx>> mena = {
+            {"A", z[k].A}, {"TK", z[k].TK}, {"K", z[k].K}, {"KT", z[k].KT}, {"B", z[k].B}};
+        if (m.S) mena.push_back({"S", z[k].S});
+        if (m.VB) mena.push_back({"VB", z[k].VB});
+        for (const auto& [meno, p] : mena) {
+            EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 8), nullptr) << meno;
+        }
+        // Uncrowded: every point clear of the main points' marks has its number by it.
+        for (size_t i = 0; i < z[k].pocet_bodov; ++i) {
+            const obluk_plan_bod& b = z[k].body[i];
+            const Bod p = na_strane(m, {b.y, b.x});
+            const bool volny = std::none_of(mena.begin(), mena.end(), [&](const auto& h) {
+                return vzdialenost(p, na_strane(m, h.second)) < 10;
+            });
+            if (volny) {
+                EXPECT_NE(slovo_pri(w, std::to_string(b.cislo), p, 6), nullptr) << b.cislo;
+            }
+        }
+        popisy_citatelne(w, z[k], m);
+        if (!m.S) {
+            auto k_S = std::adjacent_find(w.begin(), w.end(), [](const Slovo& a, const Slovo& b) {
+                return a.text == "k" && b.text == "S" && v_ramiku(a);
+            });
+            EXPECT_NE(k_S, w.end()) << "k S";
+        }
+    }
+    // The table: the chainage of A only where it is not 0, the mode of conversion.
+    std::string text;
+    ASSERT_TRUE(spusti("pdftotext -layout '" + pdf + "' -", &text));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
+    const std::string strana2 = text.substr(text.find('\f') + 1);
+    EXPECT_NE(text.substr(0, text.find('\f')).find("presne 200/pi"), std::string::npos);
+    EXPECT_EQ(text.substr(0, text.find('\f')).find("Stanicenie bodu A"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(strana2, std::regex("Stanicenie bodu A +1200\\.000 m")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("Polomer r +150\\.000 m")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("Uhol alfa +60\\.0000 gon")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26\n")));
+}
+
+// The scale across the series: the same curve at five sizes takes 1:250, 1:500, 1:2000,
+// 1:2500 and 1:100000 by the rule recomputed here, and each page prints its own.
+TEST(PlanPdf, MierkaZRadu) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    std::vector<Zoznam> zoznamy;
+    std::vector<obluk_plan_zoznam> z;
+    std::set<double> rady;
+    for (double f : {0.17, 0.3, 1.0, 1.7, 60.0}) {
+        Zadanie d = kVpravo;
+        d.r *= f;
+        d.pred *= f;
+        d.za *= f;
+        d.krok *= f;
+        zoznamy.push_back(postav(d));
+    }
+    for (const Zoznam& k : zoznamy) {
+        z.push_back(k.c());
+        rady.insert(mierka(z.back()).N);
+    }
+    ASSERT_EQ(rady, (std::set<double>{250, 500, 2000, 2500, 100000}));
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    const std::string pdf = d / "plan.pdf";
+    ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, z).kresli, (std::vector<int>(5, 0)));
+    const auto strany = slova(pdf);
+    ASSERT_EQ(strany.size(), z.size());
+    for (size_t k = 0; k < z.size(); ++k) {
+        const std::string N = mierka_text(mierka(z[k]).N);
+        const std::vector<Slovo>& w = strany[k];
+        EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
+                                     [&](const Slovo& a, const Slovo& b) {
+                                         return a.text == "Mierka" && b.text == N;
+                                     }),
+                  w.end())
+            << N;
+    }
+}
+
+// 150 points a metre apart crowd the page: the labels still overlap nothing and stand by
+// their points; the first, the last and every tenth point are numbered, and some numbers are
+// left out rather than crammed in.
+TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    const Zoznam zoz = postav({"huste", -450000, -1270000, 137, 40, 100, -1, 43, 45, 1, 0, 1});
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_EQ(z.pocet_bodov, 150u);
+    const std::string pdf = d / "plan.pdf";
+    ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(pdf);
+    ASSERT_EQ(strany.size(), 1u);
+    const Mierka m = mierka(z);
+    popisy_citatelne(strany[0], z, m);
+    std::set<int> ocislovane;
+    for (const obluk_plan_bod& b : zoz.body) {
+        const Bod p = na_strane(m, {b.y, b.x});
+        if (slovo_pri(strany[0], std::to_string(b.cislo), p, 10) != nullptr) {
+            ocislovane.insert(b.cislo);
+        }
+    }
+    for (int c = 10; c <= 150; c += 10) EXPECT_EQ(ocislovane.count(c), 1u) << c;
+    EXPECT_EQ(ocislovane.count(1), 1u);
+    EXPECT_LT(ocislovane.size(), 150u);
+    // Every number in the frame stands by its point.
+    for (const Slovo& s : strany[0]) {
+        if (!v_ramiku(s) || s.text.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int c = std::stoi(s.text);
+        ASSERT_GE(c, 1);
+        ASSERT_LE(c, 150);
+        const obluk_plan_bod& b = zoz.body[static_cast<size_t>(c - 1)];
+        EXPECT_LE(od_slova(na_strane(m, {b.y, b.x}), s), 10) << c;
+    }
+}
+
+// --- files ----------------------------------------------------------------------------------
+
+// SVG and PNG plans: one file per listing, -2, -3, ... before the extension of the name (not
+// of a folder), at the end of a name without one; each a picture a reader opens.
+TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
+    struct Pripad {
+        const char* subor;
+        int druh;
+        std::vector<const char*> subory;
+    };
+    const std::vector<Pripad> pripady = {
+        {"plan.svg", OBLUK_PLAN_SVG, {"plan.svg", "plan-2.svg", "plan-3.svg"}},
+        {"plan.png", OBLUK_PLAN_PNG, {"plan.png", "plan-2.png", "plan-3.png"}},
+        {"plan", OBLUK_PLAN_PNG, {"plan", "plan-2", "plan-3"}},
+        {"v.1/plan.tar.png",
+         OBLUK_PLAN_PNG,
+         {"v.1/plan.tar.png", "v.1/plan.tar-2.png", "v.1/plan.tar-3.png"}},
+        {"v.1/plan", OBLUK_PLAN_SVG, {"v.1/plan", "v.1/plan-2", "v.1/plan-3"}},
+    };
+    const Zoznam a = postav(kVpravo), b = postav(kVlavo), c = postav(kPloche);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.subor);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        fs::create_directory(d / "v.1");
+        const Vysledok v = nakresli(d / p.subor, p.druh, {a.c(), b.c(), c.c()});
+        EXPECT_EQ(v.kresli, (std::vector<int>{0, 0, 0}));
+        EXPECT_EQ(v.zatvor, 0);
+        size_t suborov = 0;
+        for (const auto& s : fs::recursive_directory_iterator(d / "")) {
+            if (s.is_regular_file()) ++suborov;
+        }
+        EXPECT_EQ(suborov, p.subory.size());
+        for (const char* s : p.subory) {
+            if (p.druh == OBLUK_PLAN_PNG) {
+                const Obraz o = nacitaj_png(d / s);
+                EXPECT_EQ(o.w, 1240) << s;
+                EXPECT_EQ(o.h, 1754) << s;
+            } else {
+                const std::string svg = citaj(d / s);
+                EXPECT_NE(svg.find("<svg"), std::string::npos) << s;
+                EXPECT_NE(svg.find("</svg>"), std::string::npos) << s;
+            }
+        }
+    }
+}
+
+// A plan closed with no listing leaves no file, and never removes what it did not create as a
+// regular file.
+TEST(PlanSubory, PlanBezZoznamuNenechaSubor) {
+    for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_SVG, OBLUK_PLAN_PNG}) {
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        const Vysledok v = nakresli(d / "plan", druh, {});
+        EXPECT_TRUE(v.otvoreny);
+        EXPECT_EQ(v.zatvor, 0);
+        EXPECT_FALSE(fs::exists(d / "plan")) << druh;
+        EXPECT_EQ(nakresli("/dev/full", druh, {}).zatvor, 0);
+        struct stat s {};
+        ASSERT_EQ(stat("/dev/full", &s), 0);
+        EXPECT_TRUE(S_ISCHR(s.st_mode));
+    }
+}
+
+// Where the file cannot be created the plan is refused at once, with the name and the
+// system's reason; the reason fits any buffer, and no buffer is needed.
+TEST(PlanChyby, SuborSaNedaVytvorit) {
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    std::ofstream(d / "subor.txt") << "x";
+    struct Pripad {
+        std::string subor;
+        int e;
+    };
+    const std::vector<Pripad> pripady = {
+        {d / "nie/je/plan.pdf", ENOENT},
+        {d / "subor.txt/plan.pdf", ENOTDIR},
+        {"/proc/obluk-plan.pdf", 0},
+    };
+    for (const Pripad& p : pripady) {
+        for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_SVG, OBLUK_PLAN_PNG}) {
+            SCOPED_TRACE(p.subor);
+            char chyba[512] = "";
+            EXPECT_EQ(obluk_plan_otvor(p.subor.c_str(), druh, chyba, sizeof chyba), nullptr);
+            EXPECT_NE(std::string(chyba).find(p.subor), std::string::npos) << chyba;
+            if (p.e != 0) {
+                EXPECT_NE(std::string(chyba).find(std::strerror(p.e)), std::string::npos) << chyba;
+            }
+            char kratka[6];
+            std::memset(kratka, 'x', sizeof kratka);
+            EXPECT_EQ(obluk_plan_otvor(p.subor.c_str(), druh, kratka, sizeof kratka), nullptr);
+            EXPECT_EQ(std::strlen(kratka), sizeof kratka - 1);
+            EXPECT_EQ(obluk_plan_otvor(p.subor.c_str(), druh, nullptr, 0), nullptr);
+        }
+    }
+}
+
+// A file that takes nothing (/dev/full): the listing itself fails with the system's reason
+// (the PDF's page is flushed as it is drawn), so do the later ones, and so does closing.
+TEST(PlanChyby, PlnyDiskSaUkazePriZozname) {
+    const Zoznam a = postav(kVpravo);
+    for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_SVG, OBLUK_PLAN_PNG}) {
+        SCOPED_TRACE(druh);
+        const Vysledok v = nakresli("/dev/full", druh, {a.c(), a.c()});
+        ASSERT_TRUE(v.otvoreny) << v.dovod_zatvor;
+        EXPECT_EQ(v.kresli, (std::vector<int>{-1, -1}));
+        for (const std::string& s : v.dovody) {
+            EXPECT_NE(s.find(std::strerror(ENOSPC)), std::string::npos) << s;
+        }
+        EXPECT_EQ(v.zatvor, -1);
+        EXPECT_NE(v.dovod_zatvor.find(std::strerror(ENOSPC)), std::string::npos);
+    }
+}
+
+// An SVG or PNG listing whose own file cannot be created fails alone: the next listing takes
+// that name again, and the plan goes on.
+TEST(PlanChyby, NevytvorenySuborJednehoZoznamu) {
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    const Zoznam a = postav(kVpravo);
+    const obluk_plan_zoznam z = a.c();
+    char chyba[512] = "";
+    obluk_plan* p = obluk_plan_otvor((d / "plan.png").c_str(), OBLUK_PLAN_PNG, chyba, 512);
+    ASSERT_NE(p, nullptr) << chyba;
+    EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
+    fs::create_directory(d / "plan-2.png");
+    EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), -1);
+    EXPECT_NE(std::string(chyba).find(d / "plan-2.png"), std::string::npos) << chyba;
+    EXPECT_NE(std::string(chyba).find(std::strerror(EISDIR)), std::string::npos) << chyba;
+    fs::remove(d / "plan-2.png");
+    EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
+    EXPECT_EQ(obluk_plan_zatvor(p, chyba, sizeof chyba), 0) << chyba;
+    EXPECT_EQ(nacitaj_png(d / "plan-2.png").w, 1240);
+    EXPECT_FALSE(fs::exists(d / "plan-3.png"));
+}
+
+// Degenerate listings draw what can be drawn or are refused with a reason; none crashes or
+// hangs, and the PDF stays whole with a page for each listing drawn.
+TEST(PlanChyby, NezvycajneZoznamy) {
+    if (!je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    struct Pripad {
+        const char* meno;
+        void (*zmen)(Zoznam*);
+        bool nakresli;
+    };
+    const std::vector<Pripad> pripady = {
+        {"everything in one place",
+         [](Zoznam* z) {
+             for (obluk_plan_yx* p :
+                  {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
+                 *p = {-450000, -1270000};
+             }
+             for (obluk_plan_bod& b : z->body) b.y = -450000, b.x = -1270000;
+         },
+         true},
+        {"no points", [](Zoznam* z) { z->body.clear(); }, true},
+        {"a count without points",
+         [](Zoznam* z) {
+             z->body.clear();
+             z->z.pocet_bodov = 5;  // c() keeps it: body is NULL
+         },
+         true},
+        {"S not a number", [](Zoznam* z) { z->z.S.y = std::nan(""); }, true},
+        {"elements not numbers",
+         [](Zoznam* z) {
+             z->z.r = z->z.alfa = z->z.t = z->z.krok = std::nan("");
+             z->z.dlzka_trasy = INFINITY;
+             z->z.Q = 0;
+         },
+         true},
+        {"a point at infinity", [](Zoznam* z) { z->body[3].x = -INFINITY; }, true},
+        {"twenty thousand points",
+         [](Zoznam* z) {
+             const std::vector<obluk_plan_bod> b = z->body;
+             for (int i = 0; z->body.size() < 20000; ++i) {
+                 z->body.push_back(b[static_cast<size_t>(i) % b.size()]);
+                 z->body.back().cislo = static_cast<int>(z->body.size());
+             }
+         },
+         true},
+        {"VB at infinity (200 gon)",
+         [](Zoznam* z) {
+             z->z.VB = {INFINITY, 1e300};
+         },
+         true},
+        {"VB very far",
+         [](Zoznam* z) {
+             z->z.VB.y = -4.5e15;
+             z->z.VB.x = 1.27e16;
+         },
+         true},
+        {"S very far",
+         [](Zoznam* z) {
+             z->z.S = {1e300, -1e300};
+         },
+         true},
+        {"nothing a number",
+         [](Zoznam* z) {
+             for (obluk_plan_yx* p :
+                  {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
+                 p->y = std::nan("");
+             }
+             for (obluk_plan_bod& b : z->body) b.x = std::nan("");
+         },
+         false},
+        {"the route across the number range",
+         [](Zoznam* z) {
+             z->z.A = {-1.7e308, 1.7e308};
+             z->z.B = {1.7e308, -1.7e308};
+         },
+         false},
+        {"larger than any plan",
+         [](Zoznam* z) {
+             z->z.B = {1e9, 1e9};
+         },
+         false},
+    };
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    std::vector<Zoznam> zoznamy;
+    std::vector<obluk_plan_zoznam> z;
+    for (const Pripad& p : pripady) {
+        zoznamy.push_back(postav(kVpravo));
+        p.zmen(&zoznamy.back());
+    }
+    for (const Zoznam& k : zoznamy) {
+        z.push_back(k.c());
+        if (k.body.empty() && k.z.pocet_bodov != 0) z.back().pocet_bodov = k.z.pocet_bodov;
+    }
+    for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_PNG, OBLUK_PLAN_SVG}) {
+        const std::string subor = d / (druh == OBLUK_PLAN_PDF ? "plan.pdf" : "plan");
+        const Vysledok v = nakresli(subor, druh, z);
+        ASSERT_EQ(v.kresli.size(), pripady.size());
+        int strany = 0;
+        for (size_t i = 0; i < pripady.size(); ++i) {
+            SCOPED_TRACE(pripady[i].meno);
+            EXPECT_EQ(v.kresli[i], pripady[i].nakresli ? 0 : -1) << v.dovody[i];
+            if (v.kresli[i] == 0) ++strany;
+            if (v.kresli[i] != 0) {
+                EXPECT_NE(v.dovody[i].find("zoznam c. 1"), std::string::npos) << v.dovody[i];
+            }
+        }
+        EXPECT_EQ(v.zatvor, 0) << v.dovod_zatvor;
+        if (druh == OBLUK_PLAN_PDF) {
+            std::string info;
+            ASSERT_TRUE(spusti("pdfinfo '" + subor + "'", &info));
+            EXPECT_TRUE(
+                std::regex_search(info, std::regex("\nPages: +" + std::to_string(strany) + "\n")))
+                << info;
+        } else {
+            EXPECT_TRUE(fs::exists(subor + "-" + std::to_string(strany)));
+            EXPECT_FALSE(fs::exists(subor + "-" + std::to_string(strany + 1)));
+        }
+    }
+}
+
+// --- the module -----------------------------------------------------------------------------
+
+// The module as the program loads it: it exports the three functions and nothing else (its
+// C++ runtime stays its own), and draws a PDF through them.
+TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
+    std::string nm;
+    if (je_program("nm")) {
+        ASSERT_TRUE(spusti("nm -D --defined-only '" OBLUK_PLAN_MODUL "'", &nm));
+        std::set<std::string> mena;
+        std::istringstream riadky(nm);
+        for (std::string r; std::getline(riadky, r);) {
+            const size_t m = r.find_last_of(' ');
+            if (m != std::string::npos) mena.insert(r.substr(m + 1));
+        }
+        EXPECT_EQ(mena, (std::set<std::string>{"obluk_plan_kresli", "obluk_plan_otvor",
+                                               "obluk_plan_zatvor"}));
+    }
+    void* h = dlopen(OBLUK_PLAN_MODUL, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(h, nullptr) << dlerror();
+    auto otvor = reinterpret_cast<decltype(&obluk_plan_otvor)>(dlsym(h, "obluk_plan_otvor"));
+    auto kresli = reinterpret_cast<decltype(&obluk_plan_kresli)>(dlsym(h, "obluk_plan_kresli"));
+    auto zatvor = reinterpret_cast<decltype(&obluk_plan_zatvor)>(dlsym(h, "obluk_plan_zatvor"));
+    ASSERT_NE(otvor, nullptr);
+    ASSERT_NE(kresli, nullptr);
+    ASSERT_NE(zatvor, nullptr);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    const Zoznam a = postav(kVlavo);
+    const obluk_plan_zoznam z = a.c();
+    char chyba[512] = "";
+    EXPECT_EQ(otvor((d / "nie/plan.pdf").c_str(), OBLUK_PLAN_PDF, chyba, sizeof chyba), nullptr);
+    obluk_plan* p = otvor((d / "plan.pdf").c_str(), OBLUK_PLAN_PDF, chyba, sizeof chyba);
+    ASSERT_NE(p, nullptr) << chyba;
+    EXPECT_EQ(kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
+    EXPECT_EQ(kresli(p, nullptr, chyba, sizeof chyba), -1);
+    EXPECT_EQ(zatvor(p, chyba, sizeof chyba), 0) << chyba;
+    EXPECT_EQ(zatvor(nullptr, chyba, sizeof chyba), 0);
+    // Left loaded, as the program leaves it: the module's own C++ runtime allocates its
+    // emergency exception pool (71 KB) once, and unloading the module would strand it.
+    if (je_program("pdfinfo")) {
+        std::string info;
+        ASSERT_TRUE(spusti("pdfinfo '" + d / "plan.pdf" + "'", &info));
+        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n"))) << info;
+    }
+}
+
+}  // namespace
