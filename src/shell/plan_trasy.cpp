@@ -81,18 +81,18 @@ PlanTrasy::~PlanTrasy() {
 bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
     const int druh = druh_planu(cesta);
     if (druh == 0) {
-        *chyba = "neznama pripona, plan moze byt .pdf, .svg alebo .png";
+        *chyba = "subor " + cesta + " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
         return false;
     }
     rozhranie_ = rozhranie_modulu(chyba);
     if (rozhranie_ == nullptr) {
-        *chyba = "plan nemozno kreslit: " + *chyba;
+        *chyba = "modul planu sa neda nacitat: " + *chyba;
         return false;
     }
     char dovod[kDlzkaDovodu] = "";
     plan_ = rozhranie_->otvor(cesta.c_str(), druh, dovod, sizeof dovod);
     if (plan_ == nullptr) {
-        *chyba = std::string("nemozno vytvorit: ") + dovod;
+        *chyba = dovod;
         return false;
     }
     return true;
@@ -129,7 +129,7 @@ bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool
     z.pocet_bodov = body.size();
     char dovod[kDlzkaDovodu] = "";
     if (rozhranie_->kresli(plan_, &z, dovod, sizeof dovod) != 0) {
-        *chyba = std::string("zapis zlyhal: ") + dovod;
+        *chyba = dovod;
         return false;
     }
     return true;
@@ -141,7 +141,7 @@ bool PlanTrasy::zatvor(std::string* chyba) {
     const int kod = rozhranie_->zatvor(plan_, dovod, sizeof dovod);
     plan_ = nullptr;
     if (kod != 0) {
-        *chyba = std::string("zapis zlyhal: ") + dovod;
+        *chyba = dovod;
         return false;
     }
     return true;

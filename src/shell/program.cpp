@@ -15,13 +15,13 @@ namespace {
 // One file the session writes besides the console. A failure is told at once in one line; the
 // file is then given up and the dialogue goes on.
 struct Vystup {
-    const std::string& cesta;
+    std::string co;  // what the line names first: "subor 'body.csv'", "plan"
     std::FILE* chyby;
     bool zlyhal = false;
 
     void ohlas(const std::string& dovod) {
         zlyhal = true;
-        std::fprintf(chyby, "obluk: subor '%s': %s\n", cesta.c_str(), dovod.c_str());
+        std::fprintf(chyby, "obluk: %s: %s\n", co.c_str(), dovod.c_str());
         std::fflush(chyby);
     }
 };
@@ -34,8 +34,9 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (kod_volieb >= 0) return kod_volieb;
 
     std::string dovod;
-    Vystup o_csv{volby.csv, p.chyby};
-    Vystup o_plan{volby.plan, p.chyby};
+    Vystup o_csv{"subor '" + volby.csv + "'", p.chyby};
+    // the plan's reasons name the file they concern (a plan in SVG or PNG has a file per listing)
+    Vystup o_plan{"plan", p.chyby};
     SuborBodov csv;
     PlanTrasy plan;
     // Both files are created before the dialogue starts, so a bad name ends the program at once.
