@@ -142,7 +142,8 @@ void podrobne_body() {
     // Strictly below the last bound: a point that falls exactly on B is not listed.
     vypis("\nSuradnice podrobnych bodov:\n");
     for (i = 1; i < n && i <= vypocitanych; ++i) {
-        vypis("\t %3d [%11.3lf, %11.3lf ]\n", i, u[i], v[i]);
+        static constexpr Predloha kBod("\t %3d [%11.3lf, %11.3lf ]\n");
+        vypis<kBod>(i, u[i], v[i]);
         if (i % kBodovNaStranu == 0) {
             vypis("\n pokracovanie...\n");
             pauza();

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "shell/format.h"
+
 namespace obluk {
 
 struct Konzola {
     std::FILE* vstup = stdin;    // keys, answers and numbers, read a character at a time
-    std::FILE* vystup = stdout;  // every text of the dialogue
+    std::FILE* vystup = stdout;  // every text of the dialogue, through the console's own
+                                 // buffer: call vyprazdni() before closing or reading it
     bool interaktivny = false;   // a person watches: flush before each read so that a prompt
                                  // without a line end is seen before the program waits
 };
@@ -28,10 +31,26 @@ struct UkonciProgram {
     int kod;
 };
 
-// printf to the console's output; every text of the dialogue goes through here.
+// printf to the console's output; every text of the dialogue goes through here. The text
+// collects in a buffer of the console's own and reaches the stream in whole buffers, when the
+// buffer is full and at vyprazdni(). Numbers get exactly printf's characters (see format.h).
 void vypis(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Writes out what is buffered (before the program blocks in something other than a read).
+// The same with a format parsed at compile time, for the lines printed most:
+//     static constexpr Predloha kRiadok("\t %3d [%11.3lf ]\n");
+//     vypis<kRiadok>(i, y);
+// The arguments are checked against the conversions when compiling, as printf's are.
+void vypis_predlohou(const Predloha& predloha, const Hodnota* hodnoty);
+template <const Predloha& predloha, typename... A>
+void vypis(A... argumenty) {
+    static_assert(predloha.podporovana(), "a compiled format takes only %d, %s and %f");
+    static_assert(predloha.template sedi<A...>(), "the arguments do not fit the conversions");
+    const Hodnota hodnoty[] = {Hodnota(argumenty)..., Hodnota()};
+    vypis_predlohou(predloha, hodnoty);
+}
+
+// Writes out what is buffered and flushes the stream (before the program blocks in something
+// other than a read, and at its end). A write error shows in ferror() of the stream after it.
 void vyprazdni();
 
 // One character of input, as getc gives it (an unsigned char value). Throws KoniecVstupu at
