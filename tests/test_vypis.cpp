@@ -1,8 +1,9 @@
 // The console's output without printf: every conversion must give exactly the characters
 // glibc's snprintf gives for it (the digits, the rounding of exact ties, the sign of -0.0, the
 // huge values, inf and nan, the fields and flags), the text must reach the stream whole and in
-// order, fully buffered but before each read of a person at a terminal, and a write error must
-// show on the stream. snprintf is the independent reference throughout.
+// order, fully buffered but before each read of a person at a terminal, a write error must show
+// on the stream, and the numbers typed must read as strtod reads them. snprintf and strtod are
+// the independent reference throughout.
 //
 // The sample sizes suit the normal test run; OBLUK_VZORKY=n runs n times as many values (and
 // OBLUK_SEMIENKO=s draws other ones) for a long check of the formatter.
@@ -473,6 +474,100 @@ TEST(Vypis, ChybaZapisuOstaneNaPrude) {
     EXPECT_NE(std::ferror(plny), 0);
     std::fclose(in);
     std::fclose(plny);
+}
+
+// --- the numbers typed ----------------------------------------------------------------------
+
+// Reads one value with the console's reader from `text`; false when the reader refuses it.
+bool precitaj(const std::string& text, double* x) {
+    const std::string s = text + "\n";
+    std::FILE* in = fmemopen(const_cast<char*>(s.data()), s.size(), "r");
+    char* buf = nullptr;
+    std::size_t velkost = 0;
+    std::FILE* out = open_memstream(&buf, &velkost);
+    konzola = Konzola{in, out, false};
+    bool prijate = true;
+    try {
+        obluk::citaj_cisla("", {x});
+    } catch (const obluk::KoniecVstupu&) {
+        prijate = false;  // refused, and the input ended before a second try
+    }
+    obluk::vyprazdni();
+    std::fclose(out);
+    std::fclose(in);
+    std::free(buf);
+    konzola = Konzola{};
+    return prijate;
+}
+
+// What strtod makes of a whole token, as the reader must: the same double, to the bit, or a
+// refusal of a token strtod does not read to its end or reads as inf or nan.
+void ako_strtod(const std::string& token) {
+    char* koniec = nullptr;
+    const double ref = std::strtod(token.c_str(), &koniec);
+    const bool prijaty = *koniec == '\0' && std::isfinite(ref) && !token.empty();
+    double x = 12345;
+    ASSERT_EQ(precitaj(token, &x), prijaty) << token;
+    if (prijaty) {
+        EXPECT_EQ(std::memcmp(&x, &ref, sizeof x), 0)
+            << token << ": " << std::hexfloat << x << " != " << ref;
+    }
+}
+
+TEST(Citanie, TokenyAkoStrtod) {
+    const char* const tokeny[] = {"0",
+                                  "-0",
+                                  "+0",
+                                  "-0.0",
+                                  "5",
+                                  "+5",
+                                  "-5.",
+                                  ".5",
+                                  "-.5",
+                                  "100.5",
+                                  "1.2.3",
+                                  "-",
+                                  "+",
+                                  ".",
+                                  "1e5",
+                                  "1E-3",
+                                  "0x1p3",
+                                  "inf",
+                                  "nan",
+                                  "1,5",
+                                  "12a",
+                                  "00012.5000",
+                                  "999999999999999",
+                                  "9999999999999999",
+                                  "0.000000000000001",
+                                  "1132062.238311",
+                                  "-576436.705123",
+                                  "123456789012345.6",
+                                  "0.1",
+                                  "1e400",
+                                  "4503599627370497",
+                                  "9007199254740993",
+                                  "0.30000000000000004"};
+    for (const char* t : tokeny) ako_strtod(t);
+}
+
+// Random decimals of up to 17 digits, in every rounding mode: strtod rounds in the current one.
+TEST(Citanie, NahodneDesatinneAkoStrtod) {
+    std::mt19937_64 g(semienko() + 5);
+    for (int rezim : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(rezim), 0);
+        for (int i = 0; i < 300; ++i) {
+            const int cislic = 1 + static_cast<int>(g() % 17);
+            const int bodka = static_cast<int>(g() % (cislic + 1));
+            std::string t = g() % 2 ? "-" : "";
+            for (int j = 0; j < cislic; ++j) {
+                if (j == bodka) t += '.';
+                t += static_cast<char>('0' + g() % 10);
+            }
+            ako_strtod(t);
+        }
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 }  // namespace

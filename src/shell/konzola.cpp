@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -170,7 +171,7 @@ void vyprazdni() {
 
 int citaj_znak() {
     if (konzola.interaktivny) vyprazdni();
-    int c = std::getc(konzola.vstup);
+    int c = getc_unlocked(konzola.vstup);
     if (c == EOF) throw KoniecVstupu{};
     return c;
 }
@@ -192,8 +193,43 @@ constexpr std::size_t kNajdlhsiToken = 320;
 // No prompt asks for more values than this at once.
 constexpr std::size_t kNajviacCisel = 8;
 
+// isspace() of the "C" locale, which the program runs in (it never calls setlocale), without a
+// call per character of input.
 bool je_medzera(int c) {
-    return std::isspace(c) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// strtod() of a token that is only a sign and at most 15 digits with a point among them, the
+// form almost every typed number has, without strtod's general machinery: the digits make an
+// integer below 10^15 < 2^53 and the power of ten is at most 10^15, both exact doubles, so the
+// one division rounds the exact quotient once, in the current rounding mode, as strtod rounds
+// (the sign goes on before it, so that a directed mode rounds the signed value). Returns false
+// for any other token; it goes to strtod itself.
+bool kratke_desatinne(const char* token, std::size_t dlzka, double* hodnota) {
+    static constexpr double kMocniny10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool zaporne = token[0] == '-';
+    if (token[0] == '-' || token[0] == '+') ++i;
+    std::int64_t cislo = 0;
+    int cislic = 0;
+    int za_bodkou = -1;  // digits after the point; -1 before the point
+    for (; i < dlzka; ++i) {
+        const char c = token[i];
+        if (c == '.' && za_bodkou < 0) {
+            za_bodkou = 0;
+        } else if (c >= '0' && c <= '9' && cislic < 15) {
+            cislo = cislo * 10 + (c - '0');
+            ++cislic;
+            if (za_bodkou >= 0) ++za_bodkou;
+        } else {
+            return false;
+        }
+    }
+    if (cislic == 0) return false;
+    const double x = zaporne ? -static_cast<double>(cislo) : static_cast<double>(cislo);  // -0 too
+    *hodnota = za_bodkou > 0 ? x / kMocniny10[za_bodkou] : x;
+    return true;
 }
 
 // Reads the next blank-separated token and converts it. Leaves the character that ended the
@@ -211,7 +247,7 @@ bool citaj_cislo(double* hodnota) {
         } else {
             prilis_dlhy = true;
         }
-        c = std::getc(konzola.vstup);
+        c = getc_unlocked(konzola.vstup);
         if (c == EOF) break;  // the token ends here; the next read reports the end of input
         if (je_medzera(c)) {
             std::ungetc(c, konzola.vstup);
@@ -221,6 +257,7 @@ bool citaj_cislo(double* hodnota) {
     token[dlzka] = '\0';
     if (prilis_dlhy) return false;
 
+    if (kratke_desatinne(token, dlzka, hodnota)) return true;
     char* koniec = nullptr;
     double x = std::strtod(token, &koniec);
     if (koniec != token + dlzka || !std::isfinite(x)) return false;
