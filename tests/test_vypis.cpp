@@ -240,15 +240,17 @@ TEST(Format, ZaokruhlovanieVDanomRezime) {
     std::mt19937_64 g(semienko() + 3);
     for (int rezim : rezimy) {
         ASSERT_EQ(std::fesetround(rezim), 0);
+        ASSERT_EQ(obluk::rezim_zaokruhlovania(), std::fegetround());
         for (int i = 0; i < 2000; ++i) {
             const double x = std::uniform_real_distribution<double>(-2e6, 2e6)(g);
             for (const char* f : {"%11.3lf", "%.0f", "%5.1lf"}) {
                 // x is printed as the console prints it: the mode read as it prints
-                EXPECT_EQ(nase(konverzia(f), x, std::fegetround()), printf_ovo(f, x))
+                EXPECT_EQ(nase(konverzia(f), x, obluk::rezim_zaokruhlovania()), printf_ovo(f, x))
                     << f << " of " << x << " in mode " << rezim;
             }
         }
-        EXPECT_EQ(nase(konverzia("%.3f"), 0.0001, std::fegetround()), printf_ovo("%.3f", 0.0001));
+        EXPECT_EQ(nase(konverzia("%.3f"), 0.0001, obluk::rezim_zaokruhlovania()),
+                  printf_ovo("%.3f", 0.0001));
     }
     std::fesetround(FE_TONEAREST);
 }

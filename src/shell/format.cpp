@@ -43,8 +43,29 @@ constexpr char kDvojcifry[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The decimal digits of `n`, exactly `pocet` of them (with leading zeros), from `kam`.
+std::uint64_t dvojcifra(std::uint32_t n) {
+    std::uint16_t d = 0;
+    std::memcpy(&d, kDvojcifry + 2 * n, 2);
+    return d;
+}
+
+// The decimal digits of `n`, exactly `pocet` of them (with leading zeros), from `kam`. Below
+// 10^8, as every coordinate's integer part and every fraction of up to 8 digits is, the digits
+// come from a tree of divisions by constants that do not wait on each other, gathered in one
+// register (the first digit in its lowest byte) and stored with one store of 8, which the room
+// of a number allows past its end as well.
 char* cislice(char* kam, std::uint64_t n, int pocet) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if (n < 100000000u && pocet <= 8) {
+        const auto m = static_cast<std::uint32_t>(n);
+        const std::uint32_t horne = m / 10000, dolne = m % 10000;
+        std::uint64_t osem = dvojcifra(horne / 100) | dvojcifra(horne % 100) << 16 |
+                             dvojcifra(dolne / 100) << 32 | dvojcifra(dolne % 100) << 48;
+        if (pocet > 0) osem >>= 8 * (8 - pocet);  // drops the leading zeros beyond `pocet`
+        std::memcpy(kam, &osem, 8);
+        return kam + pocet;
+    }
+#endif
     char* const koniec = kam + pocet;
     char* z = koniec;
     for (; pocet >= 2; pocet -= 2) {
@@ -100,10 +121,14 @@ bool rozloz_k_najblizsiemu(double x, int presnost, std::uint64_t* cela_von,
             const u128 zvysok = sucin - (static_cast<u128>(zlomok) << s);
             const u128 polovica = static_cast<u128>(1) << (s - 1);
             const std::uint64_t posledna = presnost == 0 ? cela : zlomok;
-            if (zvysok > polovica || (zvysok == polovica && (posledna & 1) != 0)) {
-                if (presnost == 0) {
-                    ++cela;  // below 2^52 here, so it cannot overflow
-                } else if (++zlomok == kMocniny10[presnost]) {
+            // Computed, not branched on: which way a value rounds is a coin toss.
+            const std::uint64_t hore =
+                (zvysok > polovica) | ((zvysok == polovica) & (posledna & 1));
+            if (presnost == 0) {
+                cela += hore;  // below 2^52 here, so it cannot overflow
+            } else {
+                zlomok += hore;
+                if (zlomok == kMocniny10[presnost]) {  // the carry into the integer part
                     zlomok = 0;
                     ++cela;
                 }
@@ -115,15 +140,24 @@ bool rozloz_k_najblizsiemu(double x, int presnost, std::uint64_t* cela_von,
     return true;
 }
 
+// Writes `pocet` (0 or more) of c, a blank or '0'. A field pads by a few as a rule: those go as
+// one store of 16, past the end as well, which the room of a number allows (see
+// kNajdlhsieCislo: padding of up to 16 starts at most 412 characters into the field).
 char* znaky(char* kam, char c, int pocet) {
-    for (; pocet > 0; --pocet) *kam++ = c;
-    return kam;
+    static constexpr char kMedzery[17] = "                ";
+    static constexpr char kNuly[17] = "0000000000000000";
+    if (pocet <= 16) {
+        std::memcpy(kam, c == ' ' ? kMedzery : kNuly, 16);
+    } else {
+        std::memset(kam, c, static_cast<std::size_t>(pocet));
+    }
+    return pocet > 0 ? kam + pocet : kam;
 }
 
 // Lays out the field of a number of `dlzka` characters after its sign `znak` (0 for none):
 // writes what comes before the number (blanks, the sign, the zeros of the '0' flag when `nuly`)
 // and returns where the number goes; *za gets the count of blanks after it.
-char* pred_cislom(char* kam, const Konverzia& k, char znak, int dlzka, bool nuly, int* za) {
+inline char* pred_cislom(char* kam, const Konverzia& k, char znak, int dlzka, bool nuly, int* za) {
     const int s_znakom = dlzka + (znak != 0 ? 1 : 0);
     const int vypln = k.sirka > s_znakom ? k.sirka - s_znakom : 0;
     *za = k.zlava ? vypln : 0;

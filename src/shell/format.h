@@ -4,6 +4,7 @@
 // each with multi-precision arithmetic, which was most of the program's running time.
 #pragma once
 
+#include <cfenv>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -211,12 +212,25 @@ class Predloha {
     bool podporovana_ = true;
 };
 
+// The current rounding mode, as std::fegetround() gives it and glibc's printf rounds in. On x86
+// it is read inline from the x87 control word, where glibc's fegetround reads it too: the call
+// costs as much as converting a number.
+inline int rezim_zaokruhlovania() {
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned short slovo = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(slovo));
+    return slovo & 0xc00;  // FE_TONEAREST 0, FE_DOWNWARD 0x400, FE_UPWARD 0x800, FE_TOWARDZERO
+#else
+    return std::fegetround();
+#endif
+}
+
 // Writes `x` from `kam` as printf writes it under conversion `k` (typ 'd'), and returns the end.
 // Needs kNajdlhsieCislo characters of room; writes no terminating zero.
 char* zapis_cele(char* kam, const Konverzia& k, int x);
 
 // The same for a double under typ 'f' or 'F': the exact binary value rounded to the precision
-// as glibc rounds it in rounding mode `zaokruhlovanie` (what fegetround() gives, FE_TONEAREST:
+// as glibc rounds it in rounding mode `zaokruhlovanie` (rezim_zaokruhlovania(), FE_TONEAREST:
 // exact ties to an even digit), "-" for every negative value and -0.0, "inf" and "nan" ("INF"
 // and "NAN" for 'F'). glibc rounds in the current mode, so that is what the callers pass.
 char* zapis_desatinne(char* kam, const Konverzia& k, double x, int zaokruhlovanie);

@@ -1,7 +1,6 @@
 #include "shell/konzola.h"
 
 #include <cctype>
-#include <cfenv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -96,7 +95,7 @@ void pis_retazec(const Konverzia& k, const char* s) {
 
 void vypis_predlohou(const Predloha& predloha, const Hodnota* hodnoty) {
     drz_ciel();
-    const int zaokruhlovanie = std::fegetround();
+    const int zaokruhlovanie = rezim_zaokruhlovania();
     for (int i = 0; i < predloha.pocet_kusov(); ++i) {
         const Predloha::Kus& kus = predloha.kus(i);
         pis_text(predloha.format() + kus.od, kus.dlzka);
@@ -153,7 +152,7 @@ void vypis(const char* format, ...) {
                 pis_retazec(k, va_arg(argumenty, const char*));
                 break;
             default:
-                if (zaokruhlovanie == -1) zaokruhlovanie = std::fegetround();
+                if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
                 uzavri_cislo(
                     zapis_desatinne(miesto_cisla(), k, va_arg(argumenty, double), zaokruhlovanie));
                 break;
