@@ -102,18 +102,6 @@ constexpr std::size_t citaj_konverziu(const char* format, std::size_t i, Konverz
 
 }  // namespace rozbor
 
-// The value of one conversion, of the type its Konverzia::typ names.
-union Hodnota {
-    int cele;
-    double desatinne;
-    const char* retazec;
-
-    constexpr Hodnota() : cele(0) {}
-    constexpr Hodnota(int x) : cele(x) {}  // NOLINT: converts implicitly, as printf's arguments
-    constexpr Hodnota(double x) : desatinne(x) {}     // NOLINT
-    constexpr Hodnota(const char* x) : retazec(x) {}  // NOLINT
-};
-
 // A printf format parsed into pieces, each a run of text followed by at most one conversion,
 // at compile time, for the lines printed most (`static constexpr Predloha`, then
 // vypis<predloha>(...)). vypis(format, ...) reads its formats as it goes with the same parser.
@@ -167,6 +155,21 @@ class Predloha {
     constexpr const char* format() const { return format_; }
     constexpr int pocet_kusov() const { return pocet_kusov_; }
     constexpr const Kus& kus(int k) const { return kusy_[k]; }
+
+    // The index of the argument that piece `kus` converts: the count of conversions before it.
+    constexpr int poradie(int kus) const {
+        int j = 0;
+        for (int k = 0; k < kus; ++k) j += kusy_[k].konverzia.typ != 0 ? 1 : 0;
+        return j;
+    }
+
+    // Whether a conversion is %f, so that the rounding mode is needed.
+    constexpr bool ma_desatinne() const {
+        for (int k = 0; k < pocet_kusov_; ++k) {
+            if (kusy_[k].konverzia.typ == 'f' || kusy_[k].konverzia.typ == 'F') return true;
+        }
+        return false;
+    }
 
     // Whether arguments of types A... fit the conversions, one each, as printf needs them:
     // int for %d, double for %f, a C string for %s.

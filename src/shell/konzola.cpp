@@ -11,127 +11,20 @@ namespace obluk {
 
 Konzola konzola;
 
-namespace {
-
-// The console's output buffer. The stream gets it in blocks of kBlok, which a pipe or a file
-// sees as one or two write calls each. The slack behind the block takes the number that
-// crosses its end, so numbers are written straight into the buffer as well.
-constexpr std::size_t kBlok = 64 * 1024;
-
-struct Vyrovnavac {
-    char data[kBlok + kNajdlhsieCislo];
-    std::size_t plne = 0;       // below kBlok between two writes into it
-    std::FILE* ciel = nullptr;  // the stream the buffered text was printed for
-};
-
-Vyrovnavac vyrovnavac;
-
-void odosli(std::size_t n) {
-    // A short write sets the stream's error flag; the dialogue goes on, as it did on printf.
-    if (n > 0) (void)fwrite_unlocked(vyrovnavac.data, 1, n, vyrovnavac.ciel);
-}
-
-void odosli_vsetko() {
-    odosli(vyrovnavac.plne);
-    vyrovnavac.plne = 0;
-}
-
-// Keeps the buffer on the console's present output: text printed for a stream before the
-// console was bound to another goes to the stream it was printed for.
-void drz_ciel() {
-    if (vyrovnavac.ciel == konzola.vystup) return;
-    odosli_vsetko();
-    vyrovnavac.ciel = konzola.vystup;
-}
-
-void pis_text(const char* text, std::size_t dlzka) {
-    while (dlzka > 0) {
-        std::size_t kus = kBlok - vyrovnavac.plne;
-        if (kus > dlzka) kus = dlzka;
-        std::memcpy(vyrovnavac.data + vyrovnavac.plne, text, kus);
-        vyrovnavac.plne += kus;
-        text += kus;
-        dlzka -= kus;
-        if (vyrovnavac.plne == kBlok) odosli_vsetko();
-    }
-}
-
-void pis_medzery(std::size_t pocet) {
-    static const char kMedzery[] = "                                ";
-    while (pocet > 0) {
-        const std::size_t kus = pocet < sizeof kMedzery - 1 ? pocet : sizeof kMedzery - 1;
-        pis_text(kMedzery, kus);
-        pocet -= kus;
-    }
-}
-
-// Where a number is written: at the buffer's end, with kNajdlhsieCislo of room.
-char* miesto_cisla() {
-    return vyrovnavac.data + vyrovnavac.plne;
-}
-
-// The end of a number written at miesto_cisla(): a full block goes out and the rest of the
-// number moves to the front.
-void uzavri_cislo(char* koniec) {
-    vyrovnavac.plne = static_cast<std::size_t>(koniec - vyrovnavac.data);
-    if (vyrovnavac.plne < kBlok) return;
-    odosli(kBlok);
-    vyrovnavac.plne -= kBlok;
-    std::memmove(vyrovnavac.data, vyrovnavac.data + kBlok, vyrovnavac.plne);
-}
-
-void pis_retazec(const Konverzia& k, const char* s) {
-    if (s == nullptr) s = k.presnost < 0 || k.presnost >= 6 ? "(null)" : "";  // as glibc
-    const std::size_t dlzka =
-        k.presnost < 0 ? std::strlen(s) : strnlen(s, static_cast<std::size_t>(k.presnost));
-    const std::size_t sirka = static_cast<std::size_t>(k.sirka);
-    const std::size_t vypln = dlzka < sirka ? sirka - dlzka : 0;
-    if (!k.zlava) pis_medzery(vypln);
-    pis_text(s, dlzka);
-    if (k.zlava) pis_medzery(vypln);
-}
-
-}  // namespace
-
-void vypis_predlohou(const Predloha& predloha, const Hodnota* hodnoty) {
-    drz_ciel();
-    const int zaokruhlovanie = rezim_zaokruhlovania();
-    for (int i = 0; i < predloha.pocet_kusov(); ++i) {
-        const Predloha::Kus& kus = predloha.kus(i);
-        pis_text(predloha.format() + kus.od, kus.dlzka);
-        const Konverzia& k = kus.konverzia;
-        switch (k.typ) {
-            case 0:
-                continue;
-            case 'd':
-                uzavri_cislo(zapis_cele(miesto_cisla(), k, hodnoty->cele));
-                break;
-            case 's':
-                pis_retazec(k, hodnoty->retazec);
-                break;
-            default:
-                uzavri_cislo(
-                    zapis_desatinne(miesto_cisla(), k, hodnoty->desatinne, zaokruhlovanie));
-                break;
-        }
-        ++hodnoty;
-    }
-}
-
 void vypis(const char* format, ...) {
     va_list argumenty;
     va_start(argumenty, format);
-    drz_ciel();
+    vystup::drz(konzola.vystup);
     int zaokruhlovanie = -1;  // read at the first %f
     for (;;) {
         const char* percento = std::strchr(format, '%');
         if (percento == nullptr) {
-            pis_text(format, std::strlen(format));
+            vystup::text(format, std::strlen(format));
             break;
         }
-        pis_text(format, static_cast<std::size_t>(percento - format));
+        vystup::text(format, static_cast<std::size_t>(percento - format));
         if (percento[1] == '%') {
-            pis_text(percento, 1);
+            vystup::text(percento, 1);
             format = percento + 2;
             continue;
         }
@@ -140,21 +33,21 @@ void vypis(const char* format, ...) {
         if (dlzka == 0) {
             // A conversion no text of the dialogue has: printf writes it and the rest of the
             // format, after what is buffered, from the arguments not yet taken.
-            odosli_vsetko();
-            std::vfprintf(vyrovnavac.ciel, percento, argumenty);
+            vystup::odosli();
+            std::vfprintf(konzola.vystup, percento, argumenty);
             break;
         }
         switch (k.typ) {
             case 'd':
-                uzavri_cislo(zapis_cele(miesto_cisla(), k, va_arg(argumenty, int)));
+                vystup::za_cislom(zapis_cele(vystup::miesto_cisla(), k, va_arg(argumenty, int)));
                 break;
             case 's':
-                pis_retazec(k, va_arg(argumenty, const char*));
+                vystup::retazec(k, va_arg(argumenty, const char*));
                 break;
             default:
                 if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
-                uzavri_cislo(
-                    zapis_desatinne(miesto_cisla(), k, va_arg(argumenty, double), zaokruhlovanie));
+                vystup::za_cislom(zapis_desatinne(vystup::miesto_cisla(), k,
+                                                  va_arg(argumenty, double), zaokruhlovanie));
                 break;
         }
         format = percento + dlzka;
@@ -163,9 +56,9 @@ void vypis(const char* format, ...) {
 }
 
 void vyprazdni() {
-    drz_ciel();
-    odosli_vsetko();
-    std::fflush(vyrovnavac.ciel);
+    vystup::drz(konzola.vystup);
+    vystup::odosli();
+    std::fflush(konzola.vystup);
 }
 
 int citaj_znak() {

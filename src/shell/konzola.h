@@ -5,8 +5,11 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "shell/format.h"
+#include "shell/vystup.h"
 
 namespace obluk {
 
@@ -32,21 +35,51 @@ struct UkonciProgram {
 };
 
 // printf to the console's output; every text of the dialogue goes through here. The text
-// collects in a buffer of the console's own and reaches the stream in whole buffers, when the
-// buffer is full and at vyprazdni(). Numbers get exactly printf's characters (see format.h).
+// collects in a buffer of the console's own (vystup.h) and reaches the stream in whole blocks,
+// when the buffer is full and at vyprazdni(). Numbers get exactly printf's characters
+// (format.h).
 void vypis(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+namespace detail {
+
+// Piece I of format P: its text, then its conversion of argument P.poradie(I). Everything
+// about the piece is known when compiling, so this is straight code: the text a copy of a
+// fixed length, the conversion a call of its writer.
+template <const Predloha& P, int I, typename T>
+inline void vypis_kus(const T& argumenty, int zaokruhlovanie) {
+    constexpr Predloha::Kus kus = P.kus(I);
+    if constexpr (kus.dlzka > 0) vystup::text(P.format() + kus.od, kus.dlzka);
+    constexpr char typ = kus.konverzia.typ;
+    if constexpr (typ == 'd') {
+        vystup::za_cislom(zapis_cele(vystup::miesto_cisla(), P.kus(I).konverzia,
+                                     std::get<P.poradie(I)>(argumenty)));
+    } else if constexpr (typ == 'f' || typ == 'F') {
+        vystup::za_cislom(zapis_desatinne(vystup::miesto_cisla(), P.kus(I).konverzia,
+                                          std::get<P.poradie(I)>(argumenty), zaokruhlovanie));
+    } else if constexpr (typ == 's') {
+        vystup::retazec(P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
+    }
+}
+
+template <const Predloha& P, typename T, int... I>
+inline void vypis_kusy(const T& argumenty, std::integer_sequence<int, I...>) {
+    const int zaokruhlovanie = P.ma_desatinne() ? rezim_zaokruhlovania() : FE_TONEAREST;
+    (vypis_kus<P, I>(argumenty, zaokruhlovanie), ...);
+}
+
+}  // namespace detail
 
 // The same with a format parsed at compile time, for the lines printed most:
 //     static constexpr Predloha kRiadok("\t %3d [%11.3lf ]\n");
 //     vypis<kRiadok>(i, y);
 // The arguments are checked against the conversions when compiling, as printf's are.
-void vypis_predlohou(const Predloha& predloha, const Hodnota* hodnoty);
 template <const Predloha& predloha, typename... A>
 void vypis(A... argumenty) {
     static_assert(predloha.podporovana(), "a compiled format takes only %d, %s and %f");
     static_assert(predloha.template sedi<A...>(), "the arguments do not fit the conversions");
-    const Hodnota hodnoty[] = {Hodnota(argumenty)..., Hodnota()};
-    vypis_predlohou(predloha, hodnoty);
+    vystup::drz(konzola.vystup);
+    detail::vypis_kusy<predloha>(std::forward_as_tuple(argumenty...),
+                                 std::make_integer_sequence<int, predloha.pocet_kusov()>{});
 }
 
 // Writes out what is buffered and flushes the stream (before the program blocks in something
