@@ -75,9 +75,11 @@ std::string printf_ovo(const char* format, T x) {
 // Every %f of the dialogue ...
 const char* const kDialog[] = {"%8.4lf",  "%11.3lf", "%5.1lf", "%10.4lf",
                                "%10.3lf", "%5.3lf",  "%8.3lf", "%lf"};
-// ... and the flags and precisions the formatter takes besides.
-const char* const kPriznaky[] = {"%.0f",  "%-12.3f", "%012.3f", "%+.2f", "% .5f",
-                                 "%#.0f", "%.9f",    "%.19f",   "%.20f", "%F"};
+// ... and the flags, precisions and widths the formatter takes besides: every precision of the
+// short path (1 to 8), fields padded by up to 16 and beyond.
+const char* const kPriznaky[] = {"%.0f", "%-12.3f", "%012.3f", "%+.2f",  "% .5f", "%#.0f",
+                                 "%.9f", "%.19f",   "%.20f",   "%F",     "%.1f",  "%.2f",
+                                 "%.5f", "%.7f",    "%.8f",    "%20.3f", "%30.3f"};
 
 struct Format {
     const char* text;
@@ -162,6 +164,32 @@ TEST(Format, OkoloHranicZaokruhleniaAkoSnprintf) {
             if (nase(kv, y) != ocakavany) {
                 ++zle;
                 if (hlasene++ < 10) ADD_FAILURE() << format << " of " << std::hexfloat << y;
+            }
+        }
+    }
+    EXPECT_EQ(zle, 0);
+}
+
+// Every integer part below 10^8, which the short path writes from one register of eight digits
+// and counts from its leading zeros: n, n + 0.5 (an exact tie) and -(n + 0.25) in "%11.3lf",
+// and n and -n in "%3d". The normal run takes every n below 10^5 and a stride above it;
+// OBLUK_VZORKY=1000 takes every n.
+TEST(Format, CeleCastiAkoSnprintf) {
+    const Konverzia f = konverzia("%11.3lf"), d = konverzia("%3d");
+    const long krok = std::max(1L, 1000 / nasobok());
+    int hlasene = 0, zle = 0;
+    for (long n = 0; n < 100000000; n += n < 100000 ? 1 : krok) {
+        const double hodnoty[] = {static_cast<double>(n), n + 0.5, -(n + 0.25)};
+        for (double x : hodnoty) {
+            if (nase(f, x) != printf_ovo("%11.3lf", x)) {
+                ++zle;
+                if (hlasene++ < 10) ADD_FAILURE() << "%11.3lf of " << x;
+            }
+        }
+        for (int i : {static_cast<int>(n), -static_cast<int>(n)}) {
+            if (nase(d, i) != printf_ovo("%3d", i)) {
+                ++zle;
+                if (hlasene++ < 10) ADD_FAILURE() << "%3d of " << i;
             }
         }
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "shell/format_rychly.h"
+
 namespace obluk {
 
 // The widest field and the largest precision a Predloha takes; a format asking for more is
@@ -28,6 +30,7 @@ struct Konverzia {
     bool medzera = false;        // flag ' ': a space there instead
     bool mriezka = false;        // flag '#': %.0f keeps its point
     bool nuly = false;           // flag '0': numbers are padded with zeros after the sign
+    bool bez_priznakov = true;   // none of the five flags: the dialogue's own conversions
     std::int16_t sirka = 0;      // field width in characters, 0 to kNajvacsiaSirka
     std::int16_t presnost = -1;  // digits after the point (%f), least digits (%d), most
                                  // characters (%s), 0 to kNajvacsiaPresnost; -1 when not given
@@ -69,6 +72,7 @@ constexpr std::size_t citaj_konverziu(const char* format, std::size_t i, Konverz
             break;
         }
     }
+    k->bez_priznakov = !(k->zlava || k->plus || k->medzera || k->mriezka || k->nuly);
     const int sirka = citaj_cislo(format, &i, kNajvacsiaSirka);
     if (sirka < 0) return 0;
     k->sirka = static_cast<std::int16_t>(sirka);
@@ -163,6 +167,18 @@ class Predloha {
         return j;
     }
 
+    // The most a line of this format writes besides its strings: its texts and
+    // kNajdlhsieCislo for each number.
+    constexpr std::size_t najdlhsi() const {
+        std::size_t n = 0;
+        for (int k = 0; k < pocet_kusov_; ++k) {
+            n += kusy_[k].dlzka;
+            const char typ = kusy_[k].konverzia.typ;
+            if (typ != 0 && typ != 's') n += kNajdlhsieCislo;
+        }
+        return n;
+    }
+
     // Whether a conversion is %f, so that the rounding mode is needed.
     constexpr bool ma_desatinne() const {
         for (int k = 0; k < pocet_kusov_; ++k) {
@@ -228,14 +244,31 @@ inline int rezim_zaokruhlovania() {
 #endif
 }
 
+// The general conversions below, out of line.
+char* cele_vseobecne(char* kam, const Konverzia& k, int x);
+char* desatinne_vseobecne(char* kam, const Konverzia& k, double x, int zaokruhlovanie);
+
 // Writes `x` from `kam` as printf writes it under conversion `k` (typ 'd'), and returns the end.
-// Needs kNajdlhsieCislo characters of room; writes no terminating zero.
-char* zapis_cele(char* kam, const Konverzia& k, int x);
+// Needs kNajdlhsieCislo characters of room; writes no terminating zero, but may store up to 16
+// characters past the end, within the room.
+inline char* zapis_cele(char* kam, const Konverzia& k, int x) {
+    if (rychly::kMaleEndian && k.bez_priznakov && k.presnost < 0) {
+        if (char* koniec = rychly::cele(kam, k.sirka, x)) return koniec;
+    }
+    return cele_vseobecne(kam, k, x);
+}
 
 // The same for a double under typ 'f' or 'F': the exact binary value rounded to the precision
 // as glibc rounds it in rounding mode `zaokruhlovanie` (rezim_zaokruhlovania(), FE_TONEAREST:
 // exact ties to an even digit), "-" for every negative value and -0.0, "inf" and "nan" ("INF"
 // and "NAN" for 'F'). glibc rounds in the current mode, so that is what the callers pass.
-char* zapis_desatinne(char* kam, const Konverzia& k, double x, int zaokruhlovanie);
+inline char* zapis_desatinne(char* kam, const Konverzia& k, double x, int zaokruhlovanie) {
+    const int presnost = k.presnost < 0 ? 6 : k.presnost;
+    if (rychly::kMaleEndian && k.bez_priznakov && presnost >= 1 && presnost <= 8 &&
+        zaokruhlovanie == FE_TONEAREST) {
+        if (char* koniec = rychly::desatinne(kam, k.sirka, presnost, x)) return koniec;
+    }
+    return desatinne_vseobecne(kam, k, x, zaokruhlovanie);
+}
 
 }  // namespace obluk

@@ -15,14 +15,17 @@ void vypis(const char* format, ...) {
     va_list argumenty;
     va_start(argumenty, format);
     vystup::drz(konzola.vystup);
+    if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+        // vypis("%s", text), the dialogue's most common call: a whole menu or prompt.
+        vystup::retazec(Konverzia{}, va_arg(argumenty, const char*));
+        va_end(argumenty);
+        return;
+    }
     int zaokruhlovanie = -1;  // read at the first %f
     for (;;) {
-        const char* percento = std::strchr(format, '%');
-        if (percento == nullptr) {
-            vystup::text(format, std::strlen(format));
-            break;
-        }
+        const char* percento = strchrnul(format, '%');  // one pass for the text and its end
         vystup::text(format, static_cast<std::size_t>(percento - format));
+        if (*percento == '\0') break;
         if (percento[1] == '%') {
             vystup::text(percento, 1);
             format = percento + 2;
@@ -39,15 +42,15 @@ void vypis(const char* format, ...) {
         }
         switch (k.typ) {
             case 'd':
-                vystup::za_cislom(zapis_cele(vystup::miesto_cisla(), k, va_arg(argumenty, int)));
+                vystup::po_zapise(zapis_cele(vystup::miesto(), k, va_arg(argumenty, int)));
                 break;
             case 's':
                 vystup::retazec(k, va_arg(argumenty, const char*));
                 break;
             default:
                 if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
-                vystup::za_cislom(zapis_desatinne(vystup::miesto_cisla(), k,
-                                                  va_arg(argumenty, double), zaokruhlovanie));
+                vystup::po_zapise(zapis_desatinne(vystup::miesto(), k, va_arg(argumenty, double),
+                                                  zaokruhlovanie));
                 break;
         }
         format = percento + dlzka;
@@ -100,27 +103,24 @@ bool je_medzera(int c) {
 bool kratke_desatinne(const char* token, std::size_t dlzka, double* hodnota) {
     static constexpr double kMocniny10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
-    const bool zaporne = token[0] == '-';
-    if (token[0] == '-' || token[0] == '+') ++i;
-    std::int64_t cislo = 0;
-    int cislic = 0;
-    int za_bodkou = -1;  // digits after the point; -1 before the point
-    for (; i < dlzka; ++i) {
-        const char c = token[i];
-        if (c == '.' && za_bodkou < 0) {
-            za_bodkou = 0;
-        } else if (c >= '0' && c <= '9' && cislic < 15) {
-            cislo = cislo * 10 + (c - '0');
-            ++cislic;
-            if (za_bodkou >= 0) ++za_bodkou;
+    const std::size_t zaciatok = token[0] == '-' || token[0] == '+' ? 1 : 0;
+    if (dlzka - zaciatok > 16) return false;  // more than 15 digits and a point
+    std::int64_t cislo = 0;                   // below 10^16: no overflow
+    std::size_t bodka = dlzka;                // where the point is; dlzka for none
+    for (std::size_t i = zaciatok; i < dlzka; ++i) {
+        const unsigned cifra = static_cast<unsigned char>(token[i]) - unsigned{'0'};
+        if (cifra <= 9) {
+            cislo = cislo * 10 + cifra;
+        } else if (token[i] == '.' && bodka == dlzka) {
+            bodka = i;
         } else {
             return false;
         }
     }
-    if (cislic == 0) return false;
-    const double x = zaporne ? -static_cast<double>(cislo) : static_cast<double>(cislo);  // -0 too
-    *hodnota = za_bodkou > 0 ? x / kMocniny10[za_bodkou] : x;
+    const std::size_t cislic = dlzka - zaciatok - (bodka < dlzka ? 1 : 0);
+    if (cislic == 0 || cislic > 15) return false;
+    const double x = token[0] == '-' ? -static_cast<double>(cislo) : static_cast<double>(cislo);
+    *hodnota = bodka < dlzka - 1 ? x / kMocniny10[dlzka - 1 - bodka] : x;  // -0 keeps its sign
     return true;
 }
 
@@ -130,6 +130,7 @@ bool citaj_cislo(double* hodnota) {
     int c = citaj_znak();
     while (je_medzera(c)) c = citaj_znak();
 
+    std::FILE* const vstup = konzola.vstup;
     char token[kNajdlhsiToken + 1];
     std::size_t dlzka = 0;
     bool prilis_dlhy = false;
@@ -139,10 +140,11 @@ bool citaj_cislo(double* hodnota) {
         } else {
             prilis_dlhy = true;
         }
-        c = getc_unlocked(konzola.vstup);
-        if (c == EOF) break;  // the token ends here; the next read reports the end of input
+        c = getc_unlocked(vstup);
+        if (c > ' ') continue;  // no blank nor EOF: the test most characters get
+        if (c == EOF) break;    // the token ends here; the next read reports the end of input
         if (je_medzera(c)) {
-            std::ungetc(c, konzola.vstup);
+            std::ungetc(c, vstup);
             break;
         }
     }

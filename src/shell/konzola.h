@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -42,29 +43,37 @@ void vypis(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 namespace detail {
 
-// Piece I of format P: its text, then its conversion of argument P.poradie(I). Everything
-// about the piece is known when compiling, so this is straight code: the text a copy of a
-// fixed length, the conversion a call of its writer.
+// Piece I of format P written from `kam`: its text, then its conversion of argument
+// P.poradie(I). Everything about the piece is known when compiling, so this is straight code:
+// the text a copy of a fixed length, the conversion a call of its writer with constants.
 template <const Predloha& P, int I, typename T>
-inline void vypis_kus(const T& argumenty, int zaokruhlovanie) {
+inline char* vypis_kus(char* kam, const T& argumenty, int zaokruhlovanie) {
     constexpr Predloha::Kus kus = P.kus(I);
-    if constexpr (kus.dlzka > 0) vystup::text(P.format() + kus.od, kus.dlzka);
+    if constexpr (kus.dlzka > 0) {
+        std::memcpy(kam, P.format() + kus.od, kus.dlzka);
+        kam += kus.dlzka;
+    }
     constexpr char typ = kus.konverzia.typ;
     if constexpr (typ == 'd') {
-        vystup::za_cislom(zapis_cele(vystup::miesto_cisla(), P.kus(I).konverzia,
-                                     std::get<P.poradie(I)>(argumenty)));
+        return zapis_cele(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
     } else if constexpr (typ == 'f' || typ == 'F') {
-        vystup::za_cislom(zapis_desatinne(vystup::miesto_cisla(), P.kus(I).konverzia,
-                                          std::get<P.poradie(I)>(argumenty), zaokruhlovanie));
-    } else if constexpr (typ == 's') {
+        return zapis_desatinne(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty),
+                               zaokruhlovanie);
+    } else if constexpr (typ == 's') {  // of any length: through the buffer's own path
+        vystup::po_zapise(kam);
         vystup::retazec(P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
+        return vystup::miesto();
+    } else {
+        return kam;
     }
 }
 
 template <const Predloha& P, typename T, int... I>
 inline void vypis_kusy(const T& argumenty, std::integer_sequence<int, I...>) {
     const int zaokruhlovanie = P.ma_desatinne() ? rezim_zaokruhlovania() : FE_TONEAREST;
-    (vypis_kus<P, I>(argumenty, zaokruhlovanie), ...);
+    char* kam = vystup::miesto();
+    ((kam = vypis_kus<P, I>(kam, argumenty, zaokruhlovanie)), ...);
+    vystup::po_zapise(kam);
 }
 
 }  // namespace detail
@@ -72,11 +81,13 @@ inline void vypis_kusy(const T& argumenty, std::integer_sequence<int, I...>) {
 // The same with a format parsed at compile time, for the lines printed most:
 //     static constexpr Predloha kRiadok("\t %3d [%11.3lf ]\n");
 //     vypis<kRiadok>(i, y);
-// The arguments are checked against the conversions when compiling, as printf's are.
+// The arguments are checked against the conversions when compiling, as printf's are. The line
+// is written straight into the buffer's room, which it must fit (strings aside).
 template <const Predloha& predloha, typename... A>
 void vypis(A... argumenty) {
     static_assert(predloha.podporovana(), "a compiled format takes only %d, %s and %f");
     static_assert(predloha.template sedi<A...>(), "the arguments do not fit the conversions");
+    static_assert(predloha.najdlhsi() <= vystup::kRezerva, "too long for a compiled format");
     vystup::drz(konzola.vystup);
     detail::vypis_kusy<predloha>(std::forward_as_tuple(argumenty...),
                                  std::make_integer_sequence<int, predloha.pocet_kusov()>{});

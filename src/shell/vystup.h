@@ -1,8 +1,9 @@
 // The console's output buffer: all text of the dialogue collects here and reaches the stream in
 // whole blocks of kBlok, which a pipe or a file sees as one or two write calls each, when a
-// block is full and when the console flushes (vyprazdni). The slack behind the block takes the
-// number that crosses its end, so numbers are converted straight into the buffer. The short
-// paths are inline here for the formats compiled into the lines printed most (konzola.h).
+// block is full and when the console flushes (vyprazdni). The slack behind the block takes a
+// number, or a whole line of a compiled format, that crosses the block's end, so they are
+// written straight into the buffer. The short paths are inline for the compiled formats of the
+// lines printed most (konzola.h).
 #pragma once
 
 #include <cstddef>
@@ -16,8 +17,12 @@ namespace vystup {
 
 constexpr std::size_t kBlok = 64 * 1024;
 
+// The room there always is at miesto(): a number takes at most kNajdlhsieCislo of it, a
+// compiled line the sum of its texts and of that for each number.
+constexpr std::size_t kRezerva = 8 * 1024;
+
 struct Vyrovnavac {
-    char data[kBlok + kNajdlhsieCislo];
+    char data[kBlok + kRezerva];
     std::size_t plne = 0;       // below kBlok between two writes into it
     std::FILE* ciel = nullptr;  // the stream the buffered text was printed for
 };
@@ -46,16 +51,16 @@ inline void text(const char* text, std::size_t dlzka) {
     }
 }
 
-// Where a number is converted: the buffer's end, with kNajdlhsieCislo of room.
-inline char* miesto_cisla() {
+// Where text is written straight into the buffer: its end, with kRezerva of room.
+inline char* miesto() {
     return vyrovnavac.data + vyrovnavac.plne;
 }
 
-// Sends the full block and moves the rest of the number that crossed its end to the front.
+// Sends the full block and moves what crossed its end to the front.
 void posun_blok();
 
-// The end of a number converted at miesto_cisla().
-inline void za_cislom(char* koniec) {
+// The end of what was written from miesto().
+inline void po_zapise(char* koniec) {
     vyrovnavac.plne = static_cast<std::size_t>(koniec - vyrovnavac.data);
     if (vyrovnavac.plne >= kBlok) posun_blok();
 }
