@@ -243,6 +243,16 @@ TEST(Format, TazkePripady) {
         EXPECT_EQ(nase(konverzia(p.format), p.x), p.ocakavany) << p.format << " of " << p.x;
         EXPECT_EQ(printf_ovo(p.format, p.x), p.ocakavany) << "the reference: " << p.format;
     }
+    // Every tie and near-tie above at every precision the dialogue prints, either sign.
+    const double hodnoty[] = {0.0005, 0.00005, 0.05, 0.25,   0.125, 2.5,  1.0625, 1.03125,
+                              2.25,   0.0625,  1.5,  9.9995, 0.5,   1e-4, 5e-5};
+    for (const char* f : {"%.0f", "%.1f", "%.3f", "%.4f", "%5.1lf", "%8.3lf", "%8.4lf", "%10.4lf",
+                          "%11.3lf", "%5.3lf"}) {
+        for (double x : hodnoty) {
+            EXPECT_EQ(nase(konverzia(f), x), printf_ovo(f, x)) << f << " of " << x;
+            EXPECT_EQ(nase(konverzia(f), -x), printf_ovo(f, -x)) << f << " of " << -x;
+        }
+    }
 }
 
 // Huge, tiny and non-finite values: 1e300 in %11.3lf is 301 digits and the point.

@@ -37,7 +37,10 @@ void vypis(const char* format, ...) {
             // A conversion no text of the dialogue has: printf writes it and the rest of the
             // format, after what is buffered, from the arguments not yet taken.
             vystup::odosli();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"  // the rest of a format checked at the call
             std::vfprintf(konzola.vystup, percento, argumenty);
+#pragma GCC diagnostic pop
             break;
         }
         switch (k.typ) {
