@@ -18,8 +18,10 @@ namespace obluk {
 constexpr int kNajvacsiaSirka = 500;
 constexpr int kNajvacsiaPresnost = 100;
 
-// Room that one %d or %f conversion may need: a sign, the 309 integer digits of DBL_MAX, the
-// point and kNajvacsiaPresnost digits, or kNajvacsiaSirka characters of field.
+// Room that one %d or %f conversion needs: its field is at most kNajvacsiaSirka characters, its
+// number at most a sign, the 309 integer digits of DBL_MAX, the point and kNajvacsiaPresnost
+// digits (411), and the writers store up to 16 characters past where they stand (padding that
+// starts at most 412 characters in, digits at most 500 in), so never beyond 512.
 constexpr std::size_t kNajdlhsieCislo = 512;
 
 // One conversion of a format, as printf reads it.
@@ -236,6 +238,9 @@ class Predloha {
 // costs as much as converting a number.
 inline int rezim_zaokruhlovania() {
 #if defined(__x86_64__) || defined(__i386__)
+    static_assert(
+        FE_TONEAREST == 0 && FE_DOWNWARD == 0x400 && FE_UPWARD == 0x800 && FE_TOWARDZERO == 0xc00,
+        "the rounding modes are the x87 control word's bits");
     unsigned short slovo = 0;
     __asm__ volatile("fnstcw %0" : "=m"(slovo));
     return slovo & 0xc00;  // FE_TONEAREST 0, FE_DOWNWARD 0x400, FE_UPWARD 0x800, FE_TOWARDZERO
@@ -244,7 +249,8 @@ inline int rezim_zaokruhlovania() {
 #endif
 }
 
-// The general conversions below, out of line.
+// The general conversions (format.cpp); zapis_cele and zapis_desatinne below try their short
+// paths first.
 char* cele_vseobecne(char* kam, const Konverzia& k, int x);
 char* desatinne_vseobecne(char* kam, const Konverzia& k, double x, int zaokruhlovanie);
 

@@ -4,13 +4,11 @@
 // precision as constants. Included by format.h only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace obluk {
-
-struct Konverzia;
-
 namespace rychly {
 
 inline constexpr std::uint64_t kMocniny10[20] = {1u,
@@ -104,12 +102,12 @@ inline char* znaky(char* kam, char c, int pocet) {
 // The largest s with f 10^p < 2^64 for every fraction f < 2^s: 64 less the bits of 10^p.
 inline constexpr int kNajvacsiPosun[9] = {0, 60, 57, 54, 50, 47, 44, 40, 37};
 
-// "%<sirka>.<p>f" without flags, 1 <= p <= 8, rounding to nearest, of x = m 2^-s with
-// 1 <= s <= kNajvacsiPosun[p] (from about 2^(52 - s): coordinates, lengths and angles) and an
-// integer part below 10^8, padded by at most 16. The rounding of the general path (exact, an
-// exact tie to an even digit) in 64 bits: the integer part is m shifted, the digits after the
-// point round(f 10^p / 2^s) of the fraction f / 2^s. The field is written in place: blanks,
-// sign, digits. Returns nullptr for any other x.
+// "%<sirka>.<p>f" without flags, 1 <= p <= 8, rounding to nearest, of x = m 2^-s (m of 53 bits)
+// with 1 <= s <= kNajvacsiPosun[p], so x from 2^(52 - kNajvacsiPosun[p]) on (from 0.25 for
+// %.3f: coordinates, lengths, angles), with an integer part below 10^8, padded by at most 16. The
+// rounding of the general path (exact, an exact tie to an even digit) in 64 bits: the integer part
+// is m shifted, the digits after the point round(f 10^p / 2^s) of the fraction f / 2^s. The field
+// is written in place: blanks, sign, digits. Returns nullptr for any other x.
 inline char* desatinne(char* kam, int sirka, int p, double x) {
     std::uint64_t bity = 0;
     std::memcpy(&bity, &x, sizeof bity);

@@ -33,13 +33,13 @@ void odosli() {
     vyrovnavac.plne = 0;
 }
 
-void text_cez_bloky(const char* text, std::size_t dlzka) {
+void text_cez_bloky(const char* s, std::size_t dlzka) {
     while (dlzka > 0) {
         std::size_t kus = kBlok - vyrovnavac.plne;
         if (kus > dlzka) kus = dlzka;
-        std::memcpy(vyrovnavac.data + vyrovnavac.plne, text, kus);
+        std::memcpy(vyrovnavac.data + vyrovnavac.plne, s, kus);
         vyrovnavac.plne += kus;
-        text += kus;
+        s += kus;
         dlzka -= kus;
         if (vyrovnavac.plne == kBlok) odosli();
     }

@@ -40,14 +40,16 @@ inline void drz(std::FILE* ciel) {
 // Writes what is buffered to the stream.
 void odosli();
 
-void text_cez_bloky(const char* text, std::size_t dlzka);
+// A text that reaches the block's end: in pieces, each full block sent as it fills.
+void text_cez_bloky(const char* s, std::size_t dlzka);
 
-inline void text(const char* text, std::size_t dlzka) {
+// `dlzka` characters from `s`.
+inline void text(const char* s, std::size_t dlzka) {
     if (dlzka < kBlok - vyrovnavac.plne) {
-        std::memcpy(vyrovnavac.data + vyrovnavac.plne, text, dlzka);
+        std::memcpy(vyrovnavac.data + vyrovnavac.plne, s, dlzka);
         vyrovnavac.plne += dlzka;
     } else {
-        text_cez_bloky(text, dlzka);
+        text_cez_bloky(s, dlzka);
     }
 }
 
