@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfenv>
 #include <cfloat>
 #include <climits>
@@ -589,6 +590,45 @@ TEST(Citanie, TokenyAkoStrtod) {
                                   "9007199254740993",
                                   "0.30000000000000004"};
     for (const char* t : tokeny) ako_strtod(t);
+}
+
+// Binds the console's input to `vstup` for `telo`.
+template <typename F>
+void so_vstupom(const std::string& vstup, F telo) {
+    std::FILE* in = fmemopen(const_cast<char*>(vstup.data()), vstup.size(), "r");
+    char* buf = nullptr;
+    std::size_t velkost = 0;
+    std::FILE* out = open_memstream(&buf, &velkost);
+    konzola = Konzola{in, out, false};
+    telo();
+    obluk::vyprazdni();
+    std::fclose(out);
+    std::fclose(in);
+    std::free(buf);
+    konzola = Konzola{};
+}
+
+// Keys are lower-cased and numbers separated exactly as tolower() and isspace() of the "C"
+// locale do it, for every byte.
+TEST(Citanie, KlavesyAMedzeryAkoCtype) {
+    for (int c = 1; c < 256; ++c) {
+        const std::string znak(1, static_cast<char>(c));
+        so_vstupom(znak, [c] { EXPECT_EQ(obluk::citaj_pismeno(), std::tolower(c)) << c; });
+        double a = 0, b = 0;
+        bool prijate = true;
+        so_vstupom("5" + znak + "7\n", [&] {
+            try {
+                obluk::citaj_cisla("", {&a, &b});
+            } catch (const obluk::KoniecVstupu&) {
+                prijate = false;
+            }
+        });
+        EXPECT_EQ(prijate, std::isspace(c) != 0) << c;
+        if (prijate) {
+            EXPECT_EQ(a, 5);
+            EXPECT_EQ(b, 7);
+        }
+    }
 }
 
 // Random decimals of up to 17 digits, in every rounding mode: strtod rounds in the current one.

@@ -1,6 +1,5 @@
 #include "shell/konzola.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -75,7 +74,9 @@ int citaj_znak() {
 }
 
 int citaj_pismeno() {
-    return std::tolower(citaj_znak());
+    // tolower() of the "C" locale, the program's (see je_medzera), without a call per key.
+    const int c = citaj_znak();
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
 void pauza() {
@@ -108,22 +109,28 @@ bool kratke_desatinne(const char* token, std::size_t dlzka, double* hodnota) {
                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const std::size_t zaciatok = token[0] == '-' || token[0] == '+' ? 1 : 0;
     if (dlzka - zaciatok > 16) return false;  // more than 15 digits and a point
-    std::int64_t cislo = 0;                   // below 10^16: no overflow
-    std::size_t bodka = dlzka;                // where the point is; dlzka for none
-    for (std::size_t i = zaciatok; i < dlzka; ++i) {
-        const unsigned cifra = static_cast<unsigned char>(token[i]) - unsigned{'0'};
-        if (cifra <= 9) {
+    // Two runs of digits around the point, each ended by the first other character (at the
+    // latest the token's terminating zero).
+    std::int64_t cislo = 0;  // below 10^16: no overflow
+    std::size_t i = zaciatok;
+    unsigned cifra = 0;
+    while ((cifra = static_cast<unsigned char>(token[i]) - unsigned{'0'}) <= 9) {
+        cislo = cislo * 10 + cifra;
+        ++i;
+    }
+    const bool bodka = token[i] == '.';
+    const std::size_t pred_bodkou = i;
+    if (bodka) {
+        while ((cifra = static_cast<unsigned char>(token[++i]) - unsigned{'0'}) <= 9) {
             cislo = cislo * 10 + cifra;
-        } else if (token[i] == '.' && bodka == dlzka) {
-            bodka = i;
-        } else {
-            return false;
         }
     }
-    const std::size_t cislic = dlzka - zaciatok - (bodka < dlzka ? 1 : 0);
+    if (i != dlzka) return false;  // another character: for strtod
+    const std::size_t cislic = dlzka - zaciatok - (bodka ? 1 : 0);
     if (cislic == 0 || cislic > 15) return false;
     const double x = token[0] == '-' ? -static_cast<double>(cislo) : static_cast<double>(cislo);
-    *hodnota = bodka < dlzka - 1 ? x / kMocniny10[dlzka - 1 - bodka] : x;  // -0 keeps its sign
+    const std::size_t za_bodkou = bodka ? dlzka - pred_bodkou - 1 : 0;
+    *hodnota = za_bodkou > 0 ? x / kMocniny10[za_bodkou] : x;  // -0 keeps its sign
     return true;
 }
 
