@@ -636,7 +636,7 @@ TEST(Citanie, NahodneDesatinneAkoStrtod) {
     std::mt19937_64 g(semienko() + 5);
     for (int rezim : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         ASSERT_EQ(std::fesetround(rezim), 0);
-        for (int i = 0; i < 300; ++i) {
+        for (long i = 0; i < 300 * nasobok(); ++i) {
             const int cislic = 1 + static_cast<int>(g() % 17);
             const int bodka = static_cast<int>(g() % (cislic + 1));
             std::string t = g() % 2 ? "-" : "";
