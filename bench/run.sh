@@ -11,7 +11,7 @@ bash scripts/zavislosti.sh
 
 kola=${1:-300}
 behy=${2:-7}
-adr=${OBLUK_BENCH_BUILD:-build/h6-bench}
+adr=${OBLUK_BENCH_BUILD:-build/bench}
 cmake -S . -B "$adr" -DCMAKE_BUILD_TYPE=Release -DOBLUK_TESTS=OFF >/dev/null
 cmake --build "$adr" --target obluk -j"$(nproc)" >/dev/null
 

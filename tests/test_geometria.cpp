@@ -104,6 +104,7 @@ std::string vypis_kontroly(F kontrola, int* vysledok) {
     std::FILE* out = open_memstream(&buf, &velkost);
     konzola = Konzola{stdin, out, false};
     *vysledok = kontrola();
+    vyprazdni();
     std::fclose(out);
     std::string s(buf, velkost);
     std::free(buf);

@@ -112,7 +112,8 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
 
     vypis("\nSuradnice podrobnych bodov:\n");
     for (const BodTrasy& b : v.body) {
-        vypis("\t %3d [%11.3lf, %11.3lf ]\n", b.cislo, b.y, b.x);
+        static constexpr Predloha kBod("\t %3d [%11.3lf, %11.3lf ]\n");
+        vypis<kBod>(b.cislo, b.y, b.x);
         if (b.cislo % kBodovNaStranu == 0) {
             vypis("\n pokracovanie...\n");
             pauza();

@@ -1,9 +1,10 @@
 #include "shell/konzola.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace obluk {
 
@@ -12,23 +13,70 @@ Konzola konzola;
 void vypis(const char* format, ...) {
     va_list argumenty;
     va_start(argumenty, format);
-    std::vfprintf(konzola.vystup, format, argumenty);
+    vystup::drz(konzola.vystup);
+    if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+        // vypis("%s", text), the dialogue's most common call: a whole menu or prompt.
+        vystup::retazec(Konverzia{}, va_arg(argumenty, const char*));
+        va_end(argumenty);
+        return;
+    }
+    int zaokruhlovanie = -1;  // read at the first %f
+    for (;;) {
+        const char* percento = strchrnul(format, '%');  // one pass for the text and its end
+        vystup::text(format, static_cast<std::size_t>(percento - format));
+        if (*percento == '\0') break;
+        if (percento[1] == '%') {
+            vystup::text(percento, 1);
+            format = percento + 2;
+            continue;
+        }
+        Konverzia k;
+        const std::size_t dlzka = rozbor::citaj_konverziu(percento, 1, &k);
+        if (dlzka == 0) {
+            // A conversion no text of the dialogue has: printf writes it and the rest of the
+            // format, after what is buffered, from the arguments not yet taken.
+            vystup::odosli();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"  // the rest of a format checked at the call
+            std::vfprintf(konzola.vystup, percento, argumenty);
+#pragma GCC diagnostic pop
+            break;
+        }
+        switch (k.typ) {
+            case 'd':
+                vystup::po_zapise(zapis_cele(vystup::miesto(), k, va_arg(argumenty, int)));
+                break;
+            case 's':
+                vystup::retazec(k, va_arg(argumenty, const char*));
+                break;
+            default:
+                if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
+                vystup::po_zapise(zapis_desatinne(vystup::miesto(), k, va_arg(argumenty, double),
+                                                  zaokruhlovanie));
+                break;
+        }
+        format = percento + dlzka;
+    }
     va_end(argumenty);
 }
 
 void vyprazdni() {
+    vystup::drz(konzola.vystup);
+    vystup::odosli();
     std::fflush(konzola.vystup);
 }
 
 int citaj_znak() {
     if (konzola.interaktivny) vyprazdni();
-    int c = std::getc(konzola.vstup);
+    int c = getc_unlocked(konzola.vstup);
     if (c == EOF) throw KoniecVstupu{};
     return c;
 }
 
 int citaj_pismeno() {
-    return std::tolower(citaj_znak());
+    // tolower() of the "C" locale, the program's (see je_medzera), without a call per key.
+    const int c = citaj_znak();
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
 void pauza() {
@@ -44,8 +92,46 @@ constexpr std::size_t kNajdlhsiToken = 320;
 // No prompt asks for more values than this at once.
 constexpr std::size_t kNajviacCisel = 8;
 
+// isspace() of the "C" locale, which the program runs in (it never calls setlocale), without a
+// call per character of input.
 bool je_medzera(int c) {
-    return std::isspace(c) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// strtod() of a token that is only a sign and at most 15 digits with a point among them, the
+// form almost every typed number has, without strtod's general machinery: the digits make an
+// integer below 10^15 < 2^53 and the power of ten is at most 10^15, both exact doubles, so the
+// one division rounds the exact quotient once, in the current rounding mode, as strtod rounds
+// (the sign goes on before it, so that a directed mode rounds the signed value). Returns false
+// for any other token; it goes to strtod itself.
+bool kratke_desatinne(const char* token, std::size_t dlzka, double* hodnota) {
+    static constexpr double kMocniny10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const std::size_t zaciatok = token[0] == '-' || token[0] == '+' ? 1 : 0;
+    if (dlzka - zaciatok > 16) return false;  // more than 15 digits and a point
+    // Two runs of digits around the point, each ended by the first other character (at the
+    // latest the token's terminating zero).
+    std::int64_t cislo = 0;  // below 10^16: no overflow
+    std::size_t i = zaciatok;
+    unsigned cifra = 0;
+    while ((cifra = static_cast<unsigned char>(token[i]) - unsigned{'0'}) <= 9) {
+        cislo = cislo * 10 + cifra;
+        ++i;
+    }
+    const bool bodka = token[i] == '.';
+    const std::size_t pred_bodkou = i;
+    if (bodka) {
+        while ((cifra = static_cast<unsigned char>(token[++i]) - unsigned{'0'}) <= 9) {
+            cislo = cislo * 10 + cifra;
+        }
+    }
+    if (i != dlzka) return false;  // another character: for strtod
+    const std::size_t cislic = dlzka - zaciatok - (bodka ? 1 : 0);
+    if (cislic == 0 || cislic > 15) return false;
+    const double x = token[0] == '-' ? -static_cast<double>(cislo) : static_cast<double>(cislo);
+    const std::size_t za_bodkou = bodka ? dlzka - pred_bodkou - 1 : 0;
+    *hodnota = za_bodkou > 0 ? x / kMocniny10[za_bodkou] : x;  // -0 keeps its sign
+    return true;
 }
 
 // Reads the next blank-separated token and converts it. Leaves the character that ended the
@@ -54,6 +140,7 @@ bool citaj_cislo(double* hodnota) {
     int c = citaj_znak();
     while (je_medzera(c)) c = citaj_znak();
 
+    std::FILE* const vstup = konzola.vstup;
     char token[kNajdlhsiToken + 1];
     std::size_t dlzka = 0;
     bool prilis_dlhy = false;
@@ -63,16 +150,18 @@ bool citaj_cislo(double* hodnota) {
         } else {
             prilis_dlhy = true;
         }
-        c = std::getc(konzola.vstup);
-        if (c == EOF) break;  // the token ends here; the next read reports the end of input
+        c = getc_unlocked(vstup);
+        if (c > ' ') continue;  // no blank nor EOF: the test most characters get
+        if (c == EOF) break;    // the token ends here; the next read reports the end of input
         if (je_medzera(c)) {
-            std::ungetc(c, konzola.vstup);
+            std::ungetc(c, vstup);
             break;
         }
     }
     token[dlzka] = '\0';
     if (prilis_dlhy) return false;
 
+    if (kratke_desatinne(token, dlzka, hodnota)) return true;
     char* koniec = nullptr;
     double x = std::strtod(token, &koniec);
     if (koniec != token + dlzka || !std::isfinite(x)) return false;

@@ -4,13 +4,20 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <tuple>
+#include <utility>
+
+#include "shell/format.h"
+#include "shell/vystup.h"
 
 namespace obluk {
 
 struct Konzola {
     std::FILE* vstup = stdin;    // keys, answers and numbers, read a character at a time
-    std::FILE* vystup = stdout;  // every text of the dialogue
+    std::FILE* vystup = stdout;  // every text of the dialogue, through the console's own
+                                 // buffer: call vyprazdni() before closing or reading it
     bool interaktivny = false;   // a person watches: flush before each read so that a prompt
                                  // without a line end is seen before the program waits
 };
@@ -28,10 +35,66 @@ struct UkonciProgram {
     int kod;
 };
 
-// printf to the console's output; every text of the dialogue goes through here.
+// printf to the console's output; every text of the dialogue goes through here. The text
+// collects in a buffer of the console's own (vystup.h) and reaches the stream in whole blocks,
+// when the buffer is full and at vyprazdni(). Numbers get exactly printf's characters
+// (format.h).
 void vypis(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Writes out what is buffered (before the program blocks in something other than a read).
+namespace detail {
+
+// Piece I of format P written from `kam`: its text, then its conversion of argument
+// P.poradie(I). Everything about the piece is known when compiling, so this is straight code:
+// the text a copy of a fixed length, the conversion a call of its writer with constants.
+template <const Predloha& P, int I, typename T>
+inline char* vypis_kus(char* kam, const T& argumenty, int zaokruhlovanie) {
+    constexpr Predloha::Kus kus = P.kus(I);
+    if constexpr (kus.dlzka > 0) {
+        std::memcpy(kam, P.format() + kus.od, kus.dlzka);
+        kam += kus.dlzka;
+    }
+    constexpr char typ = kus.konverzia.typ;
+    if constexpr (typ == 'd') {
+        return zapis_cele(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
+    } else if constexpr (typ == 'f' || typ == 'F') {
+        return zapis_desatinne(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty),
+                               zaokruhlovanie);
+    } else if constexpr (typ == 's') {  // of any length: through the buffer's own path
+        vystup::po_zapise(kam);
+        vystup::retazec(P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
+        return vystup::miesto();
+    } else {
+        return kam;
+    }
+}
+
+template <const Predloha& P, typename T, int... I>
+inline void vypis_kusy(const T& argumenty, std::integer_sequence<int, I...>) {
+    const int zaokruhlovanie = P.ma_desatinne() ? rezim_zaokruhlovania() : FE_TONEAREST;
+    char* kam = vystup::miesto();
+    ((kam = vypis_kus<P, I>(kam, argumenty, zaokruhlovanie)), ...);
+    vystup::po_zapise(kam);
+}
+
+}  // namespace detail
+
+// The same with a format parsed at compile time, for the lines printed most:
+//     static constexpr Predloha kRiadok("\t %3d [%11.3lf ]\n");
+//     vypis<kRiadok>(i, y);
+// The arguments are checked against the conversions when compiling, as printf's are. The line
+// is written straight into the buffer's room, which it must fit (strings aside).
+template <const Predloha& predloha, typename... A>
+void vypis(A... argumenty) {
+    static_assert(predloha.podporovana(), "a compiled format takes only %d, %s and %f");
+    static_assert(predloha.template sedi<A...>(), "the arguments do not fit the conversions");
+    static_assert(predloha.najdlhsi() <= vystup::kRezerva, "too long for a compiled format");
+    vystup::drz(konzola.vystup);
+    detail::vypis_kusy<predloha>(std::forward_as_tuple(argumenty...),
+                                 std::make_integer_sequence<int, predloha.pocet_kusov()>{});
+}
+
+// Writes out what is buffered and flushes the stream (before the program blocks in something
+// other than a read, and at its end). A write error shows in ferror() of the stream after it.
 void vyprazdni();
 
 // One character of input, as getc gives it (an unsigned char value). Throws KoniecVstupu at

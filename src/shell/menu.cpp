@@ -159,13 +159,14 @@ void uvod() {
 }
 
 void vysledky(const HlavnePrvky& h) {
-    vypis(
+    static constexpr Predloha kVysledky(
         "\nVYSLEDKY:\n\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n"
         "\t uhol tau : %8.4lfg \t TK [ %11.3lf, %11.3lf ]\n"
         "\t polomer r: %8.3lfm  \t KT [ %11.3lf, %11.3lf ]\n"
         "\t dotycnica t:%8.3lfm \t  S [ %11.3lf, %11.3lf ]\n"
-        "\t                      \t  K [ %11.3lf, %11.3lf ]\n",
-        h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS, h.xS, h.yK, h.xK);
+        "\t                      \t  K [ %11.3lf, %11.3lf ]\n");
+    vypis<kVysledky>(h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS, h.xS,
+                     h.yK, h.xK);
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
