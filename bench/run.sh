@@ -2,7 +2,8 @@
 # The benchmark: builds the release program, feeds it a long scripted session (thousands of
 # curves of every key, detail-point listings of up to 150 points, the small computations) and
 # prints, measured in the same run, its whole-process time against a floor that only moves the
-# same bytes, its start-up time (banner and first menu) against a trivial program printing the
+# same bytes, its start-up time (banner and first menu; with input that ends at once and with
+# the key k) against a trivial program printing the
 # same bytes, its peak memory, and whether its output into a pipe is fully buffered.
 # Usage: bench/run.sh [ROUNDS [RUNS]]   (default 300 rounds of the ten keys, 7 runs each)
 set -euo pipefail
@@ -23,9 +24,11 @@ cc -O2 -o "$b/generuj" bench/generuj.c -lm
 
 "$b/generuj" "$kola" >"$b/sedenie.txt" 2>"$b/generuj.txt"
 : >"$b/prazdny.txt"
+printf 'k\n' >"$b/k.txt"
 program=$(cd "$adr" && pwd)/obluk
 "$program" <"$b/sedenie.txt" >"$b/vystup.txt"
 "$program" <"$b/prazdny.txt" >"$b/start.txt"
+"$program" <"$b/k.txt" >"$b/start_k.txt"
 
 # key=value figures of one measurement into shell variables with a prefix
 meraj() {
@@ -39,6 +42,8 @@ meraj p "$behy" "$b/sedenie.txt" "$program"
 meraj f "$behy" "$b/sedenie.txt" "$b/floor" "$b/vystup.txt"
 meraj ps 200 "$b/prazdny.txt" "$program"
 meraj fs 200 "$b/prazdny.txt" "$b/floor" "$b/start.txt"
+meraj pk 200 "$b/k.txt" "$program"
+meraj fk 200 "$b/k.txt" "$b/floor" "$b/start_k.txt"
 
 pomer() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
@@ -55,6 +60,8 @@ printf '  whole process     %8.2f ms   floor %8.2f ms   ratio %s\n' \
   "$p_median_ms" "$f_median_ms" "$(pomer "$p_median_ms" "$f_median_ms")"
 printf '  start-up (menu)   %8.3f ms   floor %8.3f ms   ratio %s\n' \
   "$ps_median_ms" "$fs_median_ms" "$(pomer "$ps_median_ms" "$fs_median_ms")"
+printf '  start-up, key k   %8.3f ms   floor %8.3f ms   ratio %s\n' \
+  "$pk_median_ms" "$fk_median_ms" "$(pomer "$pk_median_ms" "$fk_median_ms")"
 printf '  peak memory       %8d KiB  floor %8d KiB  ratio %s\n' \
   "$p_rss_kb" "$f_rss_kb" "$(pomer "$p_rss_kb" "$f_rss_kb")"
 printf '  writes into pipe  %8d for %d bytes (at most %d when fully buffered)\n' \
