@@ -3,8 +3,8 @@
 # curves of every key, detail-point listings of up to 150 points, the small computations) and
 # prints, measured in the same run, its whole-process time against a floor that only moves the
 # same bytes, its start-up time (banner and first menu; with input that ends at once and with
-# the key k) against a trivial program printing the
-# same bytes, its peak memory, and whether its output into a pipe is fully buffered.
+# the key k) against a trivial program printing the same bytes, its peak memory, and whether
+# its output into a pipe is fully buffered.
 # Usage: bench/run.sh [ROUNDS [RUNS]]   (default 300 rounds of the ten keys, 7 runs each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
