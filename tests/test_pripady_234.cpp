@@ -1,5 +1,5 @@
-// Keys 1 to 4 run as whole sessions: the solved curve against worked examples (to their stated
-// tolerance) and against an exact circle built here with true geometry (pi, not the program's
+// Keys 1 to 4 run as whole sessions: the solved curve against worked examples (to the tolerance
+// of each) and against an exact circle built here with true geometry (pi, not the program's
 // 63.662).
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ constexpr double kMm = 0.001;     // m
 constexpr double kMgon = 0.0001;  // gon: 0.1 mgon
 constexpr double kNic = NAN;      // a value the row does not check
 
-// ---- the documented examples -----------------------------------------------------------------
+// ---- worked examples --------------------------------------------------------------------------
 
 struct Priklad {
     const char* meno;
@@ -42,7 +42,7 @@ void porovnaj(double skutocna, double ocakavana, double tol, const char* co) {
 
 class Pripady234Priklady : public ::testing::TestWithParam<Priklad> {};
 
-TEST_P(Pripady234Priklady, AkoVPopise) {
+TEST_P(Pripady234Priklady, AkoVPriklade) {
     const Priklad& p = GetParam();
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
     const HlavnePrvky& h = s.relacia.hlavne_prvky;
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, Pripad3Presnost,
 
 // ---- key 4 against the exact circle ------------------------------------------------------------
 
-// The tangents of the documented example (t1 along +X, t2 along +Y or -Y) touch the circle of
+// The tangents of the worked example (t1 along +X, t2 along +Y or -Y) touch the circle of
 // radius 100 about [100 q, 0]. A lies on it, turned from K by a share of the arc (the arc is
 // 100 gon, so a tenth of it around K is 0.05 either way); share -0.5 is TK itself, on t1.
 struct PresnostA {

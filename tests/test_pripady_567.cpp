@@ -1,5 +1,5 @@
-// Keys 5, 6 and 7 run as whole sessions, their solved curve checked against the documented
-// examples (to their stated 1 mm and 0.1 mgon) and against the exact circle (true geometry
+// Keys 5, 6 and 7 run as whole sessions, their solved curve checked against worked
+// examples (to 1 mm and 0.1 mgon) and against the exact circle (true geometry
 // with pi, computed here on its own). The program converts with 63.662 gon per radian: its
 // bearings and its right angles are off by up to 0.04 mgon each, which moves the centre by up
 // to 2e-6 of the radius and the angles at the centre by about 1e-6 of their size. Against the
@@ -146,7 +146,7 @@ Riadok riadok5(const char* meno, Bod TK, Bod KT, double r, int q) {
 
 std::vector<Riadok> riadky5() {
     std::vector<Riadok> v;
-    // The documented examples: TK [0, 0], KT [100, 100], r 100.
+    // Worked examples: TK [0, 0], KT [100, 100], r 100.
     v.push_back({"vpravo",
                  "5\n0 0 100 100\n100\np\n\nk\n",
                  {1, 100, 100, 100, 100, 300, {100, 0}, {0, 100}, {29.289, 70.711}}});
@@ -194,7 +194,7 @@ Riadok riadok7(const char* meno, Bod TK, Bod KT, Bod A) {
 
 std::vector<Riadok> riadky7() {
     std::vector<Riadok> v;
-    // The documented examples on the circle about [100, 0] with radius 100, as stated. A is
+    // Worked examples on the circle about [100, 0] with radius 100. A is
     // typed to 0.1 mm (on the longer arc to 1 mm), which turns the circle's angles by up to
     // 0.3 mgon; the exact circle through the typed points follows in the rows after.
     const Krivka kratky{1, 100, 100, 100, 100, 300, {100, 0}, {0, 100}, {29.289, 70.711}};

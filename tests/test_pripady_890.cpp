@@ -1,5 +1,5 @@
 // Keys 8, 9 and 0 run as whole sessions, their solved curve checked against the worked
-// examples (to their stated millimetre and the third decimal of a gon) and against an exact
+// examples (to the millimetre and the third decimal of a gon) and against an exact
 // circle built here with pi. The program converts with 63.662 gon per radian, so its right
 // angles are 5.6e-7 rad short; near a half circle that moves S and KT by about a millimetre
 // and alfa by a few tenths of a mgon, and t by metres, which is why those rows do not check t.
