@@ -27,6 +27,7 @@
 
 #include "plan/kresba.h"
 #include "plan/plan.h"
+#include "subory.h"
 
 namespace {
 
@@ -250,28 +251,8 @@ class Priecinok {
     std::string cesta_;
 };
 
-// Runs a shell command; true when it exits with 0. Its standard output goes to *vystup.
-bool spusti(const std::string& prikaz, std::string* vystup = nullptr) {
-    FILE* p = popen(prikaz.c_str(), "r");
-    if (p == nullptr) return false;
-    std::string s;
-    char b[4096];
-    size_t n;
-    while ((n = std::fread(b, 1, sizeof b, p)) > 0) s.append(b, n);
-    const int st = pclose(p);
-    if (vystup != nullptr) *vystup = s;
-    return st == 0;
-}
-
 bool je_program(const std::string& meno) {
-    return spusti("command -v " + meno + " >/dev/null");
-}
-
-std::string citaj(const std::string& subor) {
-    std::ifstream f(subor, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    return testy::spusti_prikaz("command -v " + meno + " >/dev/null");
 }
 
 // The listings drawn into one plan; the return values of kresli, and the reason of each -1.
@@ -398,13 +379,13 @@ Obraz obraz(const Priecinok& d, int druh, const obluk_plan_zoznam& z) {
     EXPECT_EQ(v.zatvor, 0) << v.dovod_zatvor;
     const std::string png = d / "obraz.png";
     if (druh == OBLUK_PLAN_SVG) {
-        EXPECT_TRUE(
-            spusti("rsvg-convert --dpi-x 150 --dpi-y 150 -f png -o '" + png + "' '" + subor + "'"));
+        EXPECT_TRUE(testy::spusti_prikaz("rsvg-convert --dpi-x 150 --dpi-y 150 -f png -o '" + png +
+                                         "' '" + subor + "'"));
         return nacitaj_png(png);
     }
     if (druh == OBLUK_PLAN_PDF) {
-        EXPECT_TRUE(spusti("pdftoppm -png -r 150 -f 1 -l 1 -singlefile '" + subor + "' '" +
-                           d / "obraz" + "'"));
+        EXPECT_TRUE(testy::spusti_prikaz("pdftoppm -png -r 150 -f 1 -l 1 -singlefile '" + subor +
+                                         "' '" + d / "obraz" + "'"));
         return nacitaj_png(png);
     }
     return nacitaj_png(subor);
@@ -585,7 +566,7 @@ struct Slovo {
 std::vector<std::vector<Slovo>> slova(const std::string& pdf) {
     std::string html;
     std::vector<std::vector<Slovo>> strany;
-    if (!spusti("pdftotext -bbox '" + pdf + "' -", &html)) return strany;
+    if (!testy::spusti_prikaz("pdftotext -bbox '" + pdf + "' -", &html)) return strany;
     const std::regex strana(
         "<page |<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9."
         "]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>");
@@ -692,7 +673,7 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     ASSERT_EQ(v.zatvor, 0) << v.dovod_zatvor;
 
     std::string info;
-    ASSERT_TRUE(spusti("pdfinfo '" + pdf + "'", &info));
+    ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + pdf + "'", &info));
     EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +3\n"))) << info;
 
     const auto strany = slova(pdf);
@@ -735,7 +716,7 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     }
     // The table: the chainage of A only where it is not 0, the mode of conversion.
     std::string text;
-    ASSERT_TRUE(spusti("pdftotext -layout '" + pdf + "' -", &text));
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + pdf + "' -", &text));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
     const std::string strana2 = text.substr(text.find('\f') + 1);
     EXPECT_NE(text.substr(0, text.find('\f')).find("presne 200/pi"), std::string::npos);
@@ -860,7 +841,7 @@ TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
                 EXPECT_EQ(o.w, 1240) << s;
                 EXPECT_EQ(o.h, 1754) << s;
             } else {
-                const std::string svg = citaj(d / s);
+                const std::string svg = testy::obsah_suboru(d / s);
                 EXPECT_NE(svg.find("<svg"), std::string::npos) << s;
                 EXPECT_NE(svg.find("</svg>"), std::string::npos) << s;
             }
@@ -1066,7 +1047,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         EXPECT_EQ(v.zatvor, 0) << v.dovod_zatvor;
         if (druh == OBLUK_PLAN_PDF) {
             std::string info;
-            ASSERT_TRUE(spusti("pdfinfo '" + subor + "'", &info));
+            ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + subor + "'", &info));
             EXPECT_TRUE(
                 std::regex_search(info, std::regex("\nPages: +" + std::to_string(strany) + "\n")))
                 << info;
@@ -1084,7 +1065,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
 TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
     std::string nm;
     if (je_program("nm")) {
-        ASSERT_TRUE(spusti("nm -D --defined-only '" OBLUK_PLAN_MODUL "'", &nm));
+        ASSERT_TRUE(testy::spusti_prikaz("nm -D --defined-only '" OBLUK_PLAN_MODUL "'", &nm));
         std::set<std::string> mena;
         std::istringstream riadky(nm);
         for (std::string r; std::getline(riadky, r);) {
@@ -1118,7 +1099,7 @@ TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
     // emergency exception pool (71 KB) once, and unloading the module would strand it.
     if (je_program("pdfinfo")) {
         std::string info;
-        ASSERT_TRUE(spusti("pdfinfo '" + d / "plan.pdf" + "'", &info));
+        ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
         EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n"))) << info;
     }
 }

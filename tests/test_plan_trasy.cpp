@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program.h"
+#include "subory.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ bool existuje(const std::string& cesta) {
 // What a command prints on its standard output.
 std::string vystup_prikazu(const std::string& prikaz) {
     std::string von;
-    std::FILE* p = popen(prikaz.c_str(), "r");
-    if (p == nullptr) return von;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) von.append(buf, n);
-    pclose(p);
+    testy::spusti_prikaz(prikaz, &von);
     return von;
 }
 
@@ -111,7 +107,7 @@ TEST_F(PlanTrasy, BezModuluOdmietnute) {
     const std::string prikaz = "OBLUK_MODULY='" + prazdny + "' '" + OBLUK_PROGRAM + "' --plan '" +
                                priecinok_ + "/plan.pdf' </dev/null 2>'" + chyby + "'; echo $?";
     EXPECT_EQ(vystup_prikazu(prikaz), "2\n");
-    EXPECT_NE(vystup_prikazu("cat '" + chyby + "'").find("modul planu"), std::string::npos);
+    EXPECT_NE(testy::obsah_suboru(chyby).find("modul planu"), std::string::npos);
     EXPECT_FALSE(existuje(priecinok_ + "/plan.pdf"));
 }
 

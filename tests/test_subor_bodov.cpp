@@ -13,17 +13,13 @@
 #include <vector>
 
 #include "program.h"
+#include "subory.h"
 
 namespace {
 
-using Riadky = std::vector<std::vector<std::string>>;
+using testy::obsah_suboru;
 
-std::string obsah_suboru(const std::string& cesta) {
-    std::ifstream f(cesta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using Riadky = std::vector<std::vector<std::string>>;
 
 struct Citac {
     Riadky riadky;

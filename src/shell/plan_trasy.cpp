@@ -13,15 +13,6 @@ struct PlanTrasy::Rozhranie {
     decltype(&obluk_plan_zatvor) zatvor;
 };
 
-namespace {
-
-constexpr std::size_t kDlzkaDovodu = 512;
-
-// The module's three functions, looked up once.
-const PlanTrasy::Rozhranie* rozhranie_modulu(std::string* chyba);
-
-}  // namespace
-
 int druh_planu(const std::string& cesta) {
     const std::size_t bodka = cesta.rfind('.');
     const std::size_t lomitko = cesta.rfind('/');
@@ -36,6 +27,10 @@ int druh_planu(const std::string& cesta) {
 
 namespace {
 
+// Room for the module's reasons.
+constexpr std::size_t kDlzkaDovodu = 512;
+
+// The module's three functions, looked up once.
 const PlanTrasy::Rozhranie* rozhranie_modulu(std::string* chyba) {
     static PlanTrasy::Rozhranie r{};
     static bool nacitane = false;
