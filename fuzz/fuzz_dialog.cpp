@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "route/subor_bodov.h"
-#include "shell/menu.h"
-#include "shell/relacia.h"
+#include "app/menu.h"
+#include "app/relacia.h"
 
 namespace obluk {
 

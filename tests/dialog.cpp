@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "shell/menu.h"
+#include "app/menu.h"
 
 namespace testy {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/relacia.h"
+#include "app/relacia.h"
 
 namespace testy {
 

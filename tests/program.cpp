@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "shell/program.h"
+#include "app/program.h"
 
 namespace testy {
 

@@ -6,8 +6,8 @@
 
 #include "dialog.h"
 #include "geometry/geometria.h"
-#include "shell/kontroly.h"
-#include "shell/konzola.h"
+#include "konzola/kontroly.h"
+#include "konzola/konzola.h"
 
 using namespace obluk;
 

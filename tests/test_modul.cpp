@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "diagram/modul.h"
+#include "moduly/modul.h"
 #include "okno/okno.h"
 
 namespace {

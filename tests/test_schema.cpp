@@ -29,8 +29,8 @@
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
 #include "dialog.h"
-#include "shell/menu.h"
-#include "shell/relacia.h"
+#include "app/menu.h"
+#include "app/relacia.h"
 
 #if OBLUK_GRAFIKA_SDL
 #define SDL_MAIN_HANDLED

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "dialog.h"
-#include "shell/format.h"
-#include "shell/konzola.h"
-#include "shell/menu.h"
+#include "konzola/format/format.h"
+#include "konzola/konzola.h"
+#include "app/menu.h"
 
 // The formats below come from tables, on purpose: each is checked against snprintf of the same.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

@@ -4,7 +4,7 @@
 
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
-#include "shell/konzola.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 

@@ -13,8 +13,8 @@
 #include "geometry/geometria.h"
 #include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
-#include "shell/kontroly.h"
-#include "shell/konzola.h"
+#include "konzola/kontroly.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 

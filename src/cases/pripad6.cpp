@@ -8,8 +8,8 @@
 #include "cases/pripady.h"
 #include "geometry/geometria.h"
 #include "geometry/hlavne_prvky.h"
-#include "shell/kontroly.h"
-#include "shell/konzola.h"
+#include "konzola/kontroly.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 

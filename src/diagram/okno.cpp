@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "diagram/grafika.h"
-#include "diagram/modul.h"
+#include "moduly/modul.h"
 #include "diagram/okno_modul.h"
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "diagram/grafika.h"
-#include "shell/konzola.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 

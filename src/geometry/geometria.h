@@ -4,7 +4,7 @@
 // [0, 400), measured from +X towards +Y (clockwise on the map): +X 0, +Y 100, -X 200, -Y 300.
 // Every conversion uses the gon-radian factor of konstanty.h. The checks compare exactly,
 // without tolerance and only give their verdict: the messages belong to the dialogue
-// (shell/kontroly.h).
+// (konzola/kontroly.h).
 #pragma once
 
 #include <initializer_list>

@@ -1,13 +1,13 @@
-#include "shell/menu.h"
+#include "app/menu.h"
 
 #include "cases/pripady.h"
 #include "diagram/schema.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
 #include "route/podrobne_body.h"
-#include "shell/kontroly.h"
-#include "shell/konzola.h"
-#include "shell/relacia.h"
+#include "konzola/kontroly.h"
+#include "konzola/konzola.h"
+#include "app/relacia.h"
 #include "small/drobnosti.h"
 
 #ifndef OBLUK_KONTAKT

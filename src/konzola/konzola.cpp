@@ -1,4 +1,4 @@
-#include "shell/konzola.h"
+#include "konzola/konzola.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -1,8 +1,8 @@
-#include "shell/plan_trasy.h"
+#include "app/plan_trasy.h"
 
 #include <cctype>
 
-#include "diagram/modul.h"
+#include "moduly/modul.h"
 #include "plan/plan.h"
 
 namespace obluk {

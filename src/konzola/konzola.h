@@ -9,8 +9,8 @@
 #include <tuple>
 #include <utility>
 
-#include "shell/format.h"
-#include "shell/vystup.h"
+#include "konzola/format/format.h"
+#include "konzola/vystup.h"
 
 namespace obluk {
 

@@ -1,7 +1,7 @@
-#include "shell/kontroly.h"
+#include "konzola/kontroly.h"
 
 #include "geometry/geometria.h"
-#include "shell/konzola.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "shell/format_rychly.h"
+#include "konzola/format/format_rychly.h"
 
 namespace obluk {
 

@@ -1,4 +1,4 @@
-#include "diagram/modul.h"
+#include "moduly/modul.h"
 
 #include <dlfcn.h>
 #include <limits.h>

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "shell/format.h"
+#include "konzola/format/format.h"
 
 namespace obluk {
 namespace vystup {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "geometry/hlavne_prvky.h"
-#include "shell/relacia.h"
+#include "app/relacia.h"
 
 namespace obluk {
 

@@ -1,4 +1,4 @@
-#include "shell/vystup.h"
+#include "konzola/vystup.h"
 
 namespace obluk {
 namespace vystup {

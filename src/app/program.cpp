@@ -1,12 +1,12 @@
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <string>
 
 #include "route/subor_bodov.h"
-#include "shell/menu.h"
-#include "shell/plan_trasy.h"
-#include "shell/relacia.h"
-#include "shell/volby.h"
+#include "app/menu.h"
+#include "app/plan_trasy.h"
+#include "app/relacia.h"
+#include "app/volby.h"
 
 namespace obluk {
 

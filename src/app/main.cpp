@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
     obluk::Prostredie p;

@@ -1,4 +1,4 @@
-#include "shell/format.h"
+#include "konzola/format/format.h"
 
 #include <cfenv>
 #include <charconv>

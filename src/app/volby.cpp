@@ -1,4 +1,4 @@
-#include "shell/volby.h"
+#include "app/volby.h"
 
 #include <getopt.h>
 
