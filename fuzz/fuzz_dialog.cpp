@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "route/subor_bodov.h"
 #include "app/menu.h"
 #include "app/relacia.h"
+#include "route/subor_bodov.h"
 
 namespace obluk {
 

@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "app/menu.h"
+#include "app/relacia.h"
 #include "diagram/grafika.h"
 #include "diagram/schema.h"
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
 #include "dialog.h"
-#include "app/menu.h"
-#include "app/relacia.h"
 
 #if OBLUK_GRAFIKA_SDL
 #define SDL_MAIN_HANDLED

@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "app/menu.h"
 #include "dialog.h"
 #include "konzola/format/format.h"
 #include "konzola/konzola.h"
-#include "app/menu.h"
 
 // The formats below come from tables, on purpose: each is checked against snprintf of the same.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"

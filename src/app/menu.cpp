@@ -1,13 +1,13 @@
 #include "app/menu.h"
 
+#include "app/relacia.h"
 #include "cases/pripady.h"
 #include "diagram/schema.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
-#include "route/podrobne_body.h"
 #include "konzola/kontroly.h"
 #include "konzola/konzola.h"
-#include "app/relacia.h"
+#include "route/podrobne_body.h"
 #include "small/drobnosti.h"
 
 #ifndef OBLUK_KONTAKT

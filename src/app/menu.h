@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "geometry/hlavne_prvky.h"
 #include "app/relacia.h"
+#include "geometry/hlavne_prvky.h"
 
 namespace obluk {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "route/subor_bodov.h"
 #include "app/menu.h"
 #include "app/plan_trasy.h"
 #include "app/relacia.h"
 #include "app/volby.h"
+#include "route/subor_bodov.h"
 
 namespace obluk {
 

@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "diagram/grafika.h"
-#include "moduly/modul.h"
 #include "diagram/okno_modul.h"
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
+#include "moduly/modul.h"
 
 namespace obluk {
 

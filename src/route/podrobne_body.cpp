@@ -12,9 +12,9 @@
 
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
-#include "route/vytycenie.h"
 #include "konzola/kontroly.h"
 #include "konzola/konzola.h"
+#include "route/vytycenie.h"
 
 namespace obluk {
 
