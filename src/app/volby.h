@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "route/odsadenia.h"
+
 namespace obluk {
 
 struct Volby {
@@ -12,6 +14,8 @@ struct Volby {
     std::string csv;          // --csv FILE: the stake-out points also into FILE ("" none)
     std::string plan;         // --plan FILE: the printed plan of each listing ("" none)
     double stanicenie_a = 0;  // --stanicenie-a METRE: the chainage of A on the route (m)
+    // --odsadenia LIST, --stanovisko Y,X with --orientacia Y,X, --faktor-mierky K
+    Doplnky doplnky;
 };
 
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).
