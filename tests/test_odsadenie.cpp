@@ -150,7 +150,8 @@ TEST_P(PolarnePrvkyBodu, AkoNezavislyVypocet) {
         EXPECT_NEAR(v.dlzka_mriezky, d, kMm10);
         EXPECT_NEAR(v.dlzka, d / p.s.k, kMm10);
         if (p.vysledok == Polarne::kNaStanovisku) {
-            EXPECT_EQ(v.dlzka, 0);
+            EXPECT_LT(v.dlzka, 0.0005);
+            EXPECT_EQ(v.smer, 0);
             continue;
         }
         const long double sm = smernik_l(static_cast<long double>(p.y) - p.s.y,
@@ -179,8 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                       -450050.333,
                       -1270300.667,
                       Polarne::kPrvky},
-        // named results: the point on the station, the station on the backsight
+        // named results: the point on the station, or nearer than the printed millimetre (0.4
+        // mm), one just beyond it (0.6 mm) with its direction, the station on the backsight
         PripadPolarny{"bod_na_stanovisku", {5, 6, 7, 8, 1}, 5, 6, Polarne::kNaStanovisku},
+        PripadPolarny{"bod_04mm_od_stanoviska", {5, 6, 7, 8, 1}, 5.0004, 6, Polarne::kNaStanovisku},
+        PripadPolarny{"bod_06mm_od_stanoviska", {5, 6, 7, 8, 1}, 5, 5.9994, Polarne::kPrvky},
         PripadPolarny{"stanovisko_na_orientacii", {5, 6, 5, 6, 1}, 7, 8, Polarne::kBezOrientacie}),
     [](const auto& i) { return std::string(i.param.meno); });
 

@@ -51,6 +51,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
 
     Relacia relacia;
     relacia.presne = volby.presne;
+    relacia.doplnky = volby.doplnky;
     int zoznam = 0;
     if (!volby.csv.empty() || !volby.plan.empty()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {

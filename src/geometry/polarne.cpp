@@ -25,7 +25,9 @@ bool bez_orientacie(const Stanovisko& s) {
 Polarne polarne_prvky(const Stanovisko& s, double y, double x, double ro, PolarnePrvky* p) {
     if (bez_orientacie(s)) return Polarne::kBezOrientacie;
     PolarnePrvky v;
-    if (y == s.y && x == s.x) {
+    v.dlzka_mriezky = std::hypot(y - s.y, x - s.x);
+    v.dlzka = v.dlzka_mriezky / s.k;
+    if (v.dlzka_mriezky < kNaStanovisku_m) {
         *p = v;
         return Polarne::kNaStanovisku;
     }
@@ -35,8 +37,6 @@ Polarne polarne_prvky(const Stanovisko& s, double y, double x, double ro, Polarn
     // A difference of a hair below 0 sums to 400 exactly; that direction is the backsight's.
     if (smer >= 400) smer = 0;
     v.smer = smer;
-    v.dlzka_mriezky = std::hypot(y - s.y, x - s.x);
-    v.dlzka = v.dlzka_mriezky / s.k;
     *p = v;
     return Polarne::kPrvky;
 }

@@ -9,6 +9,10 @@
 
 namespace obluk {
 
+// A point nearer to the station than this (m) is on it: its distance prints as 0.000 and the
+// direction of a point a rounding error away from the station is noise.
+constexpr double kNaStanovisku_m = 0.0005;
+
 struct Stanovisko {
     double y = 0, x = 0;    // the occupied station (m)
     double yO = 0, xO = 0;  // the backsight, the point the instrument is oriented on (m)
@@ -24,8 +28,9 @@ struct PolarnePrvky {
 
 enum class Polarne {
     kPrvky,          // all four values written
-    kNaStanovisku,   // the point lies on the station: only the distances, 0, are written;
-                     // smer and smernik are 0 and mean nothing
+    kNaStanovisku,   // the point lies on the station, nearer than kNaStanovisku_m: the
+                     // distances are written as they are, smer and smernik as 0, which
+                     // mean nothing
     kBezOrientacie,  // the station lies on the backsight: nothing is written
 };
 
