@@ -65,6 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // goes through the points file's writer (into /dev/null).
     obluk::Relacia relacia;
     relacia.presne = size % 2 == 1;
+    // Inputs of a length divisible by 3 list two offsets, one of them as far as the options
+    // allow, and the polar elements of every point: three lines a point, each with up to five
+    // numbers, hence three times the room.
+    if (size % 3 == 0) {
+        relacia.doplnky.odsadenia = {-100, 3.5};
+        relacia.doplnky.polarne = true;
+        relacia.doplnky.stanovisko = {10, -20, -5, 300, 0.99};
+        z.limit *= 3;
+    }
     obluk::SuborBodov csv;
     std::string dovod;
     if (!csv.otvor("/dev/null", 0, &dovod)) std::abort();
