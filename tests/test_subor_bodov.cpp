@@ -5,9 +5,11 @@
 #include <csv.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,7 +79,10 @@ std::string tri(double v) {
     return t;
 }
 
-const char kHlavicka[] = "zoznam,bod,stanicenie,usek,y,x";
+const char kHlavicka[] = "id,zoznam,bod,stanicenie,usek,y,x,kod";
+
+// Columns of the CSV.
+enum { kId, kZoznam, kBodStl, kStanicenie, kUsek, kY, kX, kKod, kStlpcov };
 
 // A worked example: key 1 with t1 along +X into VB [0, 100], t2 along +Y, r 100 m; TK [0, 0],
 // KT [100, 100], K on the arc. Route from A [0, -50] to B [150, 100], stationing 20 m: points on
@@ -88,43 +93,79 @@ constexpr double kOblukDlzka = 100 * 100 / 63.662;
 
 struct Ocakavane {
     double dATK, oblukDlzka, krok, stanicenie_a;
+    // the chainage of point 1 on the route (m); NaN: stanicenie_a + krok
+    double prvy = std::nan("");
 };
 
-// Checks one listing's rows against the console listing and the route's lengths.
+bool je_hlavny(const std::string& kod) {
+    return kod == "A" || kod == "TK" || kod == "K" || kod == "KT" || kod == "B";
+}
+
+// Checks one listing's rows against the console listing and the route's lengths: every point
+// of the console once, by its number, with the console's digits (a point merged into a main
+// point has the main point's row and coordinates).
 void porovnaj_zoznam(const Riadky& riadky, const std::string& zoznam,
                      const std::vector<Bod>& konzola, const Ocakavane& o) {
     std::vector<std::vector<std::string>> body, hlavne;
     double predosle = -1e300;
     for (const auto& r : riadky) {
-        if (r[0] != zoznam) continue;
-        ASSERT_EQ(r.size(), 6u);
-        const double s = std::stod(r[2]);
+        if (r[kZoznam] != zoznam) continue;
+        ASSERT_EQ(r.size(), static_cast<std::size_t>(kStlpcov));
+        const double s = std::stod(r[kStanicenie]);
         EXPECT_GE(s, predosle) << "rows in order of chainage";
         predosle = s;
-        (r[1] == "A" || r[1] == "TK" || r[1] == "K" || r[1] == "KT" || r[1] == "B" ? hlavne : body)
-            .push_back(r);
+        if (je_hlavny(r[kKod])) {
+            EXPECT_EQ(r[kId], zoznam + "-" + r[kKod]);
+            hlavne.push_back(r);
+            if (r[kBodStl] == r[kKod]) continue;
+        } else {
+            EXPECT_EQ(r[kKod], "OS");
+            EXPECT_EQ(r[kId], zoznam + "-" + r[kBodStl]);
+        }
+        body.push_back(r);
     }
+    std::sort(body.begin(), body.end(), [](const auto& a, const auto& b) {
+        return std::stoi(a[kBodStl]) < std::stoi(b[kBodStl]);
+    });
     ASSERT_EQ(body.size(), konzola.size());
+    const double prvy = std::isnan(o.prvy) ? o.stanicenie_a + o.krok : o.prvy;
     for (std::size_t i = 0; i < body.size(); ++i) {
         const auto& r = body[i];
-        SCOPED_TRACE("point " + r[1]);
-        EXPECT_EQ(r[1], std::to_string(konzola[i].cislo));
-        EXPECT_EQ(r[4], konzola[i].y);
-        EXPECT_EQ(r[5], konzola[i].x);
-        const double s = konzola[i].cislo * o.krok;
-        EXPECT_EQ(r[2], tri(o.stanicenie_a + s));
+        SCOPED_TRACE("point " + r[kBodStl]);
+        EXPECT_EQ(r[kBodStl], std::to_string(konzola[i].cislo));
+        const double st = prvy + (konzola[i].cislo - 1) * o.krok;
+        if (r[kKod] == "OS") {
+            EXPECT_EQ(r[kY], konzola[i].y);
+            EXPECT_EQ(r[kX], konzola[i].x);
+            EXPECT_EQ(r[kStanicenie], tri(st));
+        } else {
+            EXPECT_NEAR(std::stod(r[kStanicenie]), st, 0.5e-3);
+        }
+        const double s = st - o.stanicenie_a;
         const char* usek = s <= o.dATK ? "A-TK" : s <= o.dATK + o.oblukDlzka ? "TK-KT" : "KT-B";
-        EXPECT_EQ(r[3], usek);
+        if (r[kKod] == "OS") {
+            EXPECT_EQ(r[kUsek], usek);
+        }
     }
     ASSERT_EQ(hlavne.size(), 5u);
     const char* mena[] = {"A", "TK", "K", "KT", "B"};
     const double stanicenia[] = {0, o.dATK, o.dATK + o.oblukDlzka / 2, o.dATK + o.oblukDlzka};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(hlavne[i][1], mena[i]);
+        EXPECT_EQ(hlavne[i][kKod], mena[i]);
         // the program's own TK may lie a fraction of a millimetre off the ideal one
         if (i < 4) {
-            EXPECT_NEAR(std::stod(hlavne[i][2]), o.stanicenie_a + stanicenia[i], 1e-3) << mena[i];
+            EXPECT_NEAR(std::stod(hlavne[i][kStanicenie]), o.stanicenie_a + stanicenia[i], 1e-3)
+                << mena[i];
         }
+    }
+}
+
+// Every id once in the file.
+void idy_jedinecne(const Riadky& r) {
+    std::set<std::string> idy;
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        EXPECT_TRUE(idy.insert(r[i][kId]).second) << r[i][kId];
+        EXPECT_LE(r[i][kId].size(), 16u);
     }
 }
 
@@ -142,20 +183,24 @@ TEST_F(SuborBodov, TriUsekyAkoNaKonzole) {
     EXPECT_EQ(text.back(), '\n');
     const Riadky r = citaj_csv(text);
     ASSERT_FALSE(r.empty());
-    EXPECT_EQ(r[0], (std::vector<std::string>{"zoznam", "bod", "stanicenie", "usek", "y", "x"}));
+    EXPECT_EQ(r[0], (std::vector<std::string>{"id", "zoznam", "bod", "stanicenie", "usek", "y", "x",
+                                              "kod"}));
     const std::vector<Bod> konzola = vypis_konzoly(b.vystup);
     ASSERT_EQ(konzola.size(), 12u);
     porovnaj_zoznam(r, "1", konzola, {50, kOblukDlzka, 20, 0});
+    idy_jedinecne(r);
     // the main points where the console's results block and the typed A and B put them
-    EXPECT_EQ(r[1], (std::vector<std::string>{"1", "A", "0.000", "A-TK", "0.000", "-50.000"}));
-    EXPECT_EQ(r.back()[1] + r.back()[3] + r.back()[4] + r.back()[5], "BKT-B150.000100.000");
-    EXPECT_NEAR(std::stod(r.back()[2]), 100 + kOblukDlzka, 1e-3);
+    EXPECT_EQ(r[1], (std::vector<std::string>{"1-A", "1", "A", "0.000", "A-TK", "0.000", "-50.000",
+                                              "A"}));
+    EXPECT_EQ(r.back()[kBodStl] + r.back()[kUsek] + r.back()[kY] + r.back()[kX],
+              "BKT-B150.000100.000");
+    EXPECT_NEAR(std::stod(r.back()[kStanicenie]), 100 + kOblukDlzka, 1e-3);
     for (const auto& riadok : r) {
-        if (riadok[1] == "KT") {
-            EXPECT_EQ(riadok[4] + " " + riadok[5], "100.000 100.000");
+        if (riadok[kKod] == "KT") {
+            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "100.000 100.000");
         }
-        if (riadok[1] == "K") {
-            EXPECT_EQ(riadok[4] + " " + riadok[5], "29.289 70.710");
+        if (riadok[kKod] == "K") {
+            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.710");
         }
     }
 }
@@ -169,10 +214,10 @@ TEST_F(SuborBodov, ZoznamOdTKAStanicenieA) {
     ASSERT_EQ(b.kod, 0) << b.chyby;
     const Riadky r = citaj_csv(obsah_suboru(cesta_));
     ASSERT_GE(r.size(), 3u);
-    EXPECT_EQ(r[1][1], "A");
-    EXPECT_EQ(r[1][2], "1250.500");
-    EXPECT_EQ(r[2][1], "TK");
-    EXPECT_EQ(r[2][2], "1250.500");
+    EXPECT_EQ(r[1][kId], "1-A");
+    EXPECT_EQ(r[1][kStanicenie], "1250.500");
+    EXPECT_EQ(r[2][kId], "1-TK");
+    EXPECT_EQ(r[2][kStanicenie], "1250.500");
     porovnaj_zoznam(r, "1", vypis_konzoly(b.vystup), {0, kOblukDlzka, 25, 1250.5});
 }
 
@@ -189,6 +234,7 @@ TEST_F(SuborBodov, ViacZoznamovJednaHlavicka) {
     porovnaj_zoznam(r, "1", vypis_konzoly(b.vystup), {50, kOblukDlzka, 20, 0});
     porovnaj_zoznam(r, "2", vypis_konzoly(b.vystup, druhy + 1), {50, kOblukDlzka, 40, 0});
     EXPECT_EQ(r.size(), 1u + (12 + 5) + (6 + 5));
+    idy_jedinecne(r);
 }
 
 TEST_F(SuborBodov, PresneUhlyAkoKonzola) {
@@ -199,8 +245,8 @@ TEST_F(SuborBodov, PresneUhlyAkoKonzola) {
     // with 200/pi the arc is the true quarter circle, 157.0796 m, and K its exact middle
     porovnaj_zoznam(r, "1", vypis_konzoly(b.vystup), {50, 100 * std::acos(-1.0) / 2, 20, 0});
     for (const auto& riadok : r) {
-        if (riadok[1] == "K") {
-            EXPECT_EQ(riadok[4] + " " + riadok[5], "29.289 70.711");
+        if (riadok[kKod] == "K") {
+            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.711");
         }
     }
 }
@@ -212,6 +258,50 @@ TEST_F(SuborBodov, ZastavenyVypocetNezapiseNic) {
                                                      "p\n0.5 -50 150 100\nn\nk\n");
     ASSERT_EQ(b.kod, 0) << b.chyby;
     EXPECT_EQ(obsah_suboru(cesta_), std::string(kHlavicka) + "\n");
+}
+
+TEST_F(SuborBodov, PikNaTKRazAVelkeSuradniceOdmietnute) {
+    // A 40 m before TK at a stationing of 20 m: point 2 is TK's peg, written once as 1-TK. Then
+    // the same curve moved 1e13 m east: a double no longer holds its millimetres, so listing 2
+    // is written nowhere; listing 3 is written again.
+    const std::string daleko =
+        "1\n10000000000000 0 10000000000000 50\n"
+        "10000000000050 100 10000000000100 100\n100\n\n"
+        "p\n10000000000000 -40 10000000000150 100\n20\n\n\n";
+    const std::string trasa40 = "p\n0 -40 150 100\n20\n\n\n";
+    const testy::Beh b = testy::spusti_program(
+        {"--csv", cesta_}, kKrivka + trasa40 + daleko + kKrivka + trasa40 + "k\n");
+    EXPECT_EQ(b.kod, 1);
+    EXPECT_EQ(b.chyby.find('\n'), b.chyby.size() - 1) << "one line: " << b.chyby;
+    EXPECT_NE(b.chyby.find("zoznam 2 "), std::string::npos) << b.chyby;
+    EXPECT_EQ(
+        b.vystup,
+        testy::spusti_program({}, kKrivka + trasa40 + daleko + kKrivka + trasa40 + "k\n").vystup)
+        << "the dialogue goes on as without the file";
+    const Riadky r = citaj_csv(obsah_suboru(cesta_));
+    const std::vector<Bod> konzola = vypis_konzoly(b.vystup);
+    ASSERT_GE(konzola.size(), 2u);
+    // point 2 on TK [0, 0] (-0.000 when the rounding falls below zero)
+    EXPECT_EQ(std::stod(konzola[1].y), 0);
+    EXPECT_EQ(std::stod(konzola[1].x), 0);
+    porovnaj_zoznam(r, "1", konzola, {40, kOblukDlzka, 20, 0});
+    idy_jedinecne(r);
+    int tk = 0, zoznam2 = 0, zoznam3 = 0;
+    for (const auto& riadok : r) {
+        if (riadok[kId] == "1-TK") {
+            ++tk;
+            EXPECT_EQ(riadok[kBodStl], "2");
+            EXPECT_EQ(std::stod(riadok[kY]), 0);
+            EXPECT_EQ(std::stod(riadok[kX]), 0);
+            EXPECT_EQ(riadok[kStanicenie], "40.000");
+        }
+        EXPECT_NE(riadok[kId], "1-2");
+        zoznam2 += riadok[kZoznam] == "2";
+        zoznam3 += riadok[kZoznam] == "3";
+    }
+    EXPECT_EQ(tk, 1);
+    EXPECT_EQ(zoznam2, 0);
+    EXPECT_EQ(zoznam3, 12 + 5 - 1);
 }
 
 struct ZlySubor {

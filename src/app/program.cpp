@@ -1,11 +1,14 @@
 #include "app/program.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/menu.h"
 #include "app/plan_trasy.h"
 #include "app/relacia.h"
 #include "app/volby.h"
+#include "route/riadky.h"
 #include "route/subor_bodov.h"
 
 namespace obluk {
@@ -40,7 +43,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     SuborBodov csv;
     PlanTrasy plan;
     // Both files are created before the dialogue starts, so a bad name ends the program at once.
-    if (!volby.csv.empty() && !csv.otvor(volby.csv, volby.stanicenie_a, &dovod)) {
+    if (!volby.csv.empty() && !csv.otvor(volby.csv, FormatBodov::kCsv, &dovod)) {
         o_csv.ohlas(dovod);
         return 2;
     }
@@ -53,11 +56,20 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     relacia.presne = volby.presne;
     relacia.doplnky = volby.doplnky;
     int zoznam = 0;
+    // a listing the files could not hold to the millimetre
+    bool odmietnuty = false;
     if (!volby.csv.empty() || !volby.plan.empty()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
-            if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zapis(zoznam, v, &dovod)) {
-                o_csv.ohlas(dovod);
+            std::vector<obluk_riadok> riadky;
+            if (!volby.csv.empty() && !o_csv.zlyhal) {
+                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {}, &riadky, &dovod)) {
+                    std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+                    std::fflush(p.chyby);
+                    odmietnuty = true;
+                } else if (!csv.zapis(riadky, &dovod)) {
+                    o_csv.ohlas(dovod);
+                }
             }
             if (!volby.plan.empty() && !o_plan.zlyhal &&
                 !plan.kresli(zoznam, v, volby.stanicenie_a, volby.presne, &dovod)) {
@@ -69,7 +81,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
     if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
-    if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal)) kod = 1;
+    if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal || odmietnuty)) kod = 1;
     return kod;
 }
 
