@@ -12,6 +12,7 @@
 
 #include "app/menu.h"
 #include "app/relacia.h"
+#include "route/riadky.h"
 #include "route/subor_bodov.h"
 
 namespace obluk {
@@ -76,10 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     obluk::SuborBodov csv;
     std::string dovod;
-    if (!csv.otvor("/dev/null", 0, &dovod)) std::abort();
+    const obluk::VolbyRiadkov volby{relacia.doplnky};
+    if (!csv.otvor("/dev/null", obluk::FormatBodov::kCsv, &dovod,
+                   {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
+        std::abort();
+    }
     int zoznam = 0;
     relacia.po_vytyceni = [&](const obluk::Vytycenie& v) {
-        if (!csv.zapis(++zoznam, v, &dovod)) std::abort();
+        // a listing beyond a double's millimetres is refused by the rows and written nowhere
+        std::vector<obluk_riadok> riadky;
+        if (obluk::riadky_zoznamu(v, ++zoznam, 0, volby, &riadky, &dovod) &&
+            !csv.zapis(riadky, &dovod)) {
+            std::abort();
+        }
     };
     const int kod = obluk::spusti(in, out, false, relacia);
     std::fclose(out);

@@ -13,17 +13,17 @@
 
 #include "geometry/hlavne_prvky.h"
 #include "route/riadky.h"
+#include "trasa_100.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using testy::kPiTrasy;
 constexpr double kMm = 1e-3;
 constexpr double kGon = 1e-4;  // the rows keep all digits; the route itself is off by < 0.3 mm
 
-constexpr double kR = 100, kDA = 50;
+constexpr double kR = testy::kRTrasy, kDA = testy::kDATrasy;
 
-// r 100 m, alfa 100 gon, TK [0, 0], t1 along +X; Q +1 turns to +Y, -1 to -Y. A [0, -50],
-// B 50 m beyond KT, stationing 20 m.
+// The route of trasa_100.h as the curve case leaves it, at the stationing 20 m.
 obluk::Vytycenie zoznam(int Q) {
     obluk::HlavnePrvky h;
     h.Q = Q;
@@ -34,28 +34,10 @@ obluk::Vytycenie zoznam(int Q) {
     h.yS = Q * kR, h.xS = 0;
     h.yKT = Q * kR, h.xKT = kR;
     h.yVB = 0, h.xVB = kR;
-    h.yK = Q * kR * (1 - std::cos(kPi / 4)), h.xK = kR * std::sin(kPi / 4);
+    h.yK = Q * kR * (1 - std::cos(kPiTrasy / 4)), h.xK = kR * std::sin(kPiTrasy / 4);
     h.smernikSTK = Q > 0 ? 300 : 100;
     const obluk::Trasa t = obluk::trasa_krivky(h, 0, -kDA, Q * (kR + 50), kR);
     return obluk::vytycenie(h, t, 20);
-}
-
-// The exact point of the route at s (m from A) and its bearing (radians).
-void na_trase(int Q, double s, double* y, double* x, double* smer) {
-    const double oblukDlzka = kR * kPi / 2;
-    if (s <= kDA) {
-        *y = 0, *x = s - kDA, *smer = 0;
-    } else if (s <= kDA + oblukDlzka) {
-        *smer = Q * (s - kDA) / kR;
-        *y = Q * kR * (1 - std::cos(*smer * Q)), *x = kR * std::sin(*smer * Q);
-    } else {
-        *y = Q * (kR + s - kDA - oblukDlzka), *x = kR, *smer = Q * kPi / 2;
-    }
-}
-
-double smernik_gon(double dy, double dx) {
-    const double s = std::atan2(dy, dx) * 200 / kPi;
-    return s < 0 ? s + 400 : s;
 }
 
 struct Pripad {
@@ -90,8 +72,8 @@ TEST_P(RiadkyOdsadeni, RiadokZaKazdymBodomOsiAkoPresnaTrasa) {
         SCOPED_TRACE(i.id);
         EXPECT_TRUE(idy.insert(i.id).second) << "unique";
         const double s = i.stanicenie - 1000;
-        double y = 0, x = 0, smer = 0;
-        na_trase(p.Q, s, &y, &x, &smer);
+        double y = 0, x = 0;
+        testy::odsadeny_100(p.Q, s, i.odsadenie, &y, &x);
         if (i.odsadenie == 0) {
             os_id = i.id;
         } else {
@@ -102,14 +84,12 @@ TEST_P(RiadkyOdsadeni, RiadokZaKazdymBodomOsiAkoPresnaTrasa) {
             EXPECT_EQ(std::string(i.kod), pripona.substr(0, pripona.size() - 1));
             EXPECT_EQ(std::string(i.id), os_id + i.kod);
             EXPECT_STREQ(i.nazov, "");
-            y += i.odsadenie * std::cos(smer);
-            x -= i.odsadenie * std::sin(smer);
         }
         EXPECT_NEAR(i.y, y, kMm);
         EXPECT_NEAR(i.x, x, kMm);
         ASSERT_EQ(i.ma_polarne, 1);
         EXPECT_EQ(i.polarne_chyba, 0);
-        const double sm = smernik_gon(i.y - 20, i.x + 40);
+        const double sm = testy::smernik_atan2(i.y - 20, i.x + 40);
         EXPECT_NEAR(i.smernik, sm, kGon);
         EXPECT_NEAR(i.smer, std::fmod(sm - 300 + 400, 400), kGon);
         EXPECT_NEAR(i.dlzka, std::hypot(i.y - 20, i.x + 40) / 0.9996, kMm);

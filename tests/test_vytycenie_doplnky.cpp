@@ -15,16 +15,14 @@
 
 #include "dialog.h"
 #include "program.h"
+#include "trasa_100.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kMm = 1e-3;     // printed to the millimetre: half of it, and the rest
 constexpr double kGon = 1.5e-4;  // printed to 0.1 mgon: half of it and the exact factor's error
 
-// The curve of case 1 with t1 along +X through [0, 0] and [0, 50], t2 along X = 100 to the
-// right (Q +1) or to the left (Q -1), radius 100: TK [0, 0], S [100 Q, 0], KT [100 Q, 100].
-// A [0, -50], B [150 Q, 100]; stationing 20 m.
+// The route of trasa_100.h at the stationing 20 m, turning right (Q +1) or left (Q -1).
 struct Pripad {
     const char* meno;
     int Q;
@@ -35,38 +33,6 @@ struct Pripad {
 
 void PrintTo(const Pripad& p, std::ostream* os) {
     *os << p.meno;
-}
-
-std::string vstup(int Q) {
-    const std::string q = Q > 0 ? "" : "-";
-    return "1\n0 0 0 50\n" + q + "50 100 " + q + "100 100\n100\n\np\n0 -50 " + q +
-           "150 100\n20\n\n\nk\n";
-}
-
-constexpr double kR = 100, kDA = 50;
-
-// The exact bearing of the route (radians) and its point at the distance s from A.
-double smer_trasy(int Q, double s) {
-    if (s <= kDA) return 0;
-    if (s <= kDA + kR * kPi / 2) return Q * (s - kDA) / kR;
-    return Q * kPi / 2;
-}
-void bod_trasy(int Q, double s, double* y, double* x) {
-    const double oblukDlzka = kR * kPi / 2;
-    if (s <= kDA) {
-        *y = 0, *x = s - kDA;
-    } else if (s <= kDA + oblukDlzka) {
-        const double t = smer_trasy(Q, s) - Q * kPi / 2;
-        *y = Q * kR + kR * std::sin(t), *x = kR * std::cos(t);
-    } else {
-        *y = Q * (kR + s - kDA - oblukDlzka), *x = kR;
-    }
-}
-
-// The exact bearing in gon, [0, 400).
-double smernik_gon(double dy, double dx) {
-    const double s = std::atan2(dy, dx) * 200 / kPi;
-    return s < 0 ? s + 400 : s;
 }
 
 struct Riadok {
@@ -126,7 +92,7 @@ TEST_P(Doplnky, BodyVOdsadeniachAPolarnePrvkyAkoNezavislyVypocet) {
                                std::to_string(p.yS) + "," + std::to_string(p.xS),
                                "--orientacia=" + std::to_string(p.yO) + "," + std::to_string(p.xO),
                                "--faktor-mierky=" + std::to_string(p.k)},
-                              vstup(p.Q));
+                              testy::vstup_trasy(p.Q));
     ASSERT_EQ(b.kod, 0) << b.chyby;
     const Zoznam z = rozober(b.vystup);
     std::vector<double> odsadenia{0};
@@ -137,28 +103,26 @@ TEST_P(Doplnky, BodyVOdsadeniachAPolarnePrvkyAkoNezavislyVypocet) {
     }
     ASSERT_EQ(z.body.size(), 12u) << b.vystup;  // 257.08 m at 20 m
     EXPECT_TRUE(z.strany.empty());
-    const double smernik_o = smernik_gon(p.yO - p.yS, p.xO - p.xS);
+    const double smernik_o = testy::smernik_atan2(p.yO - p.yS, p.xO - p.xS);
     for (const auto& [cislo, riadky] : z.body) {
         const double s = 20.0 * cislo;
-        double y = 0, x = 0;
-        bod_trasy(p.Q, s, &y, &x);
-        const double n = smer_trasy(p.Q, s) + kPi / 2;  // the normal to the right
-        const bool na_oblyku = s > kDA && s < kDA + kR * kPi / 2;
+        const bool na_oblyku = testy::na_oblyku_100(s);
         ASSERT_EQ(riadky.size(), odsadenia.size()) << "point " << cislo;
         for (const double o : odsadenia) {
             SCOPED_TRACE("point " + std::to_string(cislo) + " o " + std::to_string(o));
             ASSERT_EQ(riadky.count(o), 1u);
             const Riadok& r = riadky.at(o);
-            if (na_oblyku && p.Q * o >= kR) {
+            if (na_oblyku && p.Q * o >= testy::kRTrasy) {
                 EXPECT_TRUE(r.odmietnute);
                 continue;
             }
             ASSERT_FALSE(r.odmietnute);
-            const double yo = y + o * std::sin(n), xo = x + o * std::cos(n);
+            double yo = 0, xo = 0;
+            testy::odsadeny_100(p.Q, s, o, &yo, &xo);
             EXPECT_NEAR(r.y, yo, kMm);
             EXPECT_NEAR(r.x, xo, kMm);
             ASSERT_TRUE(r.ma_polarne);
-            const double sm = smernik_gon(yo - p.yS, xo - p.xS);
+            const double sm = testy::smernik_atan2(yo - p.yS, xo - p.xS);
             EXPECT_NEAR(r.smernik, sm, kGon);
             EXPECT_NEAR(r.smer, std::fmod(sm - smernik_o + 400, 400), kGon);
             EXPECT_NEAR(r.dlzka, std::hypot(yo - p.yS, xo - p.xS) / p.k, kMm);

@@ -43,7 +43,9 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     SuborBodov csv;
     PlanTrasy plan;
     // Both files are created before the dialogue starts, so a bad name ends the program at once.
-    if (!volby.csv.empty() && !csv.otvor(volby.csv, FormatBodov::kCsv, &dovod)) {
+    if (!volby.csv.empty() &&
+        !csv.otvor(volby.csv, FormatBodov::kCsv, &dovod,
+                   {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
         o_csv.ohlas(dovod);
         return 2;
     }
@@ -63,7 +65,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
             ++zoznam;
             std::vector<obluk_riadok> riadky;
             if (!volby.csv.empty() && !o_csv.zlyhal) {
-                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {}, &riadky, &dovod)) {
+                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky,
+                                    &dovod)) {
                     std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
                     std::fflush(p.chyby);
                     odmietnuty = true;
