@@ -21,8 +21,14 @@
 
 namespace {
 
-constexpr double kMm = 1e-3;     // printed to the millimetre: half of it, and the rest
-constexpr double kGon = 1.5e-4;  // four decimals: half of the last digit and the exact factor's
+constexpr double kMm = 1e-3;  // printed to the millimetre: half of it, and the rest
+// Directions (gon): half of the printed 0.1 mgon, and the angle that a point off the exact
+// route by kOdchylka (m) subtends from the station at the distance d (m).
+constexpr double kPolTlace = 0.5e-4;
+constexpr double kOdchylka = 0.01e-3;
+double tolerancia_smeru(double d) {
+    return kPolTlace + kOdchylka / d * 200 / 3.14159265358979323846;
+}
 
 using Riadky = std::vector<std::vector<std::string>>;
 
@@ -60,6 +66,17 @@ void PrintTo(const Pripad& p, std::ostream* os) {
     *os << p.meno;
 }
 
+// The exact chainage (m from A) of an axis point by its part of the id: "5", "TK", ...
+double chainage_bodu(const std::string& os) {
+    const double oblukDlzka = testy::kRTrasy * testy::kPiTrasy / 2;
+    if (os == "A") return 0;
+    if (os == "TK") return testy::kDATrasy;
+    if (os == "K") return testy::kDATrasy + oblukDlzka / 2;
+    if (os == "KT") return testy::kDATrasy + oblukDlzka;
+    if (os == "B") return 2 * testy::kDATrasy + oblukDlzka;
+    return 20 * std::stod(os);
+}
+
 class CsvDoplnky : public ::testing::TestWithParam<Pripad> {};
 
 TEST_P(CsvDoplnky, OdsadeniaAPolarnePrvkyAkoNezavislyVypocet) {
@@ -83,7 +100,11 @@ TEST_P(CsvDoplnky, OdsadeniaAPolarnePrvkyAkoNezavislyVypocet) {
         const std::vector<std::string>& f = r[i];
         SCOPED_TRACE(f.empty() ? "" : f[0]);
         ASSERT_EQ(f.size(), 12u);
-        const double s = std::stod(f[3]), o = std::stod(f[8]);
+        // the exact chainage, not the printed one, from the axis point's part of the id
+        const std::string os = f[0].substr(2, f[0].find_first_of("LP", 2) - 2);
+        const double s = chainage_bodu(os);
+        EXPECT_EQ(testy::tri_desatinne_test(s), f[3]);
+        const double o = std::stod(f[8]);
         if (o != 0) ++odsadenych;
         // no row for an offset that reaches the centre of the arc
         EXPECT_FALSE(testy::na_oblyku_100(s) && p.Q * o >= testy::kRTrasy);
@@ -92,8 +113,9 @@ TEST_P(CsvDoplnky, OdsadeniaAPolarnePrvkyAkoNezavislyVypocet) {
         EXPECT_NEAR(std::stod(f[5]), y, kMm);
         EXPECT_NEAR(std::stod(f[6]), x, kMm);
         const double sm = testy::smernik_atan2(y - p.yS, x - p.xS);
-        EXPECT_NEAR(std::stod(f[10]), sm, kGon);
-        EXPECT_NEAR(std::stod(f[9]), std::fmod(sm - smernik_o + 400, 400), kGon);
+        const double t = tolerancia_smeru(std::hypot(y - p.yS, x - p.xS));
+        EXPECT_NEAR(std::stod(f[10]), sm, t);
+        EXPECT_NEAR(std::stod(f[9]), std::fmod(sm - smernik_o + 400, 400), t);
         EXPECT_NEAR(std::stod(f[11]), std::hypot(y - p.yS, x - p.xS) / p.k, kMm);
     }
     // 12 stake-out points and 5 main points, 2 offsets each, one of them through the centre at

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace testy {
@@ -51,6 +52,13 @@ inline bool na_oblyku_100(double s) {
 inline double smernik_atan2(double dy, double dx) {
     const double s = std::atan2(dy, dx) * 200 / kPiTrasy;
     return s < 0 ? s + 400 : s;
+}
+
+// A length with three decimals as printf writes it.
+inline std::string tri_desatinne_test(double m) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%.3f", m);
+    return t;
 }
 
 }  // namespace testy
