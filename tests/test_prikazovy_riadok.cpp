@@ -31,9 +31,10 @@ TEST(PrikazovyRiadok, PomocVypiseKazduVolbuNaRiadok) {
         EXPECT_EQ(b.chyby, "");
         EXPECT_EQ(b.vystup.rfind("Pouzitie: obluk", 0), 0u) << b.vystup;
         EXPECT_EQ(b.vystup.find("OBLUK - vypocet"), std::string::npos) << "no dialogue";
-        for (const char* volba : {"--presne", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE",
-                                  "--odsadenia ZOZNAM", "--stanovisko Y,X", "--orientacia Y,X",
-                                  "--faktor-mierky K", "-h, --help", "--version"}) {
+        for (const char* volba :
+             {"--presne", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE", "--body SUBOR",
+              "--cele-stanicenia", "--odsadenia ZOZNAM", "--stanovisko Y,X", "--orientacia Y,X",
+              "--faktor-mierky K", "-h, --help", "--version"}) {
             const std::size_t i = b.vystup.find(volba);
             ASSERT_NE(i, std::string::npos) << volba;
             // one line each: the option and its explanation end before the next line
@@ -82,6 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
         ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
         ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
+        ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
+        ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
+        ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},
+        ZlyArgument{"body_prazdne", {"--body="}, "--body"},
+        ZlyArgument{"km_dve_cislice_metrov", {"--stanicenie-a", "1+24.50"}, "1+24.50"},
+        ZlyArgument{"km_styri_cislice", {"--stanicenie-a", "1+2435"}, "1+2435"},
+        ZlyArgument{"km_bez_desatin", {"--stanicenie-a", "1+243."}, "1+243."},
+        ZlyArgument{"km_so_znamienkom_plus", {"--stanicenie-a", "+1+243"}, "+1+243"},
+        ZlyArgument{"km_medzera", {"--stanicenie-a", "1 +243"}, "1 +243"},
+        ZlyArgument{"km_dve_plus", {"--stanicenie-a", "1+243+5"}, "1+243+5"},
+        ZlyArgument{"nad_1e7", {"--stanicenie-a", "10000000.001"}, "10000000.001"},
+        ZlyArgument{"km_nad_1e7", {"--stanicenie-a", "-10000+000.1"}, "-10000+000.1"},
+        ZlyArgument{"cele_s_hodnotou", {"--cele-stanicenia=1"}, "--cele-stanicenia"},
         // "--" ends the options: what follows is no option
         ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"},
         // offsets: 0, a millimetre, beyond 100 m, twice the same, a ninth one,
@@ -114,6 +128,10 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
               "--presne",
               "--",
           },
+          std::vector<std::string>{"--body", priecinok + "/c.TXT", "--body=" + priecinok + "/d.Gsi",
+                                   "--body", priecinok + "/e.csv", "--stanicenie-a", "1+243.50",
+                                   "--cele-stanicenia"},
+          std::vector<std::string>{"--stanicenie-a=-0+120", "--stanicenie-a", "-10000000"},
           // a leading '-' of a value is its sign, not an option
           std::vector<std::string>{"--odsadenia", "-3.5", "--stanovisko", "-450000,-1270000",
                                    "--orientacia", "-450100.5,-1270000", "--faktor-mierky", "0.99"},

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -302,6 +303,112 @@ TEST_F(SuborBodov, PikNaTKRazAVelkeSuradniceOdmietnute) {
     EXPECT_EQ(tk, 1);
     EXPECT_EQ(zoznam2, 0);
     EXPECT_EQ(zoznam3, 12 + 5 - 1);
+}
+
+// A GSI-16 block as its format describes it: '*', then words of 24 characters, each two digits
+// of word index, four of information, a sign, 16 of data and a blank. Written from the format,
+// not from our writer.
+struct SlovoGsi {
+    std::string informacia;
+    char znamienko;
+    std::string data;
+};
+
+std::map<std::string, SlovoGsi> citaj_blok_gsi(const std::string& blok) {
+    std::map<std::string, SlovoGsi> slova;
+    EXPECT_EQ(blok[0], '*') << blok;
+    EXPECT_EQ((blok.size() - 1) % 24, 0u) << blok;
+    for (std::size_t i = 1; i + 24 <= blok.size(); i += 24) {
+        const std::string w = blok.substr(i, 24);
+        EXPECT_EQ(w[23], ' ') << w;
+        EXPECT_TRUE(w[6] == '+' || w[6] == '-') << w;
+        slova[w.substr(0, 2)] = {w.substr(2, 4), w[6], w.substr(7, 16)};
+    }
+    return slova;
+}
+
+// Millimetres of a word 81 or 82 (unit digit 0: metre, last digit 1 mm) as the console prints
+// metres: "-123.456".
+std::string metre_gsi(const SlovoGsi& s) {
+    EXPECT_EQ(s.informacia[3], '0') << "metres, last digit 1 mm";
+    std::string cislice = s.data;
+    EXPECT_EQ(cislice.find_first_not_of("0123456789"), std::string::npos) << cislice;
+    const std::string cele = std::to_string(std::stoll(cislice.substr(0, 13)));
+    return std::string(s.znamienko == '-' ? "-" : "") + cele + "." + cislice.substr(13);
+}
+
+std::string bez_nul(const std::string& s) {
+    const std::size_t i = s.find_first_not_of('0');
+    return i == std::string::npos ? "" : s.substr(i);
+}
+
+// The console's "-0.000" is a zero, which GSI writes with '+'.
+std::string bez_zapornej_nuly(const std::string& m) {
+    return m == "-0.000" ? "0.000" : m;
+}
+
+TEST_F(SuborBodov, CsvTxtGsiNaCelychStaniceniach) {
+    const std::string pr = testy::docasny_priecinok();
+    const std::string txt = pr + "/body.TXT", gsi = pr + "/body.gsi", csv2 = pr + "/kopia.Csv";
+    // the worked route with A at 1+243.50: at 20 m the points fall on 1260, 1280, ..., 1500;
+    // a second listing at 40 m on 1280, ..., 1480
+    const testy::Beh b =
+        testy::spusti_program({"--body", txt, "--stanicenie-a", "1+243.50", "--body", gsi,
+                               "--cele-stanicenia", "--csv", cesta_, "--body", csv2},
+                              kKrivka + kTrasa + kKrivka + "p\n0 -50 150 100\n40\n\nk\n");
+    ASSERT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_EQ(b.chyby, "");
+    const std::string text = obsah_suboru(cesta_);
+    EXPECT_EQ(obsah_suboru(csv2), text);
+    const Riadky r = citaj_csv(text);
+    const std::size_t druhy = b.vystup.find("Suradnice podrobnych bodov");
+    const std::vector<Bod> konzola1 = vypis_konzoly(b.vystup);
+    const std::vector<Bod> konzola2 = vypis_konzoly(b.vystup, druhy + 1);
+    ASSERT_EQ(konzola1.size(), 13u);
+    ASSERT_EQ(konzola2.size(), 6u);
+    porovnaj_zoznam(r, "1", konzola1, {50, kOblukDlzka, 20, 1243.5, 1260});
+    porovnaj_zoznam(r, "2", konzola2, {50, kOblukDlzka, 40, 1243.5, 1280});
+    idy_jedinecne(r);
+    EXPECT_EQ(r[2][kId] + " " + r[2][kStanicenie], "1-1 1260.000");
+    EXPECT_EQ(r[3][kId] + " " + r[3][kStanicenie], "1-2 1280.000");
+    const Riadky::value_type& tk = r[4];
+    EXPECT_EQ(tk[kId] + " " + tk[kStanicenie], "1-TK 1293.500");
+
+    // TXT: "id y x kod" a line, the CSV's values
+    std::istringstream t(obsah_suboru(txt));
+    std::string riadok;
+    std::size_t i = 1;
+    for (; std::getline(t, riadok); ++i) {
+        ASSERT_LT(i, r.size());
+        std::istringstream polia(riadok);
+        std::vector<std::string> p;
+        for (std::string pole; polia >> pole;) p.push_back(pole);
+        EXPECT_EQ(p, (std::vector<std::string>{r[i][kId], r[i][kY], r[i][kX], r[i][kKod]}));
+        EXPECT_EQ(riadok, p[0] + " " + p[1] + " " + p[2] + " " + p[3]) << "single blanks";
+    }
+    EXPECT_EQ(i, r.size());
+
+    // GSI-16: a block a line, CR LF, blocks numbered through the file
+    const std::string g = obsah_suboru(gsi);
+    std::size_t od = 0;
+    for (i = 1; od < g.size(); ++i) {
+        const std::size_t koniec = g.find("\r\n", od);
+        ASSERT_NE(koniec, std::string::npos);
+        ASSERT_LT(i, r.size());
+        SCOPED_TRACE(r[i][kId]);
+        const auto slova = citaj_blok_gsi(g.substr(od, koniec - od));
+        od = koniec + 2;
+        ASSERT_EQ(slova.size(), 4u);
+        char cislo[8];
+        std::snprintf(cislo, sizeof cislo, "%04zu", i);
+        EXPECT_EQ(slova.at("11").informacia, cislo);
+        EXPECT_EQ(bez_nul(slova.at("11").data), r[i][kId]);
+        EXPECT_EQ(metre_gsi(slova.at("81")), bez_zapornej_nuly(r[i][kY]));
+        EXPECT_EQ(metre_gsi(slova.at("82")), bez_zapornej_nuly(r[i][kX]));
+        EXPECT_EQ(bez_nul(slova.at("71").data), r[i][kKod]);
+    }
+    EXPECT_EQ(i, r.size());
+    EXPECT_EQ(g.find("-0000000000000000"), std::string::npos) << "zero carries no sign";
 }
 
 struct ZlySubor {

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,17 +38,34 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (kod_volieb >= 0) return kod_volieb;
 
     std::string dovod;
-    Vystup o_csv{"subor '" + volby.csv + "'", p.chyby};
+    // The points files: --csv first, then every --body in the order given.
+    struct SuborVystupu {
+        std::string cesta;
+        Vystup o;
+        FormatBodov format;
+        SuborBodov subor;
+    };
+    std::vector<std::unique_ptr<SuborVystupu>> subory;
+    auto pridaj = [&](const std::string& cesta, FormatBodov f) {
+        subory.push_back(std::unique_ptr<SuborVystupu>(
+            new SuborVystupu{cesta, Vystup{"subor '" + cesta + "'", p.chyby}, f, {}}));
+    };
+    if (!volby.csv.empty()) pridaj(volby.csv, FormatBodov::kCsv);
+    for (const std::string& cesta : volby.body) {
+        FormatBodov f = FormatBodov::kCsv;
+        format_podla_pripony(cesta, &f);  // checked with the options
+        pridaj(cesta, f);
+    }
     // the plan's reasons name the file they concern (a plan in SVG or PNG has a file per listing)
     Vystup o_plan{"plan", p.chyby};
-    SuborBodov csv;
     PlanTrasy plan;
-    // Both files are created before the dialogue starts, so a bad name ends the program at once.
-    if (!volby.csv.empty() &&
-        !csv.otvor(volby.csv, FormatBodov::kCsv, &dovod,
-                   {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
-        o_csv.ohlas(dovod);
-        return 2;
+    // Every file is created before the dialogue starts, so a bad name ends the program at once.
+    for (auto& s : subory) {
+        if (!s->subor.otvor(s->cesta, s->format, &dovod,
+                            {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
+            s->o.ohlas(dovod);
+            return 2;
+        }
     }
     if (!volby.plan.empty() && !plan.otvor(volby.plan, &dovod)) {
         o_plan.ohlas(dovod);
@@ -56,22 +74,25 @@ int program(int argc, char* const argv[], const Prostredie& p) {
 
     Relacia relacia;
     relacia.presne = volby.presne;
+    relacia.stanicenie = {volby.stanicenie_a, volby.cele_stanicenia};
     relacia.doplnky = volby.doplnky;
     int zoznam = 0;
     // a listing the files could not hold to the millimetre
     bool odmietnuty = false;
-    if (!volby.csv.empty() || !volby.plan.empty()) {
+    if (!subory.empty() || !volby.plan.empty()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
             std::vector<obluk_riadok> riadky;
-            if (!volby.csv.empty() && !o_csv.zlyhal) {
+            if (!subory.empty()) {
                 if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky,
                                     &dovod)) {
                     std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
                     std::fflush(p.chyby);
                     odmietnuty = true;
-                } else if (!csv.zapis(riadky, &dovod)) {
-                    o_csv.ohlas(dovod);
+                } else {
+                    for (auto& s : subory) {
+                        if (!s->o.zlyhal && !s->subor.zapis(riadky, &dovod)) s->o.ohlas(dovod);
+                    }
                 }
             }
             if (!volby.plan.empty() && !o_plan.zlyhal &&
@@ -82,9 +103,13 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     }
 
     int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
-    if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
+    bool zlyhal = o_plan.zlyhal || odmietnuty;
+    for (auto& s : subory) {
+        if (!s->o.zlyhal && !s->subor.zatvor(&dovod)) s->o.ohlas(dovod);
+        zlyhal = zlyhal || s->o.zlyhal;
+    }
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
-    if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal || odmietnuty)) kod = 1;
+    if (kod == 0 && (zlyhal || o_plan.zlyhal)) kod = 1;
     return kod;
 }
 

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "geometry/stanicenie.h"
+#include "route/subor_bodov.h"
+
 #ifndef OBLUK_VERZIA
 #define OBLUK_VERZIA "0"
 #endif
@@ -23,7 +26,9 @@ const char kPomoc[] =
     "      --presne              uhly presne: 200/pi gon na radian namiesto 63.662\n"
     "      --csv SUBOR           body vytycenia (klaves p) aj do suboru CSV\n"
     "      --plan SUBOR          plan kazdeho vytycenia do suboru .pdf, .svg alebo .png\n"
-    "      --stanicenie-a METRE  stanicenie bodu A na trase v suboroch (predvolene 0)\n"
+    "      --body SUBOR          body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)\n"
+    "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0)\n"
+    "      --cele-stanicenia     podrobne body v celych nasobkoch kroku stanicenia trasy\n"
     "      --odsadenia ZOZNAM    aj body v odsadeniach od osi, metre, + vpravo, - vlavo\n"
     "                            (napr. -3.5,3.5; najviac 8, na centimetre)\n"
     "      --stanovisko Y,X      smer a dlzka kazdeho bodu z tohto stanoviska\n"
@@ -39,6 +44,8 @@ enum : int {
     kPlan,
     kStanicenieA,
     kVerzia,
+    kBody,
+    kCeleStanicenia,
     kOdsadenia,
     kStanovisko,
     kOrientacia,
@@ -55,7 +62,12 @@ const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"faktor-mierky", required_argument, nullptr, kFaktor},
                          {"help", no_argument, nullptr, 'h'},
                          {"version", no_argument, nullptr, kVerzia},
+                         {"body", required_argument, nullptr, kBody},
+                         {"cele-stanicenia", no_argument, nullptr, kCeleStanicenia},
                          {nullptr, 0, nullptr, 0}};
+
+// The chainage of A beyond which a route's chainage is taken for a typing error (m).
+constexpr double kNajvacsieStanicenieA = 1e7;
 
 int chyba(std::FILE* chyby, const char* co, const char* coho) {
     std::fprintf(chyby, "obluk: %s '%s' (pozri obluk --help)\n", co, coho);
@@ -154,14 +166,37 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 if (volby->plan.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--plan");
                 break;
             case kStanicenieA: {
-                char* koniec = nullptr;
-                const double m = std::strtod(optarg, &koniec);
-                if (*optarg == '\0' || *koniec != '\0' || !std::isfinite(m)) {
-                    return chyba(chyby, "stanicenie A nie je platne cislo:", optarg);
+                // KM+MMM.d when there is a '+' after the first character, metres otherwise
+                double m = 0;
+                if (std::strchr(optarg + (*optarg != '\0'), '+') != nullptr) {
+                    if (!citaj_stanicenie(optarg, &m)) {
+                        return chyba(chyby, "stanicenie A nie je v tvare KM+MMM.d:", optarg);
+                    }
+                } else {
+                    char* koniec = nullptr;
+                    m = std::strtod(optarg, &koniec);
+                    if (*optarg == '\0' || *koniec != '\0' || !std::isfinite(m)) {
+                        return chyba(chyby, "stanicenie A nie je platne cislo:", optarg);
+                    }
+                }
+                if (!(std::fabs(m) <= kNajvacsieStanicenieA)) {
+                    return chyba(chyby, "stanicenie A je vacsie ako 1e7 m:", optarg);
                 }
                 volby->stanicenie_a = m;
                 break;
             }
+            case kBody: {
+                FormatBodov f;
+                if (*optarg == '\0') return chyba(chyby, "prazdny nazov suboru pri", "--body");
+                if (!format_podla_pripony(optarg, &f)) {
+                    return chyba(chyby, "subor bodov nema priponu .csv, .txt ani .gsi:", optarg);
+                }
+                volby->body.emplace_back(optarg);
+                break;
+            }
+            case kCeleStanicenia:
+                volby->cele_stanicenia = true;
+                break;
             case kOdsadenia: {
                 std::string zle;
                 const char* co = citaj_odsadenia(optarg, &volby->doplnky.odsadenia, &zle);

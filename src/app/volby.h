@@ -4,16 +4,20 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "route/odsadenia.h"
 
 namespace obluk {
 
 struct Volby {
-    bool presne = false;      // --presne: 200/pi gon per radian instead of 63.662
-    std::string csv;          // --csv FILE: the stake-out points also into FILE ("" none)
-    std::string plan;         // --plan FILE: the printed plan of each listing ("" none)
-    double stanicenie_a = 0;  // --stanicenie-a METRE: the chainage of A on the route (m)
+    bool presne = false;  // --presne: 200/pi gon per radian instead of 63.662
+    std::string csv;      // --csv FILE: the stake-out points also into FILE ("" none)
+    std::string plan;     // --plan FILE: the printed plan of each listing ("" none)
+    // --stanicenie-a METRE or KM+MMM.d: the chainage of A on the route (m, |value| <= 1e7)
+    double stanicenie_a = 0;
+    std::vector<std::string> body;  // --body FILE, repeated: points files, .csv/.txt/.gsi
+    bool cele_stanicenia = false;   // --cele-stanicenia: points at whole multiples of the step
     // --odsadenia LIST, --stanovisko Y,X with --orientacia Y,X, --faktor-mierky K
     Doplnky doplnky;
 };

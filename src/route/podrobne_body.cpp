@@ -89,7 +89,7 @@ void vypis_s_doplnkami(const Vytycenie& v, const BodTrasy& b, const Doplnky& d) 
 }  // namespace
 
 void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const Doplnky& doplnky) {
+                   const StanicenieTrasy& st, const Doplnky& doplnky) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
@@ -154,7 +154,7 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
         }
     }
 
-    const Vytycenie v = vytycenie(h, trasa, stanicenie);
+    const Vytycenie v = vytycenie(h, trasa, stanicenie, st);
     // Handed on before the listing, whose pauses may meet the end of input.
     if (po_vypocte) po_vypocte(v);
 

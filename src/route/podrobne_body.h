@@ -10,10 +10,11 @@ namespace obluk {
 
 // Key p on a solved curve: asks for A, B and the stationing, checks them, computes the
 // stake-out list, hands it to po_vypocte (when set) and lists its points in pages of 20. A run
-// that stops at a check or is abandoned with n computes no list. `doplnky` (the command line's
-// offsets and station) adds to each point's line its polar elements and a line per offset;
-// without them the listing is the plain one.
+// that stops at a check or is abandoned with n computes no list. `st` places the points on the
+// route's chainage (vytycenie.h). `doplnky` (the command line's offsets and station) adds to
+// each point's line its polar elements and a line per offset; without them the listing is the
+// plain one.
 void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const Doplnky& doplnky = Doplnky{});
+                   const StanicenieTrasy& st = {}, const Doplnky& doplnky = Doplnky{});
 
 }  // namespace obluk
