@@ -62,33 +62,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* out = fopencookie(&z, "w", funkcie);
     if (in == nullptr || out == nullptr) std::abort();
 
-    // Inputs of odd length run with the exact gon-radian factor, and every stake-out list also
-    // goes through the points file's writer (into /dev/null).
+    // Inputs of odd length run with the exact gon-radian factor, some with a chainage of A or
+    // whole chainages, and every stake-out list is turned into its rows and the bytes of every
+    // points file's format.
     obluk::Relacia relacia;
     relacia.presne = size % 2 == 1;
-    // Inputs of a length divisible by 3 list two offsets, one of them as far as the options
+    relacia.stanicenie = {size % 3 == 0 ? 1243.5 : 0, size % 4 >= 2};
+    // Inputs of a length divisible by 5 list two offsets, one of them as far as the options
     // allow, and the polar elements of every point: three lines a point, each with up to five
     // numbers, hence three times the room.
-    if (size % 3 == 0) {
+    if (size % 5 == 0) {
         relacia.doplnky.odsadenia = {-100, 3.5};
         relacia.doplnky.polarne = true;
         relacia.doplnky.stanovisko = {10, -20, -5, 300, 0.99};
         z.limit *= 3;
     }
-    obluk::SuborBodov csv;
-    std::string dovod;
     const obluk::VolbyRiadkov volby{relacia.doplnky};
-    if (!csv.otvor("/dev/null", obluk::FormatBodov::kCsv, &dovod,
-                   {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
-        std::abort();
-    }
+    const obluk::StlpceBodov stlpce{!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne};
+    obluk::ZapisovacBodov zapisovace[] = {obluk::ZapisovacBodov(obluk::FormatBodov::kCsv, stlpce),
+                                          obluk::ZapisovacBodov(obluk::FormatBodov::kTxt, stlpce),
+                                          obluk::ZapisovacBodov(obluk::FormatBodov::kGsi, stlpce)};
+    std::string dovod;
     int zoznam = 0;
     relacia.po_vytyceni = [&](const obluk::Vytycenie& v) {
-        // a listing beyond a double's millimetres is refused by the rows and written nowhere
         std::vector<obluk_riadok> riadky;
-        if (obluk::riadky_zoznamu(v, ++zoznam, 0, volby, &riadky, &dovod) &&
-            !csv.zapis(riadky, &dovod)) {
-            std::abort();
+        // a listing beyond a double's millimetres, or with ids too long, is refused, which is
+        // no finding
+        if (!obluk::riadky_zoznamu(v, ++zoznam, relacia.stanicenie.a, volby, &riadky, &dovod)) {
+            return;
+        }
+        for (obluk::ZapisovacBodov& z : zapisovace) {
+            if (z.zoznam(riadky).size() < riadky.size()) std::abort();
         }
     };
     const int kod = obluk::spusti(in, out, false, relacia);
