@@ -68,15 +68,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     obluk::Relacia relacia;
     relacia.presne = size % 2 == 1;
     relacia.stanicenie = {size % 3 == 0 ? 1243.5 : 0, size % 4 >= 2};
-    obluk::ZapisovacBodov zapisovace[] = {obluk::ZapisovacBodov(obluk::FormatBodov::kCsv),
-                                          obluk::ZapisovacBodov(obluk::FormatBodov::kTxt),
-                                          obluk::ZapisovacBodov(obluk::FormatBodov::kGsi)};
+    // Inputs of a length divisible by 5 list two offsets, one of them as far as the options
+    // allow, and the polar elements of every point: three lines a point, each with up to five
+    // numbers, hence three times the room.
+    if (size % 5 == 0) {
+        relacia.doplnky.odsadenia = {-100, 3.5};
+        relacia.doplnky.polarne = true;
+        relacia.doplnky.stanovisko = {10, -20, -5, 300, 0.99};
+        z.limit *= 3;
+    }
+    const obluk::VolbyRiadkov volby{relacia.doplnky};
+    const obluk::StlpceBodov stlpce{!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne};
+    obluk::ZapisovacBodov zapisovace[] = {obluk::ZapisovacBodov(obluk::FormatBodov::kCsv, stlpce),
+                                          obluk::ZapisovacBodov(obluk::FormatBodov::kTxt, stlpce),
+                                          obluk::ZapisovacBodov(obluk::FormatBodov::kGsi, stlpce)};
     std::string dovod;
     int zoznam = 0;
     relacia.po_vytyceni = [&](const obluk::Vytycenie& v) {
         std::vector<obluk_riadok> riadky;
-        // a listing beyond a double's millimetres is refused, which is no finding
-        if (!obluk::riadky_zoznamu(v, ++zoznam, relacia.stanicenie.a, {}, &riadky, &dovod)) {
+        // a listing beyond a double's millimetres, or with ids too long, is refused, which is
+        // no finding
+        if (!obluk::riadky_zoznamu(v, ++zoznam, relacia.stanicenie.a, volby, &riadky, &dovod)) {
             return;
         }
         for (obluk::ZapisovacBodov& z : zapisovace) {

@@ -3,9 +3,11 @@
 // the dialogue does not start. Without arguments the program is the plain dialogue.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/volby.h"
 #include "dialog.h"
 #include "program.h"
 
@@ -29,8 +31,10 @@ TEST(PrikazovyRiadok, PomocVypiseKazduVolbuNaRiadok) {
         EXPECT_EQ(b.chyby, "");
         EXPECT_EQ(b.vystup.rfind("Pouzitie: obluk", 0), 0u) << b.vystup;
         EXPECT_EQ(b.vystup.find("OBLUK - vypocet"), std::string::npos) << "no dialogue";
-        for (const char* volba : {"--presne", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE",
-                                  "--body SUBOR", "--cele-stanicenia", "-h, --help", "--version"}) {
+        for (const char* volba :
+             {"--presne", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE", "--body SUBOR",
+              "--cele-stanicenia", "--odsadenia ZOZNAM", "--stanovisko Y,X", "--orientacia Y,X",
+              "--faktor-mierky K", "-h, --help", "--version"}) {
             const std::size_t i = b.vystup.find(volba);
             ASSERT_NE(i, std::string::npos) << volba;
             // one line each: the option and its explanation end before the next line
@@ -69,31 +73,50 @@ TEST_P(ZleArgumenty, RiadokNaStderrStatus2BezDialogu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, ZleArgumenty,
-    ::testing::Values(ZlyArgument{"neznama_dlha", {"--presny"}, "--presny"},
-                      ZlyArgument{"neznama_kratka", {"-x"}, "-x"},
-                      ZlyArgument{"chyba_hodnota", {"--csv"}, "--csv"},
-                      ZlyArgument{"chyba_hodnota_planu", {"--presne", "--plan"}, "--plan"},
-                      ZlyArgument{"prazdny_subor", {"--csv="}, "--csv"},
-                      ZlyArgument{"hodnota_navyse", {"--presne=ano"}, "--presne"},
-                      ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
-                      ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
-                      ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
-                      ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
-                      ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
-                      ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},
-                      ZlyArgument{"body_prazdne", {"--body="}, "--body"},
-                      ZlyArgument{
-                          "km_dve_cislice_metrov", {"--stanicenie-a", "1+24.50"}, "1+24.50"},
-                      ZlyArgument{"km_styri_cislice", {"--stanicenie-a", "1+2435"}, "1+2435"},
-                      ZlyArgument{"km_bez_desatin", {"--stanicenie-a", "1+243."}, "1+243."},
-                      ZlyArgument{"km_so_znamienkom_plus", {"--stanicenie-a", "+1+243"}, "+1+243"},
-                      ZlyArgument{"km_medzera", {"--stanicenie-a", "1 +243"}, "1 +243"},
-                      ZlyArgument{"km_dve_plus", {"--stanicenie-a", "1+243+5"}, "1+243+5"},
-                      ZlyArgument{"nad_1e7", {"--stanicenie-a", "10000000.001"}, "10000000.001"},
-                      ZlyArgument{"km_nad_1e7", {"--stanicenie-a", "-10000+000.1"}, "-10000+000.1"},
-                      ZlyArgument{"cele_s_hodnotou", {"--cele-stanicenia=1"}, "--cele-stanicenia"},
-                      // "--" ends the options: what follows is no option
-                      ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"}),
+    ::testing::Values(
+        ZlyArgument{"neznama_dlha", {"--presny"}, "--presny"},
+        ZlyArgument{"neznama_kratka", {"-x"}, "-x"},
+        ZlyArgument{"chyba_hodnota", {"--csv"}, "--csv"},
+        ZlyArgument{"chyba_hodnota_planu", {"--presne", "--plan"}, "--plan"},
+        ZlyArgument{"prazdny_subor", {"--csv="}, "--csv"},
+        ZlyArgument{"hodnota_navyse", {"--presne=ano"}, "--presne"},
+        ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
+        ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
+        ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
+        ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
+        ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
+        ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},
+        ZlyArgument{"body_prazdne", {"--body="}, "--body"},
+        ZlyArgument{"km_dve_cislice_metrov", {"--stanicenie-a", "1+24.50"}, "1+24.50"},
+        ZlyArgument{"km_styri_cislice", {"--stanicenie-a", "1+2435"}, "1+2435"},
+        ZlyArgument{"km_bez_desatin", {"--stanicenie-a", "1+243."}, "1+243."},
+        ZlyArgument{"km_so_znamienkom_plus", {"--stanicenie-a", "+1+243"}, "+1+243"},
+        ZlyArgument{"km_medzera", {"--stanicenie-a", "1 +243"}, "1 +243"},
+        ZlyArgument{"km_dve_plus", {"--stanicenie-a", "1+243+5"}, "1+243+5"},
+        ZlyArgument{"nad_1e7", {"--stanicenie-a", "10000000.001"}, "10000000.001"},
+        ZlyArgument{"km_nad_1e7", {"--stanicenie-a", "-10000+000.1"}, "-10000+000.1"},
+        ZlyArgument{"cele_s_hodnotou", {"--cele-stanicenia=1"}, "--cele-stanicenia"},
+        // "--" ends the options: what follows is no option
+        ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"},
+        // offsets: 0, a millimetre, beyond 100 m, twice the same, a ninth one,
+        // an empty item, an exponent
+        ZlyArgument{"odsadenie_nula", {"--odsadenia", "3,-0.00"}, "'-0.00'"},
+        ZlyArgument{"odsadenie_mm", {"--odsadenia", "1.234"}, "'1.234'"},
+        ZlyArgument{"odsadenie_za_100", {"--odsadenia=-100.01"}, "'-100.01'"},
+        ZlyArgument{"odsadenie_dvakrat", {"--odsadenia=-2,3.5,3.50"}, "'3.50'"},
+        ZlyArgument{"odsadeni_9", {"--odsadenia=1,2,3,4,5,6,7,8,9"}, "8"},
+        ZlyArgument{"odsadenie_prazdne", {"--odsadenia=1,,2"}, "''"},
+        ZlyArgument{"odsadenie_exponent", {"--odsadenia=1e1"}, "'1e1'"},
+        // a station without its backsight and the other way round, the same
+        // point twice, a scale factor out of its range
+        ZlyArgument{"stanovisko_bez_orientacie", {"--stanovisko=1,2"}, "--orientacia"},
+        ZlyArgument{"orientacia_bez_stanoviska", {"--orientacia", "1,2"}, "--stanovisko"},
+        ZlyArgument{"stanovisko_na_orientacii",
+                    {"--stanovisko=10.5,-3", "--orientacia=10.50,-3.0"},
+                    "ten isty bod '10.50,-3.0'"},
+        ZlyArgument{"stanovisko_bez_x", {"--stanovisko=1", "--orientacia=2,3"}, "'1'"},
+        ZlyArgument{"faktor_maly", {"--faktor-mierky", "0.9899"}, "'0.9899'"},
+        ZlyArgument{"faktor_nie_cislo", {"--faktor-mierky=nan"}, "'nan'"}),
     [](const auto& i) { return std::string(i.param.meno); });
 
 TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
@@ -108,12 +131,46 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
           std::vector<std::string>{"--body", priecinok + "/c.TXT", "--body=" + priecinok + "/d.Gsi",
                                    "--body", priecinok + "/e.csv", "--stanicenie-a", "1+243.50",
                                    "--cele-stanicenia"},
-          std::vector<std::string>{"--stanicenie-a=-0+120", "--stanicenie-a", "-10000000"}}) {
+          std::vector<std::string>{"--stanicenie-a=-0+120", "--stanicenie-a", "-10000000"},
+          // a leading '-' of a value is its sign, not an option
+          std::vector<std::string>{"--odsadenia", "-3.5", "--stanovisko", "-450000,-1270000",
+                                   "--orientacia", "-450100.5,-1270000", "--faktor-mierky", "0.99"},
+          std::vector<std::string>{"--odsadenia=-100,-5,-2,2,5,+7.25,99.99,100",
+                                   "--faktor-mierky=1.01"}}) {
         const testy::Beh b = spusti_program(a, "k\n");
         EXPECT_EQ(b.kod, 0) << b.chyby;
         EXPECT_EQ(b.chyby, "");
         EXPECT_NE(b.vystup.find("OBLUK - vypocet"), std::string::npos);
     }
+}
+
+// The values read are the values typed: signs, centimetres, the order of the list, the station
+// and the backsight each in its place, the scale factor.
+TEST(PrikazovyRiadok, OdsadeniaAStanoviskoAkoNapisane) {
+    const char* argv[] = {"obluk",
+                          "--odsadenia=-3.5,+7.25,0.01,100",
+                          "--orientacia",
+                          "-450100.5,-1270000",
+                          "--stanovisko",
+                          "-450000,-1270000.125",
+                          "--faktor-mierky=0.9996",
+                          nullptr};
+    obluk::Volby v;
+    ASSERT_EQ(obluk::citaj_volby(static_cast<int>(std::size(argv)) - 1,
+                                 const_cast<char* const*>(argv), &v, stdout, stderr),
+              -1);
+    EXPECT_EQ(v.doplnky.odsadenia, (std::vector<double>{-3.5, 7.25, 0.01, 100}));
+    EXPECT_TRUE(v.doplnky.polarne);
+    EXPECT_EQ(v.doplnky.stanovisko.y, -450000);
+    EXPECT_EQ(v.doplnky.stanovisko.x, -1270000.125);
+    EXPECT_EQ(v.doplnky.stanovisko.yO, -450100.5);
+    EXPECT_EQ(v.doplnky.stanovisko.xO, -1270000);
+    EXPECT_EQ(v.doplnky.stanovisko.k, 0.9996);
+    // without the options: the axis alone, no station
+    const char* bez[] = {"obluk", nullptr};
+    ASSERT_EQ(obluk::citaj_volby(1, const_cast<char* const*>(bez), &v, stdout, stderr), -1);
+    EXPECT_TRUE(v.doplnky.ziadne());
+    EXPECT_EQ(v.doplnky.stanovisko.k, 1);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "geometry/hlavne_prvky.h"
 #include "podpora.h"
+#include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
 namespace {
@@ -123,6 +125,42 @@ TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
         EXPECT_NEAR(z.hlavne[i].stanicenie, hlavne[i].s, kMm);
         EXPECT_NEAR(z.hlavne[i].y, hlavne[i].P.y, kMm);
         EXPECT_NEAR(z.hlavne[i].x, hlavne[i].P.x, kMm);
+    }
+}
+
+// The offset points of every stake-out and main point against the exact route: the point on
+// the exact normal at the point's chainage (so its distance from the axis is the offset and
+// the foot of the perpendicular is the axis point), and on the arc, at TK and at KT an offset
+// to the centre or beyond refused. The offsets of 100 m reach the centre of the arc of r 100 m.
+TEST_P(Vytycenie, OdsadeniaNaNormaleKOsi) {
+    const PresnaTrasa& p = GetParam();
+    const Vysledok v = postav(p);
+    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, p.krok);
+    std::vector<BodTrasy> body(z.hlavne.begin(), z.hlavne.end());
+    body.insert(body.end(), z.body.begin(), z.body.end());
+    for (const BodTrasy& b : body) {
+        const double s = b.stanicenie;
+        // the bearing of the route at s, exactly
+        const double smernik = s <= p.dA ? p.b1
+                               : s <= p.dA + v.oblukDlzka
+                                   ? p.b1 + p.Q * (s - p.dA) / p.r * 200 / kPi
+                                   : p.b1 + p.Q * p.alfa;
+        const bool na_oblyku = s >= p.dA - kMm / 10 && s <= p.dA + v.oblukDlzka + kMm / 10;
+        for (const double o : {-3.5, 3.5, 100.0, -100.0}) {
+            SCOPED_TRACE(std::string(b.nazov) + " " + std::to_string(b.cislo) + " o " +
+                         std::to_string(o));
+            double y = 0, x = 0;
+            const obluk::Odsadenie r = obluk::odsad(z, b, o, &y, &x);
+            if (na_oblyku && p.Q * o >= p.r) {
+                EXPECT_EQ(r, obluk::Odsadenie::kCezStred);
+                continue;
+            }
+            ASSERT_EQ(r, obluk::Odsadenie::kBod);
+            const Bod c = smerom(na_trase(p, v, s), smernik + 100, o);
+            EXPECT_NEAR(y, c.y, kMm);
+            EXPECT_NEAR(x, c.x, kMm);
+        }
     }
 }
 

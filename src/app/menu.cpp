@@ -116,7 +116,8 @@ void hlavna_slucka(Relacia& relacia) {
                 // One solved curve serves one run of the stake-out.
                 if (relacia.OK == 1) {
                     relacia.OK = 0;
-                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni, relacia.stanicenie);
+                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni, relacia.stanicenie,
+                                  relacia.doplnky);
                 }
                 break;
             case 'd':

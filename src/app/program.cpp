@@ -61,7 +61,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     PlanTrasy plan;
     // Every file is created before the dialogue starts, so a bad name ends the program at once.
     for (auto& s : subory) {
-        if (!s->subor.otvor(s->cesta, s->format, &dovod)) {
+        if (!s->subor.otvor(s->cesta, s->format, &dovod,
+                            {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
             s->o.ohlas(dovod);
             return 2;
         }
@@ -74,6 +75,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     Relacia relacia;
     relacia.presne = volby.presne;
     relacia.stanicenie = {volby.stanicenie_a, volby.cele_stanicenia};
+    relacia.doplnky = volby.doplnky;
     int zoznam = 0;
     // a listing the files could not hold to the millimetre
     bool odmietnuty = false;
@@ -82,7 +84,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
             ++zoznam;
             std::vector<obluk_riadok> riadky;
             if (!subory.empty()) {
-                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {}, &riadky, &dovod)) {
+                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky,
+                                    &dovod)) {
                     std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
                     std::fflush(p.chyby);
                     odmietnuty = true;

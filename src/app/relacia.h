@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "geometry/hlavne_prvky.h"
+#include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
 namespace obluk {
@@ -21,6 +22,8 @@ struct Relacia {
     // Called with every stake-out list key p computes, before it is listed (the points file
     // and the plan); empty: nothing else receives it.
     std::function<void(const Vytycenie&)> po_vytyceni;
+    // What the command line adds to every stake-out listing: offsets and polar elements.
+    Doplnky doplnky;
 };
 
 }  // namespace obluk

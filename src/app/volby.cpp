@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "geometry/stanicenie.h"
 #include "route/subor_bodov.h"
@@ -27,15 +29,37 @@ const char kPomoc[] =
     "      --body SUBOR          body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)\n"
     "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0)\n"
     "      --cele-stanicenia     podrobne body v celych nasobkoch kroku stanicenia trasy\n"
+    "      --odsadenia ZOZNAM    aj body v odsadeniach od osi, metre, + vpravo, - vlavo\n"
+    "                            (napr. -3.5,3.5; najviac 8, na centimetre)\n"
+    "      --stanovisko Y,X      smer a dlzka kazdeho bodu z tohto stanoviska\n"
+    "      --orientacia Y,X      bod, na ktory je stanovisko orientovane (smer 0)\n"
+    "      --faktor-mierky K     dlzka v terene = dlzka v rovine / K (0.99 az 1.01;\n"
+    "                            predvolene 1)\n"
     "  -h, --help                tento text\n"
     "      --version             nazov a verzia programu\n";
 
-enum : int { kPresne = 256, kCsv, kPlan, kStanicenieA, kVerzia, kBody, kCeleStanicenia };
+enum : int {
+    kPresne = 256,
+    kCsv,
+    kPlan,
+    kStanicenieA,
+    kVerzia,
+    kBody,
+    kCeleStanicenia,
+    kOdsadenia,
+    kStanovisko,
+    kOrientacia,
+    kFaktor
+};
 
 const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"csv", required_argument, nullptr, kCsv},
                          {"plan", required_argument, nullptr, kPlan},
                          {"stanicenie-a", required_argument, nullptr, kStanicenieA},
+                         {"odsadenia", required_argument, nullptr, kOdsadenia},
+                         {"stanovisko", required_argument, nullptr, kStanovisko},
+                         {"orientacia", required_argument, nullptr, kOrientacia},
+                         {"faktor-mierky", required_argument, nullptr, kFaktor},
                          {"help", no_argument, nullptr, 'h'},
                          {"version", no_argument, nullptr, kVerzia},
                          {"body", required_argument, nullptr, kBody},
@@ -59,6 +83,63 @@ std::string napisana_volba(int argc, char* const argv[]) {
     return s;
 }
 
+// A comma-separated list of offsets in metres to the centimetre, each 0 < |o| <= 100, at most
+// kNajviacOdsadeni, no two equal, into *odsadenia. Read as whole centimetres, so that 3.5 and
+// 3.50 are found equal and each value is the nearest double to its centimetres. Returns the
+// message of the first fault, or nullptr, with the token it concerns in *zle.
+const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, std::string* zle) {
+    std::vector<long> cm;
+    const char* p = text;
+    for (;;) {
+        const char* koniec = std::strchr(p, ',');
+        if (koniec == nullptr) koniec = p + std::strlen(p);
+        *zle = std::string(p, koniec);
+        const char* c = p;
+        const bool zaporne = *c == '-';
+        if (*c == '-' || *c == '+') ++c;
+        long hodnota = 0;
+        int cifry = 0, desatinne = -1;
+        for (; c < koniec; ++c) {
+            if (*c == '.' && desatinne < 0) {
+                desatinne = 0;
+            } else if (*c >= '0' && *c <= '9' && cifry < 6 && desatinne < 2) {
+                hodnota = hodnota * 10 + (*c - '0');
+                ++cifry;
+                if (desatinne >= 0) ++desatinne;
+            } else {
+                return "odsadenie nie je cislo v metroch na centimetre:";
+            }
+        }
+        if (cifry == 0) return "odsadenie nie je cislo v metroch na centimetre:";
+        for (int i = desatinne < 0 ? 0 : desatinne; i < 2; ++i) hodnota *= 10;
+        if (hodnota == 0 || hodnota > 10000) return "odsadenie nie je od 0 do 100 m:";
+        if (zaporne) hodnota = -hodnota;
+        for (const long h : cm) {
+            if (h == hodnota) return "odsadenie sa opakuje:";
+        }
+        if (static_cast<int>(cm.size()) == kNajviacOdsadeni) {
+            *zle = text;
+            return "viac ako 8 odsadeni:";
+        }
+        cm.push_back(hodnota);
+        if (*koniec == '\0') break;
+        p = koniec + 1;
+    }
+    odsadenia->clear();
+    for (const long h : cm) odsadenia->push_back(static_cast<double>(h) / 100);
+    return nullptr;
+}
+
+// "Y,X": two finite numbers into *y, *x.
+bool citaj_bod(const char* text, double* y, double* x) {
+    char* koniec = nullptr;
+    *y = std::strtod(text, &koniec);
+    if (koniec == text || *koniec != ',' || !std::isfinite(*y)) return false;
+    const char* druhe = koniec + 1;
+    *x = std::strtod(druhe, &koniec);
+    return koniec != druhe && *koniec == '\0' && std::isfinite(*x);
+}
+
 }  // namespace
 
 int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
@@ -67,6 +148,8 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
     // messages are replaced by ours.
     optind = 0;
     opterr = 0;
+    bool ma_stanovisko = false, ma_orientaciu = false;
+    std::string orientacia;  // as typed, for the message
     for (;;) {
         const int c = getopt_long(argc, argv, ":h", kVolby, nullptr);
         if (c == -1) break;
@@ -114,6 +197,35 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
             case kCeleStanicenia:
                 volby->cele_stanicenia = true;
                 break;
+            case kOdsadenia: {
+                std::string zle;
+                const char* co = citaj_odsadenia(optarg, &volby->doplnky.odsadenia, &zle);
+                if (co != nullptr) return chyba(chyby, co, zle.c_str());
+                break;
+            }
+            case kStanovisko:
+            case kOrientacia: {
+                Stanovisko& s = volby->doplnky.stanovisko;
+                const bool stanovisko = c == kStanovisko;
+                if (!citaj_bod(optarg, stanovisko ? &s.y : &s.yO, stanovisko ? &s.x : &s.xO)) {
+                    return chyba(chyby,
+                                 stanovisko ? "stanovisko nie su suradnice Y,X:"
+                                            : "orientacia nie su suradnice Y,X:",
+                                 optarg);
+                }
+                (stanovisko ? ma_stanovisko : ma_orientaciu) = true;
+                if (!stanovisko) orientacia = optarg;
+                break;
+            }
+            case kFaktor: {
+                char* koniec = nullptr;
+                const double k = std::strtod(optarg, &koniec);
+                if (*optarg == '\0' || *koniec != '\0' || !(k >= 0.99 && k <= 1.01)) {
+                    return chyba(chyby, "faktor mierky nie je cislo od 0.99 do 1.01:", optarg);
+                }
+                volby->doplnky.stanovisko.k = k;
+                break;
+            }
             case 'h':
                 std::fputs(kPomoc, vystup);
                 return 0;
@@ -135,6 +247,13 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
         }
     }
     if (optind < argc) return chyba(chyby, "nadbytocny argument", argv[optind]);
+    if (ma_stanovisko != ma_orientaciu) {
+        return chyba(chyby, "chyba volba", ma_stanovisko ? "--orientacia" : "--stanovisko");
+    }
+    if (ma_stanovisko && bez_orientacie(volby->doplnky.stanovisko)) {
+        return chyba(chyby, "stanovisko a orientacia su ten isty bod", orientacia.c_str());
+    }
+    volby->doplnky.polarne = ma_stanovisko;
     return -1;
 }
 

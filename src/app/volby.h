@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "route/odsadenia.h"
+
 namespace obluk {
 
 struct Volby {
@@ -16,6 +18,8 @@ struct Volby {
     double stanicenie_a = 0;
     std::vector<std::string> body;  // --body FILE, repeated: points files, .csv/.txt/.gsi
     bool cele_stanicenia = false;   // --cele-stanicenia: points at whole multiples of the step
+    // --odsadenia LIST, --stanovisko Y,X with --orientacia Y,X, --faktor-mierky K
+    Doplnky doplnky;
 };
 
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).

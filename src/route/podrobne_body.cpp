@@ -14,6 +14,7 @@
 #include "geometry/konstanty.h"
 #include "konzola/kontroly.h"
 #include "konzola/konzola.h"
+#include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
 namespace obluk {
@@ -39,10 +40,56 @@ bool pokracovat() {
     }
 }
 
+// The polar elements of (y, x) from the station, ending the line: direction and bearing to
+// 0.1 mgon, the ground distance to the millimetre.
+void vypis_polarne(const Stanovisko& s, double y, double x) {
+    PolarnePrvky p;
+    const Polarne r = polarne_prvky(s, y, x, ro(), &p);
+    if (r == Polarne::kNaStanovisku) {
+        vypis("   bod je na stanovisku, dlzka %.3lf\n", p.dlzka);
+    } else if (r != Polarne::kPrvky || pretieklo({p.smer, p.smernik, p.dlzka})) {
+        vypis("   ERROR: Smer a dlzku nemozno vypocitat!\n");
+    } else {
+        vypis(" %9.4lf %9.4lf %10.3lf\n", p.smer, p.smernik, p.dlzka);
+    }
+}
+
+// A stake-out point's line with what the options add: its polar elements, then a line per
+// offset with the offset point (and its polar elements), or why there is none.
+void vypis_s_doplnkami(const Vytycenie& v, const BodTrasy& b, const Doplnky& d) {
+    if (d.polarne) {
+        // blank where the offset lines give their offset, so that the polar columns align
+        vypis("\t %3d [%11.3lf, %11.3lf ]%s", b.cislo, b.y, b.x,
+              d.odsadenia.empty() ? "" : "           ");
+        vypis_polarne(d.stanovisko, b.y, b.x);
+    } else {
+        vypis("\t %3d [%11.3lf, %11.3lf ]\n", b.cislo, b.y, b.x);
+    }
+    for (const double o : d.odsadenia) {
+        double y = 0, x = 0;
+        const Odsadenie r = odsad(v, b, o, &y, &x);
+        if (r == Odsadenie::kCezStred) {
+            vypis("\t     o %+7.2lf: ERROR: Odsadenie siaha po stred obluka alebo za neho!\n", o);
+            continue;
+        }
+        if (r != Odsadenie::kBod || pretieklo({y, x})) {
+            vypis("\t     o %+7.2lf: ERROR: Bod v odsadeni nemozno vypocitat!\n", o);
+            continue;
+        }
+        vypis("\t     [%11.3lf, %11.3lf ]", y, x);
+        if (d.polarne) {
+            vypis("  o %+7.2lf", o);
+            vypis_polarne(d.stanovisko, y, x);
+        } else {
+            vypis("  o %+7.2lf\n", o);
+        }
+    }
+}
+
 }  // namespace
 
 void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const StanicenieTrasy& st) {
+                   const StanicenieTrasy& st, const Doplnky& doplnky) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
@@ -112,9 +159,17 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
     if (po_vypocte) po_vypocte(v);
 
     vypis("\nSuradnice podrobnych bodov:\n");
+    if (doplnky.polarne) {
+        vypis("\t bod [          Y,           X ]%s      smer   smernik      dlzka\n",
+              doplnky.odsadenia.empty() ? "" : "  odsadenie");
+    }
     for (const BodTrasy& b : v.body) {
         static constexpr Predloha kBod("\t %3d [%11.3lf, %11.3lf ]\n");
-        vypis<kBod>(b.cislo, b.y, b.x);
+        if (doplnky.ziadne()) {
+            vypis<kBod>(b.cislo, b.y, b.x);
+        } else {
+            vypis_s_doplnkami(v, b, doplnky);
+        }
         if (b.cislo % kBodovNaStranu == 0) {
             vypis("\n pokracovanie...\n");
             pauza();

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "geometry/hlavne_prvky.h"
+#include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
 namespace obluk {
@@ -10,8 +11,10 @@ namespace obluk {
 // Key p on a solved curve: asks for A, B and the stationing, checks them, computes the
 // stake-out list, hands it to po_vypocte (when set) and lists its points in pages of 20. A run
 // that stops at a check or is abandoned with n computes no list. `st` places the points on the
-// route's chainage (vytycenie.h).
+// route's chainage (vytycenie.h). `doplnky` (the command line's offsets and station) adds to
+// each point's line its polar elements and a line per offset; without them the listing is the
+// plain one.
 void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const StanicenieTrasy& st = {});
+                   const StanicenieTrasy& st = {}, const Doplnky& doplnky = Doplnky{});
 
 }  // namespace obluk

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometry/konstanty.h"
+#include "geometry/polarne.h"
 #include "konzola/format/cisla.h"
 
 namespace obluk {
@@ -50,15 +52,32 @@ obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a) {
     return r;
 }
 
+// The polar elements of r from the station of d, when asked for.
+void polarne_riadku(const Doplnky& d, obluk_riadok* r) {
+    if (!d.polarne) return;
+    PolarnePrvky p;
+    const Polarne v = polarne_prvky(d.stanovisko, r->y, r->x, ro(), &p);
+    r->ma_polarne = 1;
+    r->polarne_chyba = v == Polarne::kPrvky ? 0 : 1;
+    r->smer = p.smer;
+    r->smernik = p.smernik;
+    r->dlzka = p.dlzka;
+}
+
+// The suffix of an offset's id and its code: "L3.50" left, "P3.50" right.
+std::string pripona_odsadenia(double o) {
+    char t[kNajdlhsieCislo];
+    return std::string(o < 0 ? "L" : "P") + std::string(t, zapis_f(t, std::fabs(o), 0, 2));
+}
+
 const char* nazov_suradnice(int i) {
     return i == 0 ? "Y" : i == 1 ? "X" : "stanicenie";
 }
 
 }  // namespace
 
-bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a,
-                    const VolbyRiadkov& /*volby*/, std::vector<obluk_riadok>* riadky,
-                    std::string* dovod) {
+bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const VolbyRiadkov& volby,
+                    std::vector<obluk_riadok>* riadky, std::string* dovod) {
     riadky->clear();
     // Which stake-out point each of TK, K and KT (hlavne[1..3]) takes in, -1 none; a point is
     // taken by one main point at most, the first whose printed chainage it shares.
@@ -78,20 +97,48 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a,
 
     // The main points merged into the stake-out points by chainage; a stake-out point exactly
     // on TK or KT comes first, as it belongs to the piece before.
-    riadky->reserve(v.body.size() + v.hlavne.size());
+    const Doplnky& d = volby.doplnky;
+    riadky->reserve((v.body.size() + v.hlavne.size()) * (1 + d.odsadenia.size()));
+    std::string dlhe_id;  // the first offset id that does not fit
+    // the row of an axis point b, then the rows of its offsets
+    auto pridaj = [&](obluk_riadok r, const BodTrasy& b) {
+        polarne_riadku(d, &r);
+        riadky->push_back(r);
+        for (const double o : d.odsadenia) {
+            obluk_riadok ri = r;
+            if (odsad(v, b, o, &ri.y, &ri.x) != Odsadenie::kBod) continue;
+            const std::string pripona = pripona_odsadenia(o);
+            const std::string id = std::string(r.id) + pripona;
+            if (id.size() > OBLUK_DLZKA_ID && dlhe_id.empty()) dlhe_id = id;
+            do_pola(ri.id, id);
+            do_pola(ri.kod, pripona);
+            ri.nazov[0] = '\0';
+            ri.odsadenie = o;
+            polarne_riadku(d, &ri);
+            riadky->push_back(ri);
+        }
+    };
     std::size_t h = 0;
     auto hlavny = [&]() {
         obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a);
         if (zlucene[h] >= 0) r.bod = v.body[static_cast<std::size_t>(zlucene[h])].cislo;
-        riadky->push_back(r);
+        pridaj(r, v.hlavne[h]);
         ++h;
     };
     for (std::size_t i = 0; i < v.body.size(); ++i) {
         const BodTrasy& b = v.body[i];
         while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) hlavny();
-        if (!zlucony[i]) riadky->push_back(riadok(zoznam, b, stanicenie_a));
+        if (!zlucony[i]) pridaj(riadok(zoznam, b, stanicenie_a), b);
     }
     while (h < v.hlavne.size()) hlavny();
+
+    if (!dlhe_id.empty()) {
+        char t[kNajdlhsieCislo];
+        *dovod = "zoznam " + std::string(t, zapis_d(t, zoznam, 0)) + " sa nezapise: id " + dlhe_id +
+                 " by malo viac ako 16 znakov";
+        riadky->clear();
+        return false;
+    }
 
     for (const obluk_riadok& r : *riadky) {
         const double hodnoty[] = {r.y, r.x, r.stanicenie};

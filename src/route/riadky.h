@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "geometry/riadok.h"
+#include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
 namespace obluk {
 
 // What options add to the rows (offsets from the axis, polar elements from a station); with
 // the defaults the rows hold the axis points alone.
-struct VolbyRiadkov {};
+struct VolbyRiadkov {
+    Doplnky doplnky;
+};
 
 // From 2^42 m on, neighbouring doubles lie more than 0.5 mm apart, so three decimals would show
 // millimetres the number does not hold (m).
@@ -29,10 +32,17 @@ constexpr char kKodOsi[] = "OS";
 //   ("1-TK"); kod the main point's name or kKodOsi;
 // - stanicenie = stanicenie_a + the distance from A;
 // - a stake-out point whose chainage printed with three decimals equals that of TK, K or KT is
-//   the same peg: one row, the main point's, with the stake-out number in `bod`.
+//   the same peg: one row, the main point's, with the stake-out number in `bod`;
+// - after each such row a row per offset of volby, in the order given (odsad() of
+//   odsadenia.h): the same bod, chainage and piece, nazov "", odsadenie signed, id the axis
+//   point's with "L" (left, o < 0) or "P" (right) and |o| to the centimetre ("1-5L3.50"), kod
+//   that suffix ("P3.50"), one per offset line; an offset that reaches the centre of the arc
+//   gets no row (the console names it);
+// - with volby's station the polar elements on every row (ma_polarne 1; polarne_chyba 1 for
+//   a point on the station).
 // False, with *riadky emptied and the reason in *dovod (naming the listing), when a coordinate or
-// a chainage is not finite or its magnitude reaches kNajvacsiaPresnaHodnota: the listing is then
-// written nowhere.
+// a chainage is not finite or its magnitude reaches kNajvacsiaPresnaHodnota, or an offset
+// point's id would be longer than OBLUK_DLZKA_ID: the listing is then written nowhere.
 bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const VolbyRiadkov& volby,
                     std::vector<obluk_riadok>* riadky, std::string* dovod);
 

@@ -52,7 +52,28 @@ void pripis_d(std::string* s, int n, int sirka = 0) {
     s->append(t, zapis_d(t, n, sirka));
 }
 
-void riadok_csv(std::string* s, const obluk_riadok& r) {
+// The added columns after a separator each; an undefined direction as `prazdne`.
+void pripis_doplnky(std::string* s, const obluk_riadok& r, StlpceBodov stlpce, char oddelovac,
+                    const char* prazdne) {
+    char t[kNajdlhsieCislo];
+    if (stlpce.odsadenie) {
+        s->push_back(oddelovac);
+        pripis_f(s, r.odsadenie);
+    }
+    if (!stlpce.polarne) return;
+    for (const double uhol : {r.smer, r.smernik}) {
+        s->push_back(oddelovac);
+        if (r.polarne_chyba) {
+            s->append(prazdne);
+        } else {
+            s->append(t, zapis_f(t, uhol, 0, 4));
+        }
+    }
+    s->push_back(oddelovac);
+    pripis_f(s, r.dlzka);
+}
+
+void riadok_csv(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
     s->append(r.id).append(",");
     pripis_d(s, r.zoznam);
     s->append(",");
@@ -67,15 +88,19 @@ void riadok_csv(std::string* s, const obluk_riadok& r) {
     pripis_f(s, r.y);
     s->append(",");
     pripis_f(s, r.x);
-    s->append(",").append(r.kod).append("\n");
+    s->append(",").append(r.kod);
+    pripis_doplnky(s, r, stlpce, ',', "");
+    s->append("\n");
 }
 
-void riadok_txt(std::string* s, const obluk_riadok& r) {
+void riadok_txt(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
     s->append(r.id).append(" ");
     pripis_f(s, r.y);
     s->append(" ");
     pripis_f(s, r.x);
-    s->append(" ").append(r.kod).append("\n");
+    s->append(" ").append(r.kod);
+    pripis_doplnky(s, r, stlpce, ' ', "-");
+    s->append("\n");
 }
 
 constexpr std::size_t kDataGsi = 16;
@@ -90,11 +115,11 @@ void slovo_gsi(std::string* s, const std::string& zaciatok, char znamienko,
     s->append(data).append(" ");
 }
 
-// A coordinate (m) in millimetres: the console's digits without the point. |m| < 2^42 m, so
-// at most 16 digits.
-void suradnica_gsi(std::string* s, const char* index, double m) {
+// A value with `desatinne` decimals as GSI data: the digits without the point. |m| < 2^42 m,
+// so a coordinate in millimetres has at most 16 digits.
+void cislo_gsi(std::string* s, const char* zaciatok, double m, int desatinne) {
     char t[kNajdlhsieCislo];
-    const char* koniec = zapis_f(t, m, 0, 3);
+    const char* koniec = zapis_f(t, m, 0, desatinne);
     std::string cislice;
     for (const char* c = t; c != koniec; ++c) {
         if (*c >= '0' && *c <= '9') cislice.push_back(*c);
@@ -104,10 +129,16 @@ void suradnica_gsi(std::string* s, const char* index, double m) {
     // "-0.000" is zero; it carries no sign
     const char znamienko = t[0] == '-' && !cislice.empty() ? '-' : '+';
     if (cislice.size() > kDataGsi) cislice.erase(0, cislice.size() - kDataGsi);
-    slovo_gsi(s, std::string(index) + "..10", znamienko, cislice);
+    slovo_gsi(s, zaciatok, znamienko, cislice);
 }
 
-void blok_gsi(std::string* s, const obluk_riadok& r, unsigned long cislo_bloku) {
+// A coordinate or a length (m) in millimetres, information "..10".
+void suradnica_gsi(std::string* s, const char* index, double m) {
+    cislo_gsi(s, (std::string(index) + "..10").c_str(), m, 3);
+}
+
+void blok_gsi(std::string* s, const obluk_riadok& r, unsigned long cislo_bloku,
+              StlpceBodov stlpce) {
     s->push_back('*');
     std::string zaciatok = "11";
     pripis_d(&zaciatok, static_cast<int>((cislo_bloku - 1) % 9999 + 1), 4);
@@ -115,6 +146,11 @@ void blok_gsi(std::string* s, const obluk_riadok& r, unsigned long cislo_bloku) 
         if (c == ' ') c = '0';
     }
     slovo_gsi(s, zaciatok, '+', r.id);
+    if (stlpce.polarne) {
+        // Hz in 400 gon to 0.01 mgon; no direction to a point on the station
+        if (!r.polarne_chyba) cislo_gsi(s, "21..12", r.smer, 5);
+        suradnica_gsi(s, "32", r.dlzka);
+    }
     suradnica_gsi(s, "81", r.y);
     suradnica_gsi(s, "82", r.x);
     slovo_gsi(s, "71....", '+', r.kod);
@@ -124,7 +160,11 @@ void blok_gsi(std::string* s, const obluk_riadok& r, unsigned long cislo_bloku) 
 }  // namespace
 
 std::string ZapisovacBodov::hlavicka() const {
-    return format_ == FormatBodov::kCsv ? "id,zoznam,bod,stanicenie,usek,y,x,kod\n" : "";
+    if (format_ != FormatBodov::kCsv) return "";
+    std::string h = "id,zoznam,bod,stanicenie,usek,y,x,kod";
+    if (stlpce_.odsadenie) h += ",odsadenie";
+    if (stlpce_.polarne) h += ",smer,smernik,dlzka";
+    return h + "\n";
 }
 
 std::string ZapisovacBodov::zoznam(const std::vector<obluk_riadok>& riadky) {
@@ -132,13 +172,13 @@ std::string ZapisovacBodov::zoznam(const std::vector<obluk_riadok>& riadky) {
     for (const obluk_riadok& r : riadky) {
         switch (format_) {
             case FormatBodov::kCsv:
-                riadok_csv(&s, r);
+                riadok_csv(&s, r, stlpce_);
                 break;
             case FormatBodov::kTxt:
-                riadok_txt(&s, r);
+                riadok_txt(&s, r, stlpce_);
                 break;
             case FormatBodov::kGsi:
-                blok_gsi(&s, r, ++blokov_);
+                blok_gsi(&s, r, ++blokov_, stlpce_);
                 break;
         }
     }
@@ -157,13 +197,14 @@ SuborBodov::~SuborBodov() {
     if (subor_ != nullptr) std::fclose(subor_);
 }
 
-bool SuborBodov::otvor(const std::string& cesta, FormatBodov format, std::string* chyba) {
+bool SuborBodov::otvor(const std::string& cesta, FormatBodov format, std::string* chyba,
+                       StlpceBodov stlpce) {
     subor_ = std::fopen(cesta.c_str(), "w");
     if (subor_ == nullptr) {
         *chyba = dovod("nemozno vytvorit");
         return false;
     }
-    zapisovac_ = ZapisovacBodov(format);
+    zapisovac_ = ZapisovacBodov(format, stlpce);
     // Buffered: a file nobody could write to reports it with the first listing or at the end.
     const std::string h = zapisovac_.hlavicka();
     std::fwrite(h.data(), 1, h.size(), subor_);

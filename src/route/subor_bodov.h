@@ -10,7 +10,12 @@
 // name (A, TK, K, KT, B); stanicenie on the route (m); usek A-TK, TK-KT or KT-B; y, x (m); kod
 // the main point's name or OS.
 //
-// TXT, no header, a line per point, LF line ends: "id y x kod", single blanks.
+// Under --odsadenia the CSV gains the column odsadenie (m, signed, + right), under --stanovisko
+// the columns smer, smernik (gon, four decimals; empty for a point on the station) and dlzka
+// (m, on the ground), after the others and in this order.
+//
+// TXT, no header, a line per point, LF line ends: "id y x kod", single blanks; the same columns
+// added as in the CSV ("-" for an empty one).
 //
 // GSI-16, no header, a block per point, CR LF line ends: '*', then words of 24 characters,
 // each two digits of word index, four of information, a sign, 16 of data and a blank:
@@ -18,7 +23,10 @@
 //      aligned and filled with '0' (an id never begins with 0);
 //   81, 82 Y and X as typed in millimetres with their sign, information "..10" (entered, metre
 //      with the last digit 1 mm);
-//   71 the code, right aligned and filled with '0'.
+//   71 the code, right aligned and filled with '0';
+//   under --stanovisko, after word 11: 21 the direction from the backsight, Hz, in 400 gon
+//   with five decimals, information "..12" (entered, 400 gon), left out for a point on the
+//   station; 32 the horizontal distance on the ground in millimetres, "..10".
 #pragma once
 
 #include <cstdio>
@@ -34,6 +42,12 @@ const char* nazov_useku(int usek);
 
 enum class FormatBodov { kCsv, kTxt, kGsi };
 
+// The columns the options add; without them a file is as it always was.
+struct StlpceBodov {
+    bool odsadenie = false;  // --odsadenia: the offset from the axis
+    bool polarne = false;    // --stanovisko: direction, bearing and distance
+};
+
 // The format the file's extension names: .csv, .txt or .gsi in any case. False for any other
 // name (no extension, another one, or a name that is the extension alone, ".csv").
 bool format_podla_pripony(const std::string& cesta, FormatBodov* format);
@@ -41,7 +55,8 @@ bool format_podla_pripony(const std::string& cesta, FormatBodov* format);
 // The bytes of one points file, listing by listing; it counts the GSI blocks of its file.
 class ZapisovacBodov {
    public:
-    explicit ZapisovacBodov(FormatBodov format) : format_(format) {}
+    explicit ZapisovacBodov(FormatBodov format, StlpceBodov stlpce = {})
+        : format_(format), stlpce_(stlpce) {}
 
     // What the file begins with ("" for TXT and GSI).
     std::string hlavicka() const;
@@ -51,6 +66,7 @@ class ZapisovacBodov {
 
    private:
     FormatBodov format_;
+    StlpceBodov stlpce_;
     unsigned long blokov_ = 0;  // GSI blocks already written
 };
 
@@ -64,7 +80,8 @@ class SuborBodov {
 
     // Creates the file, or empties it, and starts it with the format's header. False when it
     // cannot be, with the reason in *chyba.
-    bool otvor(const std::string& cesta, FormatBodov format, std::string* chyba);
+    bool otvor(const std::string& cesta, FormatBodov format, std::string* chyba,
+               StlpceBodov stlpce = {});
 
     // Writes one listing's rows and hands them to the system.
     // False when writing failed, with the reason in *chyba.
