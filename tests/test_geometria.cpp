@@ -98,24 +98,25 @@ TEST(Vzdialenost, Pytagoras) {
 
 // Runs a check with the console bound to a memory stream and returns what it printed.
 template <typename F>
-std::string vypis_kontroly(F kontrola, int* vysledok) {
+std::string vypis_kontroly(F kontrola, bool* vysledok) {
     char* buf = nullptr;
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
-    konzola = Konzola{stdin, out, false};
-    *vysledok = kontrola();
-    vyprazdni();
+    {
+        Konzola konzola(stdin, out, false);
+        *vysledok = kontrola(konzola);
+        konzola.vyprazdni();
+    }
     std::fclose(out);
     std::string s(buf, velkost);
     std::free(buf);
-    konzola = Konzola{};
     return s;
 }
 
 struct Kontrola {
     const char* nazov;
-    int (*funkcia)();
-    int ocakavany;
+    bool (*funkcia)(Konzola&);
+    bool ocakavany;
     const char* vypis;
 };
 
@@ -123,7 +124,7 @@ class KontrolaTest : public ::testing::TestWithParam<Kontrola> {};
 
 TEST_P(KontrolaTest, VysledokASprava) {
     const Kontrola& k = GetParam();
-    int vysledok = -1;
+    bool vysledok = false;
     const std::string s = vypis_kontroly(k.funkcia, &vysledok);
     EXPECT_EQ(vysledok, k.ocakavany) << k.nazov;
     EXPECT_EQ(s, k.vypis) << k.nazov;
@@ -134,27 +135,35 @@ const char kIdenticke[] = "\nERROR: Boli zadane identicke body!";
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, KontrolaTest,
     ::testing::Values(
-        Kontrola{"kolinearne na jednom smere", [] { return kolinearita(0, 0, 1, 2, 2, 4); }, 1,
+        Kontrola{"kolinearne na jednom smere",
+                 [](Konzola& k) { return kolinearita(k, 0, 0, 1, 2, 2, 4); }, 1,
                  "smernikAB:   29.5167\tsmernikAC:    29.517ERROR: Zadane body su kolinearne!\n"},
-        Kontrola{"kolinearne 0 a 200", [] { return kolinearita(0, 0, 0, 10, 0, -10); }, 1,
+        Kontrola{"kolinearne 0 a 200",
+                 [](Konzola& k) { return kolinearita(k, 0, 0, 0, 10, 0, -10); }, 1,
                  "smernikAB:    0.0000\tsmernikAC:   200.000ERROR: Zadane body su kolinearne!\n"},
         // Regression: C on the prolongation of BA beyond A, off the axes, was missed because
         // 229.5167 - 200 rounds to another double than 29.5167.
-        Kontrola{"C za A mimo osi", [] { return kolinearita(0, 0, 1, 2, -1, -2); }, 1,
+        Kontrola{"C za A mimo osi", [](Konzola& k) { return kolinearita(k, 0, 0, 1, 2, -1, -2); },
+                 1,
                  "smernikAB:   29.5167\tsmernikAC:   229.517ERROR: Zadane body su kolinearne!\n"},
-        Kontrola{"nekolinearne", [] { return kolinearita(0, 0, 1, 2, -1, 3); }, 0, ""},
-        Kontrola{"rovnobezne 100 a 300", [] { return rovnobeznost(0, 0, 10, 0, 0, 5, -10, 5); }, 1,
+        Kontrola{"nekolinearne", [](Konzola& k) { return kolinearita(k, 0, 0, 1, 2, -1, 3); }, 0,
                  ""},
+        Kontrola{"rovnobezne 100 a 300",
+                 [](Konzola&) { return rovnobeznost(0, 0, 10, 0, 0, 5, -10, 5); }, 1, ""},
         // Regression: exactly opposite directions off the axes.
-        Kontrola{"protibezne mimo osi", [] { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -2); }, 1,
+        Kontrola{"protibezne mimo osi",
+                 [](Konzola&) { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -2); }, 1, ""},
+        Kontrola{"roznobezne", [](Konzola&) { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -3); }, 0,
                  ""},
-        Kontrola{"roznobezne", [] { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -3); }, 0, ""},
-        Kontrola{"2b identicke", [] { return identita_2b(1, 2, 1, 2); }, 1, kIdenticke},
-        Kontrola{"2b rozne v X", [] { return identita_2b(1, 2, 1, 3); }, 0, ""},
-        Kontrola{"3b A = C", [] { return identita_3b(1, 1, 5, 5, 1, 1); }, 1, kIdenticke},
-        Kontrola{"3b vsetky rovnake (sprava raz)", [] { return identita_3b(1, 1, 1, 1, 1, 1); }, 1,
+        Kontrola{"2b identicke", [](Konzola& k) { return identita_2b(k, 1, 2, 1, 2); }, 1,
                  kIdenticke},
-        Kontrola{"3b C = B", [] { return identita_3b(0, 0, 5, 5, 5, 5); }, 1, kIdenticke},
-        Kontrola{"3b rozne", [] { return identita_3b(0, 0, 5, 5, 5, 6); }, 0, ""}));
+        Kontrola{"2b rozne v X", [](Konzola& k) { return identita_2b(k, 1, 2, 1, 3); }, 0, ""},
+        Kontrola{"3b A = C", [](Konzola& k) { return identita_3b(k, 1, 1, 5, 5, 1, 1); }, 1,
+                 kIdenticke},
+        Kontrola{"3b vsetky rovnake (sprava raz)",
+                 [](Konzola& k) { return identita_3b(k, 1, 1, 1, 1, 1, 1); }, 1, kIdenticke},
+        Kontrola{"3b C = B", [](Konzola& k) { return identita_3b(k, 0, 0, 5, 5, 5, 5); }, 1,
+                 kIdenticke},
+        Kontrola{"3b rozne", [](Konzola& k) { return identita_3b(k, 0, 0, 5, 5, 5, 6); }, 0, ""}));
 
 }  // namespace

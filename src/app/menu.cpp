@@ -62,29 +62,29 @@ const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
 const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 
 // One row of the key table for each curve key.
-int pripad_klavesu(int klaves, HlavnePrvky& h, bool* je_pripad) {
+int pripad_klavesu(Konzola& konzola, int klaves, HlavnePrvky& h, bool* je_pripad) {
     *je_pripad = true;
     switch (klaves) {
         case '1':
-            return pripad1(h);
+            return pripad1(konzola, h);
         case '2':
-            return pripad2(h);
+            return pripad2(konzola, h);
         case '3':
-            return pripad3(h);
+            return pripad3(konzola, h);
         case '4':
-            return pripad4(h);
+            return pripad4(konzola, h);
         case '5':
-            return pripad5(h);
+            return pripad5(konzola, h);
         case '6':
-            return pripad6(h);
+            return pripad6(konzola, h);
         case '7':
-            return pripad7(h);
+            return pripad7(konzola, h);
         case '8':
-            return pripad8(h);
+            return pripad8(konzola, h);
         case '9':
-            return pripad9(h);
+            return pripad9(konzola, h);
         case '0':
-            return pripad0(h);
+            return pripad0(konzola, h);
         default:
             *je_pripad = false;
             return 0;
@@ -93,21 +93,21 @@ int pripad_klavesu(int klaves, HlavnePrvky& h, bool* je_pripad) {
 
 // A case that solved its curve from huge values may have overflowed on the way; such a curve
 // is refused instead of printing "inf" and "nan" in the results and the detail points.
-bool pretecenie_krivky(const HlavnePrvky& h) {
-    return pretecenie({h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS,
-                       h.xS, h.yK, h.xK, h.smernikSTK}) != 0;
+bool pretecenie_krivky(Konzola& konzola, const HlavnePrvky& h) {
+    return pretecenie(konzola, {h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t,
+                                h.yS, h.xS, h.yK, h.xK, h.smernikSTK});
 }
 
-void hlavna_slucka(Relacia& relacia) {
+void hlavna_slucka(Konzola& konzola, Relacia& relacia) {
     for (;;) {
-        const int c = citaj_pismeno();
+        const int c = konzola.citaj_pismeno();
         bool je_pripad = false;
         // A case computes into a curve of its own; the session takes it over only when it is
         // complete, so nothing of a failed case is ever shown or used.
         HlavnePrvky novy;
-        const int vysledok = pripad_klavesu(c, novy, &je_pripad);
+        const int vysledok = pripad_klavesu(konzola, c, novy, &je_pripad);
         if (je_pripad) {
-            relacia.OK = vysledok == 1 && !pretecenie_krivky(novy) ? 1 : 0;
+            relacia.OK = vysledok == 1 && !pretecenie_krivky(konzola, novy) ? 1 : 0;
             if (relacia.OK == 1) relacia.hlavne_prvky = novy;
             continue;
         }
@@ -116,57 +116,57 @@ void hlavna_slucka(Relacia& relacia) {
                 // One solved curve serves one run of the stake-out.
                 if (relacia.OK == 1) {
                     relacia.OK = 0;
-                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni);
+                    podrobne_body(konzola, relacia.hlavne_prvky, relacia.po_vytyceni);
                 }
                 break;
             case 'd':
-                drobnosti();
+                drobnosti(konzola);
                 break;
             case 's':
-                schema();
+                schema(konzola);
                 relacia.OK = 0;
                 break;
             case 'u':
-                uvod();
+                uvod(konzola);
                 relacia.OK = 0;
                 break;
             case 'k':
                 return;
             default:
                 if (relacia.OK == 1) {
-                    vysledky(relacia.hlavne_prvky);
-                    pauza();
-                    vypis("%s", kNavod);
+                    vysledky(konzola, relacia.hlavne_prvky);
+                    konzola.pauza();
+                    konzola.vypis("%s", kNavod);
                 }
-                ponuka(1);
+                ponuka(konzola, 1);
         }
     }
 }
 
 }  // namespace
 
-void ponuka(int x) {
+void ponuka(Konzola& konzola, int x) {
     if (x == 1) {
-        vypis("%s", kHlavnaPonuka);
+        konzola.vypis("%s", kHlavnaPonuka);
     } else {
-        ponuka_drobnosti();
+        ponuka_drobnosti(konzola);
     }
 }
 
-void uvod() {
-    vypis("%s", kUvod);
-    pauza();
+void uvod(Konzola& konzola) {
+    konzola.vypis("%s", kUvod);
+    konzola.pauza();
 }
 
-void vysledky(const HlavnePrvky& h) {
+void vysledky(Konzola& konzola, const HlavnePrvky& h) {
     static constexpr Predloha kVysledky(
         "\nVYSLEDKY:\n\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n"
         "\t uhol tau : %8.4lfg \t TK [ %11.3lf, %11.3lf ]\n"
         "\t polomer r: %8.3lfm  \t KT [ %11.3lf, %11.3lf ]\n"
         "\t dotycnica t:%8.3lfm \t  S [ %11.3lf, %11.3lf ]\n"
         "\t                      \t  K [ %11.3lf, %11.3lf ]\n");
-    vypis<kVysledky>(h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS, h.xS,
-                     h.yK, h.xK);
+    konzola.vypis<kVysledky>(h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t,
+                             h.yS, h.xS, h.yK, h.xK);
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
@@ -175,24 +175,24 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia) {
-    konzola = Konzola{vstup, vystup, interaktivny};
+    Konzola konzola(vstup, vystup, interaktivny);
     // The factor holds for this session only; whatever computes after it gets the default.
     struct Uhly {
         explicit Uhly(bool presne) { zvol_uhly(presne); }
         ~Uhly() { zvol_uhly(false); }
     } uhly(relacia.presne);
     int kod = 0;
-    vypis("%s", kUvitanie);
-    ponuka(1);
+    konzola.vypis("%s", kUvitanie);
+    ponuka(konzola, 1);
     try {
-        hlavna_slucka(relacia);
-        vypis("%s", kZaver);
+        hlavna_slucka(konzola, relacia);
+        konzola.vypis("%s", kZaver);
     } catch (const KoniecVstupu&) {
-        vypis("%s", kZaver);
+        konzola.vypis("%s", kZaver);
     } catch (const UkonciProgram& u) {
         kod = u.kod;
     }
-    vyprazdni();
+    konzola.vyprazdni();
     return kod;
 }
 

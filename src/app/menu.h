@@ -5,6 +5,7 @@
 
 #include "app/relacia.h"
 #include "geometry/hlavne_prvky.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 
@@ -18,12 +19,12 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny);
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia);
 
 // x = 1: the main menu; any other value: the menu of the small computations.
-void ponuka(int x);
+void ponuka(Konzola& konzola, int x);
 
 // The introduction text, then one character read and discarded.
-void uvod();
+void uvod(Konzola& konzola);
 
 // The results block of a solved curve.
-void vysledky(const HlavnePrvky& h);
+void vysledky(Konzola& konzola, const HlavnePrvky& h);
 
 }  // namespace obluk

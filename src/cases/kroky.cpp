@@ -8,8 +8,9 @@
 
 namespace obluk {
 
-bool vrchol_dotycnic(HlavnePrvky& h, double y1, double x1, double y2, double x2, double y3,
-                     double x3, double y4, double x4, double* smernik1, double* smernik2) {
+bool vrchol_dotycnic(Konzola& konzola, HlavnePrvky& h, double y1, double x1, double y2, double x2,
+                     double y3, double x3, double y4, double x4, double* smernik1,
+                     double* smernik2) {
     *smernik1 = smernik(y1, x1, y2, x2);
     *smernik2 = smernik(y3, x3, y4, x4);
     h.alfa = smer(*smernik2 - *smernik1);
@@ -17,7 +18,7 @@ bool vrchol_dotycnic(HlavnePrvky& h, double y1, double x1, double y2, double x2,
     // millimetre or two; surveyors' checks expect exactly this choice.
     if (rovnobeznost(y1, x1, y2, x2, y3, x3, y4, x4) ||
         !pretinanie(y1, x1, *smernik1, y4, x4, opacny_smernik(*smernik2), &h.yVB, &h.xVB)) {
-        vypis("\nERROR: Dotycnice su rovnobezne!\n");
+        konzola.vypis("\nERROR: Dotycnice su rovnobezne!\n");
         return false;
     }
     return true;

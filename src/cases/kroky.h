@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/hlavne_prvky.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 
@@ -11,8 +12,9 @@ namespace obluk {
 // vertex h.VB: t1 through point 1 with smernik1 cut with t2 through point 4 with its opposite
 // bearing. Returns false after printing the parallel message (tangents in the same or the
 // opposite direction, compared exactly). Keys 1, 2 and 4.
-bool vrchol_dotycnic(HlavnePrvky& h, double y1, double x1, double y2, double x2, double y3,
-                     double x3, double y4, double x4, double* smernik1, double* smernik2);
+bool vrchol_dotycnic(Konzola& konzola, HlavnePrvky& h, double y1, double x1, double y2, double x2,
+                     double y3, double x3, double y4, double x4, double* smernik1,
+                     double* smernik2);
 
 // Which sense of turn a deflection of exactly 200 gon (a half circle) gets: the keys differ on
 // purpose, each names its choice.

@@ -18,14 +18,14 @@
 
 namespace obluk {
 
-int pripad0(HlavnePrvky& h) {
+int pripad0(Konzola& konzola, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov 1 a 2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodu KT:\n", {&h.yKT, &h.xKT});
-    if (identita_3b(y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
-    if (kolinearita(y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
-    citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1 a 2 - t1:\n", {&y1, &x1, &y2, &x2});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu KT:\n", {&h.yKT, &h.xKT});
+    if (identita_3b(konzola, y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
+    if (kolinearita(konzola, y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
+    konzola.citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
 
     const double smernik1 = smernik(y1, x1, y2, x2);
     const double d = smernik(y1, x1, h.yKT, h.xKT) - smernik1;
@@ -42,7 +42,7 @@ int pripad0(HlavnePrvky& h) {
     // the diameter would make the arc a half circle with no vertex.
     const double hKT = vzdialenost(h.yKT, h.xKT, yM, xM);
     if (!(hKT / 2 < h.r)) {
-        vypis("\nERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n");
+        konzola.vypis("\nERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n");
         return 0;
     }
     // Near the minimum h - r is exact, so the value under the root cannot round below zero.

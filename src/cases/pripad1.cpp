@@ -17,17 +17,18 @@
 
 namespace obluk {
 
-int pripad1(HlavnePrvky& h) {
+int pripad1(Konzola& konzola, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_2b(y1, x1, y2, x2)) return 0;
-    if (identita_2b(y3, x3, y4, x4)) return 0;
-    citaj_cisla("zadaj polomer[m]:\n", {&h.r});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return 0;
+    if (identita_2b(konzola, y3, x3, y4, x4)) return 0;
+    konzola.citaj_cisla("zadaj polomer[m]:\n", {&h.r});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    if (!vrchol_dotycnic(konzola, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
+        return 0;
     // With the raw deflection: from 200 gon on the tangent is negative, hence fabs.
     h.t = std::fabs(std::tan(h.alfa / ro2()) * h.r);
     rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);

@@ -18,22 +18,23 @@
 
 namespace obluk {
 
-int pripad2(HlavnePrvky& h) {
+int pripad2(Konzola& konzola, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_2b(y1, x1, y2, x2)) return 0;
-    if (identita_2b(y3, x3, y4, x4)) return 0;
-    citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return 0;
+    if (identita_2b(konzola, y3, x3, y4, x4)) return 0;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    if (!vrchol_dotycnic(konzola, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
+        return 0;
     h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
-    if (pretecenie({h.t})) return 0;
+    if (pretecenie(konzola, {h.t})) return 0;
     // A TK in the vertex has no direction to it and would give a curve of radius 0.
     if (h.t == 0) {
-        vypis("\nERROR: Bod TK lezi vo vrchole VB!\n");
+        konzola.vypis("\nERROR: Bod TK lezi vo vrchole VB!\n");
         return 0;
     }
 
@@ -42,15 +43,16 @@ int pripad2(HlavnePrvky& h) {
     const double omega = min_uhol(smernik(h.yTK, h.xTK, h.yVB, h.xVB) - smernik1);
     const double odchylkaTK = std::sin(omega / ro()) * h.t;
     if (!(odchylkaTK < 0.01)) {
-        vypis("\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
-              odchylkaTK * 100);
+        konzola.vypis(
+            "\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
+            odchylkaTK * 100);
         return 0;
     }
     if (omega > 100) {
-        vypis("\nERROR: Bod TK lezi za VB!");
+        konzola.vypis("\nERROR: Bod TK lezi za VB!");
         return 0;
     }
-    vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
+    konzola.vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
 
     rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     orientacia_z_odklonu(h, Polkruh::vlavo);

@@ -22,25 +22,25 @@ namespace obluk {
 
 namespace {
 
-void sprava_rovnobezne() {
-    vypis("\nERROR: Niektore dotycnice su rovnobezne!\n");
+void sprava_rovnobezne(Konzola& konzola) {
+    konzola.vypis("\nERROR: Niektore dotycnice su rovnobezne!\n");
 }
-void sprava_priebeh() {
-    vypis("\nERROR: Priebeh dotycnic je nepripustny!\n");
+void sprava_priebeh(Konzola& konzola) {
+    konzola.vypis("\nERROR: Priebeh dotycnic je nepripustny!\n");
 }
 
 }  // namespace
 
-int pripad3(HlavnePrvky& h) {
+int pripad3(Konzola& konzola, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
     double y5 = 0, x5 = 0, y6 = 0, x6 = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    citaj_cisla("zadaj suradnice Y,X bodov 5,6 - t3:\n", {&y5, &x5, &y6, &x6});
-    if (identita_2b(y1, x1, y2, x2)) return 0;
-    if (identita_2b(y3, x3, y4, x4)) return 0;
-    if (identita_2b(y5, x5, y6, x6)) return 0;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 5,6 - t3:\n", {&y5, &x5, &y6, &x6});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return 0;
+    if (identita_2b(konzola, y3, x3, y4, x4)) return 0;
+    if (identita_2b(konzola, y5, x5, y6, x6)) return 0;
 
     const double smernik1 = smernik(y1, x1, y2, x2);
     const double smernik2 = smernik(y3, x3, y4, x4);
@@ -51,7 +51,7 @@ int pripad3(HlavnePrvky& h) {
     if (rovnobeznost(y1, x1, y2, x2, y3, x3, y4, x4) ||
         rovnobeznost(y3, x3, y4, x4, y5, x5, y6, x6) ||
         rovnobeznost(y1, x1, y2, x2, y5, x5, y6, x6)) {
-        sprava_rovnobezne();
+        sprava_rovnobezne(konzola);
         return 0;
     }
 
@@ -59,7 +59,7 @@ int pripad3(HlavnePrvky& h) {
     double alfa1 = smer(smernik2 - smernik1);
     double alfa2 = smer(smernik3 - smernik2);
     if ((alfa1 > 200 && alfa2 < 200) || (alfa1 < 200 && alfa2 > 200)) {
-        sprava_priebeh();
+        sprava_priebeh(konzola);
         return 0;
     }
 
@@ -67,14 +67,14 @@ int pripad3(HlavnePrvky& h) {
     if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &yVB1, &xVB1) ||
         !pretinanie(y3, x3, smernik2, y6, x6, smernik3_dop, &yVB2, &xVB2) ||
         !pretinanie(y1, x1, smernik1, y6, x6, smernik3_dop, &yVB, &xVB)) {
-        sprava_rovnobezne();
+        sprava_rovnobezne(konzola);
         return 0;
     }
     // With VB2 behind VB1 no route runs t1, t2, t3 in this order: the circle found would lie
     // on the outer side of t1 and TK would not lie on t1.
     const double vb1_vb2 = vzdialenost(yVB1, xVB1, yVB2, xVB2);
     if (vb1_vb2 > 0 && min_uhol(smernik(yVB1, xVB1, yVB2, xVB2) - smernik2) > 100) {
-        sprava_priebeh();
+        sprava_priebeh(konzola);
         return 0;
     }
 

@@ -19,31 +19,32 @@
 
 namespace obluk {
 
-int pripad4(HlavnePrvky& h) {
+int pripad4(Konzola& konzola, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0, yA = 0, xA = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_2b(y1, x1, y2, x2)) return 0;
-    if (identita_2b(y3, x3, y4, x4)) return 0;
-    citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return 0;
+    if (identita_2b(konzola, y3, x3, y4, x4)) return 0;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
+    if (!vrchol_dotycnic(konzola, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
+        return 0;
     orientacia_z_odklonu(h, Polkruh::vlavo);
     h.tau = 200 - h.alfa;
 
     // A in the vertex has no direction from it and would give a curve of radius 0.
     const double a = vzdialenost(h.yVB, h.xVB, yA, xA);
     if (a == 0) {
-        vypis("\nERROR: Bod A lezi vo vrchole VB!\n");
+        konzola.vypis("\nERROR: Bod A lezi vo vrchole VB!\n");
         return 0;
     }
     // The angle between the bisector (pointing into the curve) and the direction VB to A.
     const double smernik_osi = smernik2 + h.Q * h.tau / 2;
     const double beta = min_uhol(smernik_osi - smernik(h.yVB, h.xVB, yA, xA));
     if (h.tau / 2 < beta) {
-        vypis("\nERROR: Bod A lezi mimo! \n");
+        konzola.vypis("\nERROR: Bod A lezi mimo! \n");
         return 0;
     }
 

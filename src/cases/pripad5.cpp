@@ -17,27 +17,27 @@
 
 namespace obluk {
 
-int pripad5(HlavnePrvky& h) {
-    citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
-    if (identita_2b(h.yTK, h.xTK, h.yKT, h.xKT)) return 0;
-    citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
+int pripad5(Konzola& konzola, HlavnePrvky& h) {
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
+    if (identita_2b(konzola, h.yTK, h.xTK, h.yKT, h.xKT)) return 0;
+    konzola.citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
 
     const double d = vzdialenost(h.yTK, h.xTK, h.yKT, h.xKT);
-    if (pretecenie({d})) return 0;
+    if (pretecenie(konzola, {d})) return 0;
     // A circle of radius d/2 or less cannot reach both ends of the chord; equality (a half
     // circle) is refused too, since its tangents never meet.
     if (!(d / 2 < h.r)) {
-        vypis("d/2:%5.1lf  r:%5.1lf", d / 2, h.r);
-        vypis("\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum { d(TK,KT)/2 }\n");
+        konzola.vypis("d/2:%5.1lf  r:%5.1lf", d / 2, h.r);
+        konzola.vypis("\nERROR: Hodnota polomeru nedosahuje konstrukcne minimum { d(TK,KT)/2 }\n");
         return 0;
     }
 
     // The question is asked once; the line end left over from the radius and any other
     // character are passed over until p or l arrives.
     h.Q = 0;
-    vypis("zadaj orientaciu trasy -> [p]ravo- ci [l]avotociva?");
+    konzola.vypis("zadaj orientaciu trasy -> [p]ravo- ci [l]avotociva?");
     while (h.Q == 0) {
-        const int c = citaj_pismeno();
+        const int c = konzola.citaj_pismeno();
         if (c == 'l') {
             h.Q = -1;
         } else if (c == 'p') {

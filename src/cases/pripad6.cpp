@@ -13,29 +13,29 @@
 
 namespace obluk {
 
-int pripad6(HlavnePrvky& h) {
+int pripad6(Konzola& konzola, HlavnePrvky& h) {
     double yA = 0, xA = 0, yB = 0, xB = 0, yC = 0, xC = 0;
 
-    citaj_cisla("Zadaj suradnice Y,X bodov A,B,C:\n", {&yA, &xA, &yB, &xB, &yC, &xC});
-    if (identita_2b(yA, xA, yB, xB)) return 0;
-    if (identita_2b(yA, xA, yC, xC)) return 0;
-    if (identita_2b(yB, xB, yC, xC)) return 0;
-    if (kolinearita(yA, xA, yB, xB, yC, xC)) return 0;
+    konzola.citaj_cisla("Zadaj suradnice Y,X bodov A,B,C:\n", {&yA, &xA, &yB, &xB, &yC, &xC});
+    if (identita_2b(konzola, yA, xA, yB, xB)) return 0;
+    if (identita_2b(konzola, yA, xA, yC, xC)) return 0;
+    if (identita_2b(konzola, yB, xB, yC, xC)) return 0;
+    if (kolinearita(konzola, yA, xA, yB, xB, yC, xC)) return 0;
 
     // Points that pass the checks by a hair (B and C a few units of the last digit apart, or
     // off one line by as little) can give the two bisectors the very same slope: then they
     // have no intersection, and the centre is left as it was.
     if (!stred_kruznice(yA, xA, yB, xB, yC, xC, &h.yS, &h.xS)) {
-        vypis("\nERROR: Kruznicu cez zadane body nemozno urcit!\n");
+        konzola.vypis("\nERROR: Kruznicu cez zadane body nemozno urcit!\n");
         return 0;
     }
     h.r = vzdialenost(h.yS, h.xS, yA, xA);
-    if (pretecenie({h.r, h.yS, h.xS})) return 0;
+    if (pretecenie(konzola, {h.r, h.yS, h.xS})) return 0;
 
-    vypis("\nVysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
+    konzola.vypis("\nVysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
     // The line end after the six numbers; without this pause it would bring the menu at once
     // and push the result off the screen.
-    pauza();
+    konzola.pauza();
     return 0;
 }
 

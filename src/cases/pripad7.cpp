@@ -17,19 +17,19 @@
 
 namespace obluk {
 
-int pripad7(HlavnePrvky& h) {
+int pripad7(Konzola& konzola, HlavnePrvky& h) {
     double yA = 0, xA = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
-    citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
-    if (identita_3b(h.yTK, h.xTK, h.yKT, h.xKT, yA, xA)) return 0;
-    if (kolinearita(h.yTK, h.xTK, h.yKT, h.xKT, yA, xA)) return 0;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
+    if (identita_3b(konzola, h.yTK, h.xTK, h.yKT, h.xKT, yA, xA)) return 0;
+    if (kolinearita(konzola, h.yTK, h.xTK, h.yKT, h.xKT, yA, xA)) return 0;
 
     // Points that pass the checks by a hair (two of them a few units of the last digit apart,
     // or off one line by as little) can give the two bisectors the very same slope: then they
     // have no intersection, and the centre is left as it was.
     if (!stred_kruznice(h.yTK, h.xTK, yA, xA, h.yKT, h.xKT, &h.yS, &h.xS)) {
-        vypis("\nERROR: Kruznicu cez zadane body nemozno urcit!\n");
+        konzola.vypis("\nERROR: Kruznicu cez zadane body nemozno urcit!\n");
         return 0;
     }
     h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);

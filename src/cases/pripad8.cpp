@@ -19,50 +19,50 @@
 
 namespace obluk {
 
-int pripad8(HlavnePrvky& h) {
+int pripad8(Konzola& konzola, HlavnePrvky& h) {
     double y2 = 0, x2 = 0, yA = 0, xA = 0;
     int c = 0;
 
     h.Q = 1;
-    citaj_cisla("zadaj suradnice Y,X bodov TK a 2 - t1:\n", {&h.yTK, &h.xTK, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
-    if (identita_3b(h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
-    if (kolinearita(h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a 2 - t1:\n", {&h.yTK, &h.xTK, &y2, &x2});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
+    if (identita_3b(konzola, h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
+    if (kolinearita(konzola, h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
 
     // Only the line t1 matters here, not on which side of TK point 2 lies.
     if (!pretinanie(h.yTK, h.xTK, smer(smernik(h.yTK, h.xTK, y2, x2) + 100), (h.yTK + yA) / 2,
                     (h.xTK + xA) / 2, smer(smernik(h.yTK, h.xTK, yA, xA) + 100), &h.yS, &h.xS)) {
         // A a hair off t1: its bearing from TK differs from t1's by less than adding 100 gon
         // keeps, so the two normals coincide and no circle through A touches t1 at TK.
-        vypis("ERROR: Zadane body su kolinearne!\n");
+        konzola.vypis("ERROR: Zadane body su kolinearne!\n");
         return 0;
     }
     h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
-    if (pretecenie({h.r, h.yS, h.xS})) return 0;
+    if (pretecenie(konzola, {h.r, h.yS, h.xS})) return 0;
 
-    vypis(
+    konzola.vypis(
         "\nKompletny vypocet si vyzaduje dalsi parameter.\n"
         "Chces zadat uhol (a)lfa, (t)au, alebo (p)okracovat?\n");
     while (c != 'a' && c != 't') {
         // The first character is as a rule the line end left after A; it is skipped like
         // every other character that is not an answer.
-        c = citaj_pismeno();
+        c = konzola.citaj_pismeno();
         if (c == 'a') {
-            citaj_cisla("zadaj uhol alfa { v int(0,200) }:\n", {&h.alfa});
+            konzola.citaj_cisla("zadaj uhol alfa { v int(0,200) }:\n", {&h.alfa});
             if (h.alfa <= 0 || h.alfa >= 200) {
-                vypis("ERROR: Hodnota mimo interval!\n");
+                konzola.vypis("ERROR: Hodnota mimo interval!\n");
                 return 0;
             }
             h.tau = 200 - h.alfa;
         } else if (c == 't') {
-            citaj_cisla("zadaj uhol tau { v int(0,200) }:\n", {&h.tau});
+            konzola.citaj_cisla("zadaj uhol tau { v int(0,200) }:\n", {&h.tau});
             if (h.tau <= 0 || h.tau >= 200) {
-                vypis("ERROR: Hodnota mimo interval!\n");
+                konzola.vypis("ERROR: Hodnota mimo interval!\n");
                 return 0;
             }
             h.alfa = 200 - h.tau;
         } else if (c == 'p') {
-            vypis("Vysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
+            konzola.vypis("Vysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
             return 0;
         }
     }

@@ -27,16 +27,16 @@ const char kVseobecnePodmienky[] = "ERROR: Poloha bodu A nevyhovuje vseobecnym p
 
 }  // namespace
 
-int pripad9(HlavnePrvky& h) {
+int pripad9(Konzola& konzola, HlavnePrvky& h) {
     double yA = 0, xA = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
-    citaj_cisla("zadaj suradnice Y,X bodov TK a A:\n", {&h.yTK, &h.xTK, &yA, &xA});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_3b(h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
-    if (identita_2b(h.yTK, h.xTK, yA, xA)) return 0;
-    if (kolinearita(h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a A:\n", {&h.yTK, &h.xTK, &yA, &xA});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
+    if (identita_3b(konzola, h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
+    if (identita_2b(konzola, h.yTK, h.xTK, yA, xA)) return 0;
+    if (kolinearita(konzola, h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
     if (rovnobeznost(h.yTK, h.xTK, yA, xA, y3, x3, y4, x4)) {
-        vypis("%s", kNevhodneUmiestneny);
+        konzola.vypis("%s", kNevhodneUmiestneny);
         return 0;
     }
 
@@ -46,14 +46,14 @@ int pripad9(HlavnePrvky& h) {
     // The bearings passed the exact test, yet two that differ by a few units of the last digit
     // can still give one slope: then TK-A is parallel to t2 as far as the arithmetic goes.
     if (!pretinanie(h.yTK, h.xTK, smernikTKA, y4, x4, smernik2, &yM, &xM)) {
-        vypis("%s", kNevhodneUmiestneny);
+        konzola.vypis("%s", kNevhodneUmiestneny);
         return 0;
     }
     const double a = vzdialenost(h.yTK, h.xTK, yM, xM);
     const double b = vzdialenost(yA, xA, yM, xM);
     // A must lie between TK and M; A at M itself, on t2, still passes.
     if (vzdialenost(h.yTK, h.xTK, yA, xA) > a || a < b) {
-        vypis("ERROR: Bod A lezi mimo!\n");
+        konzola.vypis("ERROR: Bod A lezi mimo!\n");
         return 0;
     }
 
@@ -64,7 +64,7 @@ int pripad9(HlavnePrvky& h) {
                     smer(smernikTKA + 100), &h.yS, &h.xS)) {
         // The normals of t2 and of TK-A coincide in slope: TK-A is parallel to t2 once 100 gon
         // are added, though the bearings themselves differed.
-        vypis("%s", kNevhodneUmiestneny);
+        konzola.vypis("%s", kNevhodneUmiestneny);
         return 0;
     }
     h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
@@ -72,14 +72,14 @@ int pripad9(HlavnePrvky& h) {
     // no vertex, which is the position the next check refuses when VB comes out far away.
     if (!pretinanie(h.yTK, h.xTK, smer(h.smernikSTK + 100), h.yKT, h.xKT, smernik2, &h.yVB,
                     &h.xVB)) {
-        vypis("%s", kVseobecnePodmienky);
+        konzola.vypis("%s", kVseobecnePodmienky);
         return 0;
     }
     // For a proper curve the chord midpoint lies between S and VB.
     const double dS = vzdialenost(h.yVB, h.xVB, h.yS, h.xS);
     const double dM = vzdialenost(h.yVB, h.xVB, (h.yTK + h.yKT) / 2, (h.xTK + h.xKT) / 2);
     if (dS < dM) {
-        vypis("%s", kVseobecnePodmienky);
+        konzola.vypis("%s", kVseobecnePodmienky);
         return 0;
     }
 

@@ -35,15 +35,15 @@ void bod(int x, int y) {
 
 }  // namespace
 
-void schema() {
+void schema(Konzola& konzola) {
     int gdriver = 0;  // detect the hardware
     int gmode = 0;
     initgraph(&gdriver, &gmode, "");
     const int errorcode = graphresult();
     if (errorcode != grafika_ok) {
-        vypis("Graphics error: %s\n", grapherrormsg(errorcode));
-        vypis("Press any key to halt:");
-        vyprazdni();
+        konzola.vypis("Graphics error: %s\n", grapherrormsg(errorcode));
+        konzola.vypis("Press any key to halt:");
+        konzola.vyprazdni();
         getch();
         throw UkonciProgram{1};
     }

@@ -2,10 +2,12 @@
 
 namespace obluk {
 
+class Konzola;
+
 // Key s: the animated schematic of a circular curve in a graphics window; back to the console
 // after one key pressed in the window. When graphics cannot start it prints why, waits for a
 // key typed at the terminal and ends the program with status 1 (UkonciProgram).
-void schema();
+void schema(Konzola& konzola);
 
 // One line in the current colour from (x, y), uhol degrees counter-clockwise as seen from the
 // screen's +x direction, dlzka pixels long; its ends are truncated to whole pixels.

@@ -69,14 +69,12 @@ bool su_kolinearne(double yA, double xA, double yB, double xB, double yC, double
            *smernikAB == smernik(yC, xC, yA, xA);
 }
 
-int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
-                 double xD) {
+bool rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
+                  double xD) {
     const double smernikAB = smernik(yA, xA, yB, xB);
     const double smernikCD = smernik(yC, xC, yD, xD);
     return smernikAB == smernikCD || smernikAB == opacny_smernik(smernikCD) ||
-                   smernikAB == smernik(yD, xD, yC, xC)
-               ? 1
-               : 0;
+           smernikAB == smernik(yD, xD, yC, xC);
 }
 
 bool su_identicke(double yA, double xA, double yB, double xB) {

@@ -53,9 +53,9 @@ double vzdialenost(double Y1, double X1, double Y2, double X2);
 bool su_kolinearne(double yA, double xA, double yB, double xB, double yC, double xC,
                    double* smernikAB, double* smernikAC);
 
-// 1 when line AB is parallel to line CD, in the same or the opposite direction; prints nothing.
-int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
-                 double xD);
+// True when line AB is parallel to line CD, in the same or the opposite direction.
+bool rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
+                  double xD);
 
 // True when A and B are the same point (both coordinates exactly equal).
 bool su_identicke(double yA, double xA, double yB, double xB);

@@ -52,87 +52,87 @@ bool pretinaju_sa(double s1, double s2) {
     return sinus >= kRovnobezneRad;
 }
 
-void sprava_rovnobezne() {
-    vypis("\nERROR: Zadane priamky su rovnobezne, nepretinaju sa!");
+void sprava_rovnobezne(Konzola& konzola) {
+    konzola.vypis("\nERROR: Zadane priamky su rovnobezne, nepretinaju sa!");
 }
 
 // The intersection of the two lines and its printout, or the refusal when they do not meet.
-void vypis_priesecnik(double y1, double x1, double smernik1, double y2, double x2,
+void vypis_priesecnik(Konzola& konzola, double y1, double x1, double smernik1, double y2, double x2,
                       double smernik2) {
     double y3 = 0, x3 = 0;
     if (!pretinaju_sa(smernik1, smernik2) ||
         !pretinanie(y1, x1, smernik1, y2, x2, smernik2, &y3, &x3)) {
-        sprava_rovnobezne();
+        sprava_rovnobezne(konzola);
         return;
     }
-    if (pretecenie({y3, x3})) return;
-    vypis("\ntreti bod: Y = %10.3lf   X = %11.3lf\n", y3, x3);
+    if (pretecenie(konzola, {y3, x3})) return;
+    konzola.vypis("\ntreti bod: Y = %10.3lf   X = %11.3lf\n", y3, x3);
 }
 
-void smernik_a_dlzka() {
+void smernik_a_dlzka(Konzola& konzola) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
-    citaj_cisla("zadaj suradnice Y,X bodov 1 a 2:\n", {&y1, &x1, &y2, &x2});
-    if (identita_2b(y1, x1, y2, x2)) return;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1 a 2:\n", {&y1, &x1, &y2, &x2});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return;
     const double dlzka = vzdialenost(y1, x1, y2, x2);
-    if (pretecenie({dlzka})) return;
-    vypis("\nsmernik12:%8.4lfg\ndlzka:%8.3lfm\n", smernik(y1, x1, y2, x2), dlzka);
+    if (pretecenie(konzola, {dlzka})) return;
+    konzola.vypis("\nsmernik12:%8.4lfg\ndlzka:%8.3lfm\n", smernik(y1, x1, y2, x2), dlzka);
 }
 
-void polarny_bod() {
+void polarny_bod(Konzola& konzola) {
     double y1 = 0, x1 = 0, pom1 = 0, pom3 = 0;
-    citaj_cisla("zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n",
-                {&y1, &x1, &pom1, &pom3});
+    konzola.citaj_cisla("zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n",
+                        {&y1, &x1, &pom1, &pom3});
     double y2 = 0, x2 = 0;
     rajon(y1, x1, pom1, pom3, &y2, &x2);
-    if (pretecenie({y2, x2})) return;
-    vypis("\nkoncovy bod 2: Y = %10.3lf   X = %11.3lf\n", y2, x2);
+    if (pretecenie(konzola, {y2, x2})) return;
+    konzola.vypis("\nkoncovy bod 2: Y = %10.3lf   X = %11.3lf\n", y2, x2);
 }
 
-void pretinanie_zo_smernikov() {
+void pretinanie_zo_smernikov(Konzola& konzola) {
     double y1 = 0, x1 = 0, pom1 = 0, y2 = 0, x2 = 0, pom2 = 0;
-    citaj_cisla("zadaj sur. Y,X prveho bodu + smernik, a to iste pre druhy bod:\n",
-                {&y1, &x1, &pom1, &y2, &x2, &pom2});
-    if (identita_2b(y1, x1, y2, x2)) return;
-    vypis_priesecnik(y1, x1, pom1, y2, x2, pom2);
+    konzola.citaj_cisla("zadaj sur. Y,X prveho bodu + smernik, a to iste pre druhy bod:\n",
+                        {&y1, &x1, &pom1, &y2, &x2, &pom2});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return;
+    vypis_priesecnik(konzola, y1, x1, pom1, y2, x2, pom2);
 }
 
-void pretinanie_z_uhlov() {
+void pretinanie_z_uhlov(Konzola& konzola) {
     double y1 = 0, x1 = 0, pom1 = 0, y2 = 0, x2 = 0, pom2 = 0;
-    citaj_cisla("zadaj sur. Y,X prveho bodu + uhol, a to iste pre druhy bod:\n",
-                {&y1, &x1, &pom1, &y2, &x2, &pom2});
-    if (identita_2b(y1, x1, y2, x2)) return;
+    konzola.citaj_cisla("zadaj sur. Y,X prveho bodu + uhol, a to iste pre druhy bod:\n",
+                        {&y1, &x1, &pom1, &y2, &x2, &pom2});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return;
     const double pom3 = smernik(y1, x1, y2, x2);
     // The inner angles of the triangle: at 1 the direction 1-2 turned back, at 2 the direction
     // 2-1 turned forward, so point 3 lies to the left of 1-2. Angles summing to 200 gon give
     // parallel lines, refused with the bearings.
-    vypis_priesecnik(y1, x1, smer(pom3 - pom1), y2, x2, smer(pom3 - 200 + pom2));
+    vypis_priesecnik(konzola, y1, x1, smer(pom3 - pom1), y2, x2, smer(pom3 - 200 + pom2));
 }
 
 }  // namespace
 
-void ponuka_drobnosti() {
-    vypis("%s", kPonukaDrobnosti);
+void ponuka_drobnosti(Konzola& konzola) {
+    konzola.vypis("%s", kPonukaDrobnosti);
 }
 
-void drobnosti() {
+void drobnosti(Konzola& konzola) {
     int c = 0;
     while (c != 'k') {
-        c = citaj_pismeno();
+        c = konzola.citaj_pismeno();
         switch (c) {
             case 's':
-                smernik_a_dlzka();
+                smernik_a_dlzka(konzola);
                 break;
             case 'r':
-                polarny_bod();
+                polarny_bod(konzola);
                 break;
             case 'p':
-                pretinanie_zo_smernikov();
+                pretinanie_zo_smernikov(konzola);
                 break;
             case 'u':
-                pretinanie_z_uhlov();
+                pretinanie_z_uhlov(konzola);
                 break;
             default:
-                ponuka_drobnosti();  // k too: the menu once more, then back
+                ponuka_drobnosti(konzola);  // k too: the menu once more, then back
         }
     }
 }

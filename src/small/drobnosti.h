@@ -1,12 +1,14 @@
 #pragma once
 
+#include "konzola/konzola.h"
+
 namespace obluk {
 
 // Key d: the menu of small computations (bearing and distance, polar point, intersections),
 // until its key k.
-void drobnosti();
+void drobnosti(Konzola& konzola);
 
 // The menu of the small computations.
-void ponuka_drobnosti();
+void ponuka_drobnosti(Konzola& konzola);
 
 }  // namespace obluk
