@@ -13,6 +13,9 @@ using namespace obluk;
 
 namespace {
 
+// Every test here converts with the default factor, 63.662 gon per radian.
+constexpr Uhly kUhly = Uhly::predvolene();
+
 // Bearings are given to 1e-7 gon; the tolerance is half a unit of that digit.
 constexpr double kGon7 = 0.5e-7;
 
@@ -25,7 +28,7 @@ class SmernikTest : public ::testing::TestWithParam<Smernik> {};
 
 TEST_P(SmernikTest, VsetkyKvadrantyAOsi) {
     const Smernik& p = GetParam();
-    EXPECT_NEAR(smernik(p.y1, p.x1, p.y2, p.x2), p.ocakavany, kGon7);
+    EXPECT_NEAR(smernik(kUhly, p.y1, p.x1, p.y2, p.x2), p.ocakavany, kGon7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,43 +43,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Smernik{0, 0, 1000, -0.000000001, 99.9999642}, Smernik{7, 7, 7, 7, 0}));
 
 TEST(Smernik, OsiSuPresne) {
-    EXPECT_EQ(smernik(0, 0, 10, 0), 100.0);
-    EXPECT_EQ(smernik(0, 0, -10, 0), 300.0);
-    EXPECT_EQ(smernik(0, 0, 0, -10), 200.0);
+    EXPECT_EQ(smernik(kUhly, 0, 0, 10, 0), 100.0);
+    EXPECT_EQ(smernik(kUhly, 0, 0, -10, 0), 300.0);
+    EXPECT_EQ(smernik(kUhly, 0, 0, 0, -10), 200.0);
 }
 
 TEST(Rajon, PolarnyBod) {
     double y, x;
-    rajon(0, 0, 100, 100, &y, &x);
+    rajon(kUhly, 0, 0, 100, 100, &y, &x);
     EXPECT_NEAR(y, 100.0, 1e-6);
     EXPECT_NEAR(x, 0.0000562, 1e-7);  // not 0: 100 gon is not exactly a right angle
 
-    rajon(0, 0, smernik(0, 0, 3, 4), 5, &y, &x);
+    rajon(kUhly, 0, 0, smernik(kUhly, 0, 0, 3, 4), 5, &y, &x);
     EXPECT_NEAR(y, 3.0, 1e-9);
     EXPECT_NEAR(x, 4.0, 1e-9);
 
-    rajon(1000, 2000, 50, 100, &y, &x);
+    rajon(kUhly, 1000, 2000, 50, 100, &y, &x);
     EXPECT_NEAR(y, 1070.7107, 0.5e-4);
     EXPECT_NEAR(x, 2070.7107, 0.5e-4);
 
-    rajon(0, 0, 0, -10, &y, &x);  // a negative distance goes the opposite way
+    rajon(kUhly, 0, 0, 0, -10, &y, &x);  // a negative distance goes the opposite way
     EXPECT_NEAR(x, -10.0, 1e-12);
 }
 
 TEST(Pretinanie, PriesecnikPriamok) {
     double y = 0, x = 0;
-    ASSERT_TRUE(pretinanie(0, 0, 50, 100, 0, 350, &y, &x));
+    ASSERT_TRUE(pretinanie(kUhly, 0, 0, 50, 100, 0, 350, &y, &x));
     EXPECT_NEAR(y, 49.99989, 0.5e-5);
     EXPECT_NEAR(x, 49.99992, 0.5e-5);
 
-    ASSERT_TRUE(pretinanie(0, 0, 0, 10, 5, 100, &y, &x));
+    ASSERT_TRUE(pretinanie(kUhly, 0, 0, 0, 10, 5, 100, &y, &x));
     EXPECT_NEAR(y, 0.0, 1e-9);
     EXPECT_NEAR(x, 4.9999944, 0.5e-7);
 }
 
 TEST(Pretinanie, RovnakySklonNemaPriesecnik) {
     double y = 123, x = 456;
-    EXPECT_FALSE(pretinanie(0, 0, 50, 10, 0, 50, &y, &x));
+    EXPECT_FALSE(pretinanie(kUhly, 0, 0, 50, 10, 0, 50, &y, &x));
     EXPECT_EQ(y, 123);  // nothing written
     EXPECT_EQ(x, 456);
 }
@@ -136,25 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
     Tabulka, KontrolaTest,
     ::testing::Values(
         Kontrola{"kolinearne na jednom smere",
-                 [](Konzola& k) { return kolinearita(k, 0, 0, 1, 2, 2, 4); }, 1,
+                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 1, 2, 2, 4); }, 1,
                  "smernikAB:   29.5167\tsmernikAC:    29.517ERROR: Zadane body su kolinearne!\n"},
         Kontrola{"kolinearne 0 a 200",
-                 [](Konzola& k) { return kolinearita(k, 0, 0, 0, 10, 0, -10); }, 1,
+                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 0, 10, 0, -10); }, 1,
                  "smernikAB:    0.0000\tsmernikAC:   200.000ERROR: Zadane body su kolinearne!\n"},
         // Regression: C on the prolongation of BA beyond A, off the axes, was missed because
         // 229.5167 - 200 rounds to another double than 29.5167.
-        Kontrola{"C za A mimo osi", [](Konzola& k) { return kolinearita(k, 0, 0, 1, 2, -1, -2); },
-                 1,
+        Kontrola{"C za A mimo osi",
+                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 1, 2, -1, -2); }, 1,
                  "smernikAB:   29.5167\tsmernikAC:   229.517ERROR: Zadane body su kolinearne!\n"},
-        Kontrola{"nekolinearne", [](Konzola& k) { return kolinearita(k, 0, 0, 1, 2, -1, 3); }, 0,
-                 ""},
+        Kontrola{"nekolinearne",
+                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 1, 2, -1, 3); }, 0, ""},
         Kontrola{"rovnobezne 100 a 300",
-                 [](Konzola&) { return rovnobeznost(0, 0, 10, 0, 0, 5, -10, 5); }, 1, ""},
+                 [](Konzola&) { return rovnobeznost(kUhly, 0, 0, 10, 0, 0, 5, -10, 5); }, 1, ""},
         // Regression: exactly opposite directions off the axes.
         Kontrola{"protibezne mimo osi",
-                 [](Konzola&) { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -2); }, 1, ""},
-        Kontrola{"roznobezne", [](Konzola&) { return rovnobeznost(0, 0, 1, 2, 10, 0, 9, -3); }, 0,
-                 ""},
+                 [](Konzola&) { return rovnobeznost(kUhly, 0, 0, 1, 2, 10, 0, 9, -2); }, 1, ""},
+        Kontrola{"roznobezne",
+                 [](Konzola&) { return rovnobeznost(kUhly, 0, 0, 1, 2, 10, 0, 9, -3); }, 0, ""},
         Kontrola{"2b identicke", [](Konzola& k) { return identita_2b(k, 1, 2, 1, 2); }, 1,
                  kIdenticke},
         Kontrola{"2b rozne v X", [](Konzola& k) { return identita_2b(k, 1, 2, 1, 3); }, 0, ""},

@@ -20,6 +20,7 @@ using testy::kPi;
 // Lengths and positions: 1 mm. The list converts with 63.662 gon per radian, which moves a
 // point of an arc of r 250 m at bearings up to 100 gon by less than 0.3 mm.
 constexpr double kMm = 1e-3;
+constexpr obluk::Uhly kUhly = obluk::Uhly::predvolene();
 
 Bod smerom(Bod P, double smernik_gon, double d) {
     const double u = smernik_gon * kPi / 200;
@@ -82,13 +83,13 @@ class Vytycenie : public ::testing::TestWithParam<PresnaTrasa> {};
 TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
     const PresnaTrasa& p = GetParam();
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
     EXPECT_NEAR(trasa.dATK, p.dA, kMm);
     EXPECT_NEAR(trasa.dKTB, p.dB, kMm);
     EXPECT_NEAR(trasa.oblukDlzka, v.oblukDlzka, kMm);
     EXPECT_NEAR(trasa.L, v.L, kMm);
 
-    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, p.krok);
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
     // Every multiple of the stationing strictly before B, numbered from 1.
     const int pocet = static_cast<int>(std::ceil(v.L / p.krok)) - 1;
     ASSERT_EQ(static_cast<int>(z.body.size()), pocet);

@@ -62,29 +62,29 @@ const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
 const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 
 // One row of the key table for each curve key.
-int pripad_klavesu(Konzola& konzola, int klaves, HlavnePrvky& h, bool* je_pripad) {
+int pripad_klavesu(Konzola& konzola, Uhly uhly, int klaves, HlavnePrvky& h, bool* je_pripad) {
     *je_pripad = true;
     switch (klaves) {
         case '1':
-            return pripad1(konzola, h);
+            return pripad1(konzola, uhly, h);
         case '2':
-            return pripad2(konzola, h);
+            return pripad2(konzola, uhly, h);
         case '3':
-            return pripad3(konzola, h);
+            return pripad3(konzola, uhly, h);
         case '4':
-            return pripad4(konzola, h);
+            return pripad4(konzola, uhly, h);
         case '5':
-            return pripad5(konzola, h);
+            return pripad5(konzola, uhly, h);
         case '6':
-            return pripad6(konzola, h);
+            return pripad6(konzola, uhly, h);
         case '7':
-            return pripad7(konzola, h);
+            return pripad7(konzola, uhly, h);
         case '8':
-            return pripad8(konzola, h);
+            return pripad8(konzola, uhly, h);
         case '9':
-            return pripad9(konzola, h);
+            return pripad9(konzola, uhly, h);
         case '0':
-            return pripad0(konzola, h);
+            return pripad0(konzola, uhly, h);
         default:
             *je_pripad = false;
             return 0;
@@ -98,14 +98,14 @@ bool pretecenie_krivky(Konzola& konzola, const HlavnePrvky& h) {
                                 h.yS, h.xS, h.yK, h.xK, h.smernikSTK});
 }
 
-void hlavna_slucka(Konzola& konzola, Relacia& relacia) {
+void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
     for (;;) {
         const int c = konzola.citaj_pismeno();
         bool je_pripad = false;
         // A case computes into a curve of its own; the session takes it over only when it is
         // complete, so nothing of a failed case is ever shown or used.
         HlavnePrvky novy;
-        const int vysledok = pripad_klavesu(konzola, c, novy, &je_pripad);
+        const int vysledok = pripad_klavesu(konzola, uhly, c, novy, &je_pripad);
         if (je_pripad) {
             relacia.OK = vysledok == 1 && !pretecenie_krivky(konzola, novy) ? 1 : 0;
             if (relacia.OK == 1) relacia.hlavne_prvky = novy;
@@ -116,11 +116,11 @@ void hlavna_slucka(Konzola& konzola, Relacia& relacia) {
                 // One solved curve serves one run of the stake-out.
                 if (relacia.OK == 1) {
                     relacia.OK = 0;
-                    podrobne_body(konzola, relacia.hlavne_prvky, relacia.po_vytyceni);
+                    podrobne_body(konzola, uhly, relacia.hlavne_prvky, relacia.po_vytyceni);
                 }
                 break;
             case 'd':
-                drobnosti(konzola);
+                drobnosti(konzola, uhly);
                 break;
             case 's':
                 schema(konzola);
@@ -176,16 +176,13 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia) {
     Konzola konzola(vstup, vystup, interaktivny);
-    // The factor holds for this session only; whatever computes after it gets the default.
-    struct Uhly {
-        explicit Uhly(bool presne) { zvol_uhly(presne); }
-        ~Uhly() { zvol_uhly(false); }
-    } uhly(relacia.presne);
+    // The factor is chosen here, once, and handed to every computation of the session.
+    const Uhly uhly = Uhly::zvol(relacia.presne);
     int kod = 0;
     konzola.vypis("%s", kUvitanie);
     ponuka(konzola, 1);
     try {
-        hlavna_slucka(konzola, relacia);
+        hlavna_slucka(konzola, uhly, relacia);
         konzola.vypis("%s", kZaver);
     } catch (const KoniecVstupu&) {
         konzola.vypis("%s", kZaver);

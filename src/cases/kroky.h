@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 
 namespace obluk {
@@ -12,8 +13,8 @@ namespace obluk {
 // vertex h.VB: t1 through point 1 with smernik1 cut with t2 through point 4 with its opposite
 // bearing. Returns false after printing the parallel message (tangents in the same or the
 // opposite direction, compared exactly). Keys 1, 2 and 4.
-bool vrchol_dotycnic(Konzola& konzola, HlavnePrvky& h, double y1, double x1, double y2, double x2,
-                     double y3, double x3, double y4, double x4, double* smernik1,
+bool vrchol_dotycnic(Konzola& konzola, Uhly uhly, HlavnePrvky& h, double y1, double x1, double y2,
+                     double x2, double y3, double x3, double y4, double x4, double* smernik1,
                      double* smernik2);
 
 // Which sense of turn a deflection of exactly 200 gon (a half circle) gets: the keys differ on
@@ -29,14 +30,14 @@ int zmysel_otacania(double odklon, Polkruh polkruh);
 void orientacia_z_odklonu(HlavnePrvky& h, Polkruh polkruh);
 
 // The tangent length from the deflection and the radius: r tan(alfa / 2) (m).
-double dlzka_dotycnice(const HlavnePrvky& h);
+double dlzka_dotycnice(Uhly uhly, const HlavnePrvky& h);
 
 // K, the middle point of the arc, set off from S by r at half the deflection from the bearing
 // S-TK, in the sense of the turn.
-void stred_oblka(HlavnePrvky& h);
+void stred_oblka(Uhly uhly, HlavnePrvky& h);
 
 // The ending of the cases that know TK, S, r, alfa, Q and smernikSTK: the tangent length, VB
 // on the tangent at TK (at right angles to the radius, towards the turn), and K.
-void dokonci_z_tk(HlavnePrvky& h);
+void dokonci_z_tk(Uhly uhly, HlavnePrvky& h);
 
 }  // namespace obluk

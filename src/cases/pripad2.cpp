@@ -18,7 +18,7 @@
 
 namespace obluk {
 
-int pripad2(Konzola& konzola, HlavnePrvky& h) {
+int pripad2(Konzola& konzola, Uhly uhly, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
 
     konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
@@ -28,7 +28,7 @@ int pripad2(Konzola& konzola, HlavnePrvky& h) {
     konzola.citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(konzola, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
+    if (!vrchol_dotycnic(konzola, uhly, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
         return 0;
     h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
     if (pretecenie(konzola, {h.t})) return 0;
@@ -40,8 +40,8 @@ int pripad2(Konzola& konzola, HlavnePrvky& h) {
 
     // 0 when VB lies ahead of TK along t1, 200 when behind; the sine gives the offset of TK
     // from the line, so the tolerance is checked before the side.
-    const double omega = min_uhol(smernik(h.yTK, h.xTK, h.yVB, h.xVB) - smernik1);
-    const double odchylkaTK = std::sin(omega / ro()) * h.t;
+    const double omega = min_uhol(smernik(uhly, h.yTK, h.xTK, h.yVB, h.xVB) - smernik1);
+    const double odchylkaTK = std::sin(omega / uhly.ro) * h.t;
     if (!(odchylkaTK < 0.01)) {
         konzola.vypis(
             "\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
@@ -54,13 +54,13 @@ int pripad2(Konzola& konzola, HlavnePrvky& h) {
     }
     konzola.vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
 
-    rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
+    rajon(uhly, h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     orientacia_z_odklonu(h, Polkruh::vlavo);
     h.smernikSTK = smer(smernik1 - 100 * h.Q);
-    h.r = h.t / std::tan(h.alfa / ro2());
+    h.r = h.t / std::tan(h.alfa / uhly.ro2);
     // The centre is set off from the typed TK itself, at right angles to t1.
-    rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
-    stred_oblka(h);
+    rajon(uhly, h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
+    stred_oblka(uhly, h);
     h.tau = 200 - h.alfa;
     return 1;
 }

@@ -31,7 +31,7 @@ void sprava_priebeh(Konzola& konzola) {
 
 }  // namespace
 
-int pripad3(Konzola& konzola, HlavnePrvky& h) {
+int pripad3(Konzola& konzola, Uhly uhly, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
     double y5 = 0, x5 = 0, y6 = 0, x6 = 0;
 
@@ -42,15 +42,15 @@ int pripad3(Konzola& konzola, HlavnePrvky& h) {
     if (identita_2b(konzola, y3, x3, y4, x4)) return 0;
     if (identita_2b(konzola, y5, x5, y6, x6)) return 0;
 
-    const double smernik1 = smernik(y1, x1, y2, x2);
-    const double smernik2 = smernik(y3, x3, y4, x4);
-    const double smernik3 = smernik(y5, x5, y6, x6);
+    const double smernik1 = smernik(uhly, y1, x1, y2, x2);
+    const double smernik2 = smernik(uhly, y3, x3, y4, x4);
+    const double smernik3 = smernik(uhly, y5, x5, y6, x6);
     const double smernik2_dop = opacny_smernik(smernik2);
     const double smernik3_dop = opacny_smernik(smernik3);
     // Every pair of the three lines, in the same and in the opposite direction.
-    if (rovnobeznost(y1, x1, y2, x2, y3, x3, y4, x4) ||
-        rovnobeznost(y3, x3, y4, x4, y5, x5, y6, x6) ||
-        rovnobeznost(y1, x1, y2, x2, y5, x5, y6, x6)) {
+    if (rovnobeznost(uhly, y1, x1, y2, x2, y3, x3, y4, x4) ||
+        rovnobeznost(uhly, y3, x3, y4, x4, y5, x5, y6, x6) ||
+        rovnobeznost(uhly, y1, x1, y2, x2, y5, x5, y6, x6)) {
         sprava_rovnobezne(konzola);
         return 0;
     }
@@ -64,16 +64,16 @@ int pripad3(Konzola& konzola, HlavnePrvky& h) {
     }
 
     double yVB1 = 0, xVB1 = 0, yVB2 = 0, xVB2 = 0, yVB = 0, xVB = 0;
-    if (!pretinanie(y1, x1, smernik1, y4, x4, smernik2_dop, &yVB1, &xVB1) ||
-        !pretinanie(y3, x3, smernik2, y6, x6, smernik3_dop, &yVB2, &xVB2) ||
-        !pretinanie(y1, x1, smernik1, y6, x6, smernik3_dop, &yVB, &xVB)) {
+    if (!pretinanie(uhly, y1, x1, smernik1, y4, x4, smernik2_dop, &yVB1, &xVB1) ||
+        !pretinanie(uhly, y3, x3, smernik2, y6, x6, smernik3_dop, &yVB2, &xVB2) ||
+        !pretinanie(uhly, y1, x1, smernik1, y6, x6, smernik3_dop, &yVB, &xVB)) {
         sprava_rovnobezne(konzola);
         return 0;
     }
     // With VB2 behind VB1 no route runs t1, t2, t3 in this order: the circle found would lie
     // on the outer side of t1 and TK would not lie on t1.
     const double vb1_vb2 = vzdialenost(yVB1, xVB1, yVB2, xVB2);
-    if (vb1_vb2 > 0 && min_uhol(smernik(yVB1, xVB1, yVB2, xVB2) - smernik2) > 100) {
+    if (vb1_vb2 > 0 && min_uhol(smernik(uhly, yVB1, xVB1, yVB2, xVB2) - smernik2) > 100) {
         sprava_priebeh(konzola);
         return 0;
     }
@@ -88,21 +88,21 @@ int pripad3(Konzola& konzola, HlavnePrvky& h) {
     // (alfa1 + alfa2)/2 at S. Written with the deflections, no 200-gon constant enters the
     // small angle at S: with gentle bends 200 gon / RO, 1.1e-6 rad short of pi, would move r by
     // centimetres.
-    const double n = vb1_vb2 * std::cos(alfa1 / ro2()) / std::sin((alfa1 + alfa2) / ro2());
+    const double n = vb1_vb2 * std::cos(alfa1 / uhly.ro2) / std::sin((alfa1 + alfa2) / uhly.ro2);
 
     h.Q = Q;
-    rajon(yVB2, xVB2, smer(smernik2_dop - Q * tau2 / 2), n, &h.yS, &h.xS);
-    h.r = std::cos(alfa2 / ro2()) * n;
+    rajon(uhly, yVB2, xVB2, smer(smernik2_dop - Q * tau2 / 2), n, &h.yS, &h.xS);
+    h.r = std::cos(alfa2 / uhly.ro2) * n;
     h.alfa = smer(Q * (smernik3 - smernik1));
     h.smernikSTK = smer(Q * (-100.0 - alfa1) + smernik2);
-    rajon(h.yS, h.xS, h.smernikSTK, h.r, &h.yTK, &h.xTK);
-    rajon(h.yS, h.xS, smer(Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
+    rajon(uhly, h.yS, h.xS, h.smernikSTK, h.r, &h.yTK, &h.xTK);
+    rajon(uhly, h.yS, h.xS, smer(Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
     // Beyond 200 gon of total deflection tau is negative and the tangent of the half angle too.
     h.tau = 200 - h.alfa;
-    h.t = std::fabs(std::tan(h.alfa / ro2()) * h.r);
+    h.t = std::fabs(std::tan(h.alfa / uhly.ro2) * h.r);
     h.yVB = yVB;
     h.xVB = xVB;
-    stred_oblka(h);
+    stred_oblka(uhly, h);
     return 1;
 }
 

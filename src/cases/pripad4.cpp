@@ -19,7 +19,7 @@
 
 namespace obluk {
 
-int pripad4(Konzola& konzola, HlavnePrvky& h) {
+int pripad4(Konzola& konzola, Uhly uhly, HlavnePrvky& h) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0, yA = 0, xA = 0;
 
     konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
@@ -29,7 +29,7 @@ int pripad4(Konzola& konzola, HlavnePrvky& h) {
     konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
 
     double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(konzola, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
+    if (!vrchol_dotycnic(konzola, uhly, h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2))
         return 0;
     orientacia_z_odklonu(h, Polkruh::vlavo);
     h.tau = 200 - h.alfa;
@@ -42,7 +42,7 @@ int pripad4(Konzola& konzola, HlavnePrvky& h) {
     }
     // The angle between the bisector (pointing into the curve) and the direction VB to A.
     const double smernik_osi = smernik2 + h.Q * h.tau / 2;
-    const double beta = min_uhol(smernik_osi - smernik(h.yVB, h.xVB, yA, xA));
+    const double beta = min_uhol(smernik_osi - smernik(uhly, h.yVB, h.xVB, yA, xA));
     if (h.tau / 2 < beta) {
         konzola.vypis("\nERROR: Bod A lezi mimo! \n");
         return 0;
@@ -53,18 +53,18 @@ int pripad4(Konzola& konzola, HlavnePrvky& h) {
     // circle facing VB. Unlike the sine rule in the triangle VB, A, S this stays sound for A on
     // or near the bisector (A at K is a natural input), where that rule divides by a small
     // sine that 200 gon / RO, 1.1e-6 rad short of pi, spoils.
-    const double cb = std::cos(beta / ro());
-    const double ch = std::cos(h.tau / ro2());
+    const double cb = std::cos(beta / uhly.ro);
+    const double ch = std::cos(h.tau / uhly.ro2);
     const double D = a * (cb + std::sqrt(std::max(0.0, cb * cb - ch * ch))) / (ch * ch);
-    h.r = D * std::sin(h.tau / ro2());
+    h.r = D * std::sin(h.tau / uhly.ro2);
 
-    h.t = dlzka_dotycnice(h);
-    rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
-    rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
+    h.t = dlzka_dotycnice(uhly, h);
+    rajon(uhly, h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
+    rajon(uhly, h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
     const double smer_osi = smer(h.Q * h.tau / 2 + smernik2);
-    rajon(h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / ro2()), &h.yS, &h.xS);
-    rajon(h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / ro2()) - h.r, &h.yK, &h.xK);
-    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
+    rajon(uhly, h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / uhly.ro2), &h.yS, &h.xS);
+    rajon(uhly, h.yVB, h.xVB, smer_osi, h.r / std::sin(h.tau / uhly.ro2) - h.r, &h.yK, &h.xK);
+    h.smernikSTK = smernik(uhly, h.yS, h.xS, h.yTK, h.xTK);
     return 1;
 }
 

@@ -17,7 +17,7 @@
 
 namespace obluk {
 
-int pripad5(Konzola& konzola, HlavnePrvky& h) {
+int pripad5(Konzola& konzola, Uhly uhly, HlavnePrvky& h) {
     konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a KT:\n", {&h.yTK, &h.xTK, &h.yKT, &h.xKT});
     if (identita_2b(konzola, h.yTK, h.xTK, h.yKT, h.xKT)) return 0;
     konzola.citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
@@ -49,15 +49,15 @@ int pripad5(Konzola& konzola, HlavnePrvky& h) {
     // right-turning curve, to its left for a left-turning one. d < 2r makes the root real.
     const double yM = (h.yTK + h.yKT) / 2;
     const double xM = (h.xTK + h.xKT) / 2;
-    rajon(yM, xM, smer(smernik(h.yTK, h.xTK, h.yKT, h.xKT) + 100 * h.Q),
+    rajon(uhly, yM, xM, smer(smernik(uhly, h.yTK, h.xTK, h.yKT, h.xKT) + 100 * h.Q),
           std::sqrt(h.r * h.r - d * d / 4.0), &h.yS, &h.xS);
-    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
+    h.smernikSTK = smernik(uhly, h.yS, h.xS, h.yTK, h.xTK);
 
     // The angle at S from TK to KT, measured in the sense of the turn.
-    const double a = h.Q * (smernik(h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK);
+    const double a = h.Q * (smernik(uhly, h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK);
     h.alfa = smer(a);
     h.tau = 200 - h.alfa;
-    dokonci_z_tk(h);
+    dokonci_z_tk(uhly, h);
     return 1;
 }
 

@@ -13,19 +13,19 @@
 
 namespace obluk {
 
-int pripad6(Konzola& konzola, HlavnePrvky& h) {
+int pripad6(Konzola& konzola, Uhly uhly, HlavnePrvky& h) {
     double yA = 0, xA = 0, yB = 0, xB = 0, yC = 0, xC = 0;
 
     konzola.citaj_cisla("Zadaj suradnice Y,X bodov A,B,C:\n", {&yA, &xA, &yB, &xB, &yC, &xC});
     if (identita_2b(konzola, yA, xA, yB, xB)) return 0;
     if (identita_2b(konzola, yA, xA, yC, xC)) return 0;
     if (identita_2b(konzola, yB, xB, yC, xC)) return 0;
-    if (kolinearita(konzola, yA, xA, yB, xB, yC, xC)) return 0;
+    if (kolinearita(konzola, uhly, yA, xA, yB, xB, yC, xC)) return 0;
 
     // Points that pass the checks by a hair (B and C a few units of the last digit apart, or
     // off one line by as little) can give the two bisectors the very same slope: then they
     // have no intersection, and the centre is left as it was.
-    if (!stred_kruznice(yA, xA, yB, xB, yC, xC, &h.yS, &h.xS)) {
+    if (!stred_kruznice(uhly, yA, xA, yB, xB, yC, xC, &h.yS, &h.xS)) {
         konzola.vypis("\nERROR: Kruznicu cez zadane body nemozno urcit!\n");
         return 0;
     }

@@ -19,7 +19,7 @@
 
 namespace obluk {
 
-int pripad8(Konzola& konzola, HlavnePrvky& h) {
+int pripad8(Konzola& konzola, Uhly uhly, HlavnePrvky& h) {
     double y2 = 0, x2 = 0, yA = 0, xA = 0;
     int c = 0;
 
@@ -27,11 +27,12 @@ int pripad8(Konzola& konzola, HlavnePrvky& h) {
     konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a 2 - t1:\n", {&h.yTK, &h.xTK, &y2, &x2});
     konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
     if (identita_3b(konzola, h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
-    if (kolinearita(konzola, h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
+    if (kolinearita(konzola, uhly, h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
 
     // Only the line t1 matters here, not on which side of TK point 2 lies.
-    if (!pretinanie(h.yTK, h.xTK, smer(smernik(h.yTK, h.xTK, y2, x2) + 100), (h.yTK + yA) / 2,
-                    (h.xTK + xA) / 2, smer(smernik(h.yTK, h.xTK, yA, xA) + 100), &h.yS, &h.xS)) {
+    if (!pretinanie(uhly, h.yTK, h.xTK, smer(smernik(uhly, h.yTK, h.xTK, y2, x2) + 100),
+                    (h.yTK + yA) / 2, (h.xTK + xA) / 2,
+                    smer(smernik(uhly, h.yTK, h.xTK, yA, xA) + 100), &h.yS, &h.xS)) {
         // A a hair off t1: its bearing from TK differs from t1's by less than adding 100 gon
         // keeps, so the two normals coincide and no circle through A touches t1 at TK.
         konzola.vypis("ERROR: Zadane body su kolinearne!\n");
@@ -67,13 +68,13 @@ int pripad8(Konzola& konzola, HlavnePrvky& h) {
         }
     }
 
-    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
+    h.smernikSTK = smernik(uhly, h.yS, h.xS, h.yTK, h.xTK);
     // The arc leaves TK towards the side on which A lies within half a turn from S; A need
     // not lie between TK and KT.
-    const double d = smernik(h.yS, h.xS, yA, xA) - h.smernikSTK;
+    const double d = smernik(uhly, h.yS, h.xS, yA, xA) - h.smernikSTK;
     h.Q = zmysel_otacania(smer(d), Polkruh::vpravo);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
-    dokonci_z_tk(h);
+    rajon(uhly, h.yS, h.xS, smer(h.Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
+    dokonci_z_tk(uhly, h);
     return 1;
 }
 

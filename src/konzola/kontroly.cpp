@@ -11,10 +11,10 @@ void sprava_identicke_body(Konzola& konzola) {
 }
 }  // namespace
 
-bool kolinearita(Konzola& konzola, double yA, double xA, double yB, double xB, double yC,
+bool kolinearita(Konzola& konzola, Uhly uhly, double yA, double xA, double yB, double xB, double yC,
                  double xC) {
     double smernikAB = 0, smernikAC = 0;
-    if (!su_kolinearne(yA, xA, yB, xB, yC, xC, &smernikAB, &smernikAC)) return false;
+    if (!su_kolinearne(uhly, yA, xA, yB, xB, yC, xC, &smernikAB, &smernikAC)) return false;
     konzola.vypis("smernikAB:%10.4lf\tsmernikAC:%10.3lf", smernikAB, smernikAC);
     konzola.vypis("ERROR: Zadane body su kolinearne!\n");
     return true;

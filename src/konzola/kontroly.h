@@ -6,12 +6,13 @@
 
 #include <initializer_list>
 
+#include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 
 namespace obluk {
 
 // A, B, C on one line: prints both bearings and "ERROR: Zadane body su kolinearne!".
-bool kolinearita(Konzola& konzola, double yA, double xA, double yB, double xB, double yC,
+bool kolinearita(Konzola& konzola, Uhly uhly, double yA, double xA, double yB, double xB, double yC,
                  double xC);
 
 // A and B the same point: prints "\nERROR: Boli zadane identicke body!".

@@ -41,7 +41,7 @@ bool pokracovat(Konzola& konzola) {
 
 }  // namespace
 
-void podrobne_body(Konzola& konzola, const HlavnePrvky& h,
+void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
                    const std::function<void(const Vytycenie&)>& po_vypocte) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
@@ -50,7 +50,7 @@ void podrobne_body(Konzola& konzola, const HlavnePrvky& h,
                         {&yA, &xA, &yB, &xB});
     if (identita_2b(konzola, yA, xA, yB, xB)) return;
 
-    const Trasa trasa = trasa_krivky(h, yA, xA, yB, xB);
+    const Trasa trasa = trasa_krivky(uhly, h, yA, xA, yB, xB);
     const double dATK = trasa.dATK;
     const double smernikATK = trasa.smernikATK;
     // Nearer to VB than TK is, or nearer to VB than to TK: A is not on the far side of TK.
@@ -61,7 +61,8 @@ void podrobne_body(Konzola& konzola, const HlavnePrvky& h,
         return;
     }
     // The angle between A-TK and t1 at TK; min_uhol keeps it in [0, 200], so never negative.
-    double odchylka = dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / ro());
+    double odchylka =
+        dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / uhly.ro);
     if (odchylka > kOdchylka) {
         konzola.vypis("Pozor, d(A,t1) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
         if (!pokracovat(konzola)) return;
@@ -77,7 +78,7 @@ void podrobne_body(Konzola& konzola, const HlavnePrvky& h,
     }
     odchylka =
         dKTB *
-        std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / ro());
+        std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / uhly.ro);
     if (odchylka > kOdchylka) {
         konzola.vypis("Pozor, d(B,t2) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
         if (!pokracovat(konzola)) return;
@@ -107,7 +108,7 @@ void podrobne_body(Konzola& konzola, const HlavnePrvky& h,
         }
     }
 
-    const Vytycenie v = vytycenie(h, trasa, stanicenie);
+    const Vytycenie v = vytycenie(uhly, h, trasa, stanicenie);
     // Handed on before the listing, whose pauses may meet the end of input.
     if (po_vypocte) po_vypocte(v);
 

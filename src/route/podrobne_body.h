@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 #include "route/vytycenie.h"
 
@@ -11,7 +12,7 @@ namespace obluk {
 // Key p on a solved curve: asks for A, B and the stationing, checks them, computes the
 // stake-out list, hands it to po_vypocte (when set) and lists its points in pages of 20. A run
 // that stops at a check or is abandoned with n computes no list.
-void podrobne_body(Konzola& konzola, const HlavnePrvky& h,
+void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
                    const std::function<void(const Vytycenie&)>& po_vypocte);
 
 }  // namespace obluk

@@ -5,19 +5,19 @@
 
 namespace obluk {
 
-Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
+Trasa trasa_krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
     Trasa t;
     t.yA = yA, t.xA = xA, t.yB = yB, t.xB = xB;
     t.dATK = vzdialenost(yA, xA, h.yTK, h.xTK);
-    t.smernikATK = smernik(yA, xA, h.yTK, h.xTK);
+    t.smernikATK = smernik(uhly, yA, xA, h.yTK, h.xTK);
     t.dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
-    t.smernikKTB = smernik(h.yKT, h.xKT, yB, xB);
-    t.oblukDlzka = h.r * h.alfa / ro();
+    t.smernikKTB = smernik(uhly, h.yKT, h.xKT, yB, xB);
+    t.oblukDlzka = h.r * h.alfa / uhly.ro;
     t.L = (t.oblukDlzka + t.dATK) + t.dKTB;
     return t;
 }
 
-Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok) {
+Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok) {
     Vytycenie v;
     v.obluk = h;
     v.trasa = trasa;
@@ -42,19 +42,20 @@ Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok) {
     double n = dATK / krok;
     double y = 0, x = 0;
     for (; i <= n && i <= kNajviacBodov; ++i) {
-        rajon(trasa.yA, trasa.xA, trasa.smernikATK, i * krok, &y, &x);
+        rajon(uhly, trasa.yA, trasa.xA, trasa.smernikATK, i * krok, &y, &x);
         pridaj(i, Usek::A_TK, y, x);
     }
     n = n + oblukDlzka / krok;
     for (; i <= n && i <= kNajviacBodov; ++i) {
         // The bearing from S turns by the arc length from TK over r, in the sense of Q; it is
         // not wrapped into [0, 400), sin and cos do not need it.
-        rajon(h.yS, h.xS, h.Q * ro() * (i * krok - dATK) / h.r + h.smernikSTK, h.r, &y, &x);
+        rajon(uhly, h.yS, h.xS, h.Q * uhly.ro * (i * krok - dATK) / h.r + h.smernikSTK, h.r, &y,
+              &x);
         pridaj(i, Usek::TK_KT, y, x);
     }
     n = n + trasa.dKTB / krok;
     for (; i <= n && i <= kNajviacBodov; ++i) {
-        rajon(h.yKT, h.xKT, trasa.smernikKTB, i * krok - (oblukDlzka + dATK), &y, &x);
+        rajon(uhly, h.yKT, h.xKT, trasa.smernikKTB, i * krok - (oblukDlzka + dATK), &y, &x);
         pridaj(i, Usek::KT_B, y, x);
     }
     // Strictly below the last bound: a point that falls exactly on B is not a stake-out point.

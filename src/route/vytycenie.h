@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
 
 namespace obluk {
 
@@ -28,7 +29,7 @@ struct Trasa {
 
 // The route of the curve h from A to B: the straight pieces A-TK and KT-B, the arc and the
 // whole length. Nothing is checked here (A and B may lie anywhere).
-Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double xB);
+Trasa trasa_krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB, double xB);
 
 struct BodTrasy {
     int cislo = 0;           // 1, 2, ... as listed; 0 for a main point
@@ -52,6 +53,6 @@ constexpr int kNajviacBodov = 150;
 // The points at krok, 2 krok, 3 krok, ... from A along the straight piece A-TK, the arc and the
 // straight piece KT-B, numbered through, strictly before B, at most kNajviacBodov of them.
 // `trasa` is trasa_krivky() of h; krok > 0.
-Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok);
+Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok);
 
 }  // namespace obluk
