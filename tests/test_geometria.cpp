@@ -116,6 +116,22 @@ std::string vypis_kontroly(F kontrola, bool* vysledok) {
     return s;
 }
 
+// The collinearity verdict and its message as the solvers' dialogues give them.
+bool kolinearne_so_spravou(Konzola& k, double yA, double xA, double yB, double xB, double yC,
+                           double xC) {
+    double smernikAB = 0, smernikAC = 0;
+    if (!su_kolinearne(kUhly, yA, xA, yB, xB, yC, xC, &smernikAB, &smernikAC)) return false;
+    sprava_kolinearne_body(k, smernikAB, smernikAC);
+    return true;
+}
+
+bool niektore_identicke_so_spravou(Konzola& k, double yA, double xA, double yB, double xB,
+                                   double yC, double xC) {
+    if (!niektore_identicke(yA, xA, yB, xB, yC, xC)) return false;
+    sprava_identicke_body(k);
+    return true;
+}
+
 struct Kontrola {
     const char* nazov;
     bool (*funkcia)(Konzola&);
@@ -139,18 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
     Tabulka, KontrolaTest,
     ::testing::Values(
         Kontrola{"kolinearne na jednom smere",
-                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 1, 2, 2, 4); }, 1,
+                 [](Konzola& k) { return kolinearne_so_spravou(k, 0, 0, 1, 2, 2, 4); }, 1,
                  "smernikAB:   29.5167\tsmernikAC:    29.517ERROR: Zadane body su kolinearne!\n"},
         Kontrola{"kolinearne 0 a 200",
-                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 0, 10, 0, -10); }, 1,
+                 [](Konzola& k) { return kolinearne_so_spravou(k, 0, 0, 0, 10, 0, -10); }, 1,
                  "smernikAB:    0.0000\tsmernikAC:   200.000ERROR: Zadane body su kolinearne!\n"},
         // Regression: C on the prolongation of BA beyond A, off the axes, was missed because
         // 229.5167 - 200 rounds to another double than 29.5167.
         Kontrola{"C za A mimo osi",
-                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 1, 2, -1, -2); }, 1,
+                 [](Konzola& k) { return kolinearne_so_spravou(k, 0, 0, 1, 2, -1, -2); }, 1,
                  "smernikAB:   29.5167\tsmernikAC:   229.517ERROR: Zadane body su kolinearne!\n"},
         Kontrola{"nekolinearne",
-                 [](Konzola& k) { return kolinearita(k, kUhly, 0, 0, 1, 2, -1, 3); }, 0, ""},
+                 [](Konzola& k) { return kolinearne_so_spravou(k, 0, 0, 1, 2, -1, 3); }, 0, ""},
         Kontrola{"rovnobezne 100 a 300",
                  [](Konzola&) { return rovnobeznost(kUhly, 0, 0, 10, 0, 0, 5, -10, 5); }, 1, ""},
         // Regression: exactly opposite directions off the axes.
@@ -161,12 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
         Kontrola{"2b identicke", [](Konzola& k) { return identita_2b(k, 1, 2, 1, 2); }, 1,
                  kIdenticke},
         Kontrola{"2b rozne v X", [](Konzola& k) { return identita_2b(k, 1, 2, 1, 3); }, 0, ""},
-        Kontrola{"3b A = C", [](Konzola& k) { return identita_3b(k, 1, 1, 5, 5, 1, 1); }, 1,
+        Kontrola{"3b A = C",
+                 [](Konzola& k) { return niektore_identicke_so_spravou(k, 1, 1, 5, 5, 1, 1); }, 1,
                  kIdenticke},
         Kontrola{"3b vsetky rovnake (sprava raz)",
-                 [](Konzola& k) { return identita_3b(k, 1, 1, 1, 1, 1, 1); }, 1, kIdenticke},
-        Kontrola{"3b C = B", [](Konzola& k) { return identita_3b(k, 0, 0, 5, 5, 5, 5); }, 1,
+                 [](Konzola& k) { return niektore_identicke_so_spravou(k, 1, 1, 1, 1, 1, 1); }, 1,
                  kIdenticke},
-        Kontrola{"3b rozne", [](Konzola& k) { return identita_3b(k, 0, 0, 5, 5, 5, 6); }, 0, ""}));
+        Kontrola{"3b C = B",
+                 [](Konzola& k) { return niektore_identicke_so_spravou(k, 0, 0, 5, 5, 5, 5); }, 1,
+                 kIdenticke},
+        Kontrola{"3b rozne",
+                 [](Konzola& k) { return niektore_identicke_so_spravou(k, 0, 0, 5, 5, 5, 6); }, 0,
+                 ""}));
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "diagram/schema.h"
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
 #include "konzola/konzola.h"
 #include "route/podrobne_body.h"
 #include "small/drobnosti.h"
@@ -62,53 +61,46 @@ const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
 const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 
 // One row of the key table for each curve key.
-int pripad_klavesu(Konzola& konzola, Uhly uhly, int klaves, HlavnePrvky& h, bool* je_pripad) {
+std::optional<HlavnePrvky> pripad_klavesu(Konzola& konzola, Uhly uhly, int klaves,
+                                          bool* je_pripad) {
     *je_pripad = true;
     switch (klaves) {
         case '1':
-            return pripad1(konzola, uhly, h);
+            return pripad1(konzola, uhly);
         case '2':
-            return pripad2(konzola, uhly, h);
+            return pripad2(konzola, uhly);
         case '3':
-            return pripad3(konzola, uhly, h);
+            return pripad3(konzola, uhly);
         case '4':
-            return pripad4(konzola, uhly, h);
+            return pripad4(konzola, uhly);
         case '5':
-            return pripad5(konzola, uhly, h);
+            return pripad5(konzola, uhly);
         case '6':
-            return pripad6(konzola, uhly, h);
+            return pripad6(konzola, uhly);
         case '7':
-            return pripad7(konzola, uhly, h);
+            return pripad7(konzola, uhly);
         case '8':
-            return pripad8(konzola, uhly, h);
+            return pripad8(konzola, uhly);
         case '9':
-            return pripad9(konzola, uhly, h);
+            return pripad9(konzola, uhly);
         case '0':
-            return pripad0(konzola, uhly, h);
+            return pripad0(konzola, uhly);
         default:
             *je_pripad = false;
-            return 0;
+            return std::nullopt;
     }
-}
-
-// A case that solved its curve from huge values may have overflowed on the way; such a curve
-// is refused instead of printing "inf" and "nan" in the results and the detail points.
-bool pretecenie_krivky(Konzola& konzola, const HlavnePrvky& h) {
-    return pretecenie(konzola, {h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t,
-                                h.yS, h.xS, h.yK, h.xK, h.smernikSTK});
 }
 
 void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
     for (;;) {
         const int c = konzola.citaj_pismeno();
         bool je_pripad = false;
-        // A case computes into a curve of its own; the session takes it over only when it is
+        // A case computes a curve of its own; the session takes it over only when it is
         // complete, so nothing of a failed case is ever shown or used.
-        HlavnePrvky novy;
-        const int vysledok = pripad_klavesu(konzola, uhly, c, novy, &je_pripad);
+        const std::optional<HlavnePrvky> novy = pripad_klavesu(konzola, uhly, c, &je_pripad);
         if (je_pripad) {
-            relacia.OK = vysledok == 1 && !pretecenie_krivky(konzola, novy) ? 1 : 0;
-            if (relacia.OK == 1) relacia.hlavne_prvky = novy;
+            relacia.OK = novy ? 1 : 0;
+            if (novy) relacia.hlavne_prvky = *novy;
             continue;
         }
         switch (c) {

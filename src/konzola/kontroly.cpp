@@ -5,19 +5,17 @@
 
 namespace obluk {
 
-namespace {
 void sprava_identicke_body(Konzola& konzola) {
     konzola.vypis("\nERROR: Boli zadane identicke body!");
 }
-}  // namespace
 
-bool kolinearita(Konzola& konzola, Uhly uhly, double yA, double xA, double yB, double xB, double yC,
-                 double xC) {
-    double smernikAB = 0, smernikAC = 0;
-    if (!su_kolinearne(uhly, yA, xA, yB, xB, yC, xC, &smernikAB, &smernikAC)) return false;
+void sprava_kolinearne_body(Konzola& konzola, double smernikAB, double smernikAC) {
     konzola.vypis("smernikAB:%10.4lf\tsmernikAC:%10.3lf", smernikAB, smernikAC);
     konzola.vypis("ERROR: Zadane body su kolinearne!\n");
-    return true;
+}
+
+void sprava_pretecenie(Konzola& konzola) {
+    konzola.vypis("\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n");
 }
 
 bool identita_2b(Konzola& konzola, double yA, double xA, double yB, double xB) {
@@ -26,16 +24,9 @@ bool identita_2b(Konzola& konzola, double yA, double xA, double yB, double xB) {
     return true;
 }
 
-bool identita_3b(Konzola& konzola, double yA, double xA, double yB, double xB, double yC,
-                 double xC) {
-    if (!niektore_identicke(yA, xA, yB, xB, yC, xC)) return false;
-    sprava_identicke_body(konzola);
-    return true;
-}
-
 bool pretecenie(Konzola& konzola, std::initializer_list<double> hodnoty) {
     if (!pretieklo(hodnoty)) return false;
-    konzola.vypis("\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n");
+    sprava_pretecenie(konzola);
     return true;
 }
 

@@ -6,21 +6,19 @@
 
 #include <initializer_list>
 
-#include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 
 namespace obluk {
 
-// A, B, C on one line: prints both bearings and "ERROR: Zadane body su kolinearne!".
-bool kolinearita(Konzola& konzola, Uhly uhly, double yA, double xA, double yB, double xB, double yC,
-                 double xC);
+// The messages themselves, for verdicts found elsewhere (the solvers).
+void sprava_identicke_body(Konzola& konzola);  // "\nERROR: Boli zadane identicke body!"
+// Both bearings (gon) and "ERROR: Zadane body su kolinearne!".
+void sprava_kolinearne_body(Konzola& konzola, double smernikAB, double smernikAC);
+// "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n"
+void sprava_pretecenie(Konzola& konzola);
 
 // A and B the same point: prints "\nERROR: Boli zadane identicke body!".
 bool identita_2b(Konzola& konzola, double yA, double xA, double yB, double xB);
-
-// Two of A, B, C the same point, tested A-B, A-C, C-B: the same message, once.
-bool identita_3b(Konzola& konzola, double yA, double xA, double yB, double xB, double yC,
-                 double xC);
 
 // A value that is not finite (the computation overflowed): prints
 // "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n".
