@@ -107,25 +107,21 @@ inline const char* meno_pola(Pole p) {
 
 // A failed curve case, run on a session that holds a solved curve: the case prints `sprava`,
 // the results block does not appear, key p then does nothing (it asks for no A and B), and the
-// session still holds the earlier curve, unchanged.
+// session holds no curve any more: the earlier one is given up with the failed case.
 inline void over_zlyhanie(const std::string& vstup, const char* sprava) {
     obluk::Relacia zaciatok;
-    zaciatok.OK = 1;
-    zaciatok.hlavne_prvky.Q = 1;
+    zaciatok.obluk.emplace();
+    zaciatok.obluk->Q = 1;
     double hodnota = 1.5;
     for (const NazovPola& n : kPoliaKrivky) {
-        zaciatok.hlavne_prvky.*n.pole = hodnota;
+        zaciatok.obluk.value().*n.pole = hodnota;
         hodnota += 1;
     }
     const Sedenie s = spusti_so_stavom(vstup + "\n\np\n\nk\n", zaciatok);
     EXPECT_NE(s.vystup.find(sprava), std::string::npos) << s.vystup;
     EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos) << s.vystup;
     EXPECT_EQ(s.vystup.find("zaciatocneho a koncoveho"), std::string::npos) << s.vystup;
-    EXPECT_EQ(s.relacia.OK, 0);
-    EXPECT_EQ(s.relacia.hlavne_prvky.Q, 1);
-    for (const NazovPola& n : kPoliaKrivky) {
-        EXPECT_EQ(s.relacia.hlavne_prvky.*n.pole, zaciatok.hlavne_prvky.*n.pole) << n.meno;
-    }
+    EXPECT_FALSE(s.relacia.obluk);
 }
 
 }  // namespace testy

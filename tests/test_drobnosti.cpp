@@ -147,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The small computations neither use up nor change a solved curve.
 TEST(Drobnosti, OblukZostavaPlatny) {
     obluk::Relacia stav;
-    stav.OK = 1;
-    stav.hlavne_prvky.r = 100;
-    stav.hlavne_prvky.yTK = 12.5;
+    stav.obluk.emplace();
+    stav.obluk->r = 100;
+    stav.obluk->yTK = 12.5;
     const testy::Sedenie s = testy::spusti_so_stavom("ds 0 0 3 4\nr 0 0 50 10\nk\n", stav);
     EXPECT_EQ(s.kod, 0);
-    EXPECT_EQ(s.relacia.OK, 1);
-    EXPECT_EQ(s.relacia.hlavne_prvky.r, 100);
-    EXPECT_EQ(s.relacia.hlavne_prvky.yTK, 12.5);
+    ASSERT_TRUE(s.relacia.obluk);
+    EXPECT_EQ(s.relacia.obluk->r, 100);
+    EXPECT_EQ(s.relacia.obluk->yTK, 12.5);
 }
 
 }  // namespace

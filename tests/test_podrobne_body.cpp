@@ -38,8 +38,8 @@ std::string koniec() {
 // [r, 0], the arc to KT [r, r], t2 along +Y; VB [0, r], the tangent length r.
 obluk::Relacia obluk_s_polomerom(double r) {
     obluk::Relacia stav;
-    stav.OK = 1;
-    obluk::HlavnePrvky& h = stav.hlavne_prvky;
+    stav.obluk.emplace();
+    obluk::HlavnePrvky& h = *stav.obluk;
     h.Q = 1;
     h.yTK = 0;
     h.xTK = 0;
@@ -140,7 +140,7 @@ TEST(PodrobneBody, PrikladNaTlacenuCislicu) {
                                   "\t  12 [    132.920,     100.000 ]\n" +
                                   koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
-    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_FALSE(s.relacia.obluk);
 }
 
 TEST(PodrobneBody, DruhyKlavesPNicNerobi) {
@@ -157,7 +157,7 @@ TEST(PodrobneBody, DruhyKlavesPNicNerobi) {
 
 TEST(PodrobneBody, BezObluka) {
     obluk::Relacia stav = priklad();
-    stav.OK = 0;
+    stav.obluk.reset();
     const testy::Sedenie s = spusti(stav, "p\nk\n");
     EXPECT_EQ(s.vystup, zaciatok() + koniec());
 }
@@ -177,7 +177,7 @@ TEST_P(PolohaTest, Odmietnute) {
     const testy::Sedenie s = spusti(stav, std::string("p\n") + p.ab + "\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + p.sprava + koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
-    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_FALSE(s.relacia.obluk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -396,7 +396,7 @@ TEST(PodrobneBody, DelitelPosledneBodPredB) {
 // far larger than the count check (79) and wrote past the room for 150 points.
 TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
     obluk::Relacia stav = priklad();
-    stav.hlavne_prvky.r = -1000;  // arc -1570.8 m: route 1000 - 1570.8 + 650 = 79.2 m
+    stav.obluk->r = -1000;  // arc -1570.8 m: route 1000 - 1570.8 + 650 = 79.2 m
     // after a: one line end for each of the three pages and the final pause, one for the menu
     const testy::Sedenie s = spusti(stav, "p\n0 -1000 750 100\n1\na\n\n\n\n\nk\n");
     const Zoznam z = rozober(s.vystup);
@@ -413,7 +413,7 @@ TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
 // as an overflow, with no points.
 TEST(PodrobneBody, DlzkaBezCislaOdmietnuta) {
     obluk::Relacia stav = priklad();
-    stav.hlavne_prvky.alfa = NAN;
+    stav.obluk->alfa = NAN;
     const testy::Sedenie s = spusti(stav, "p\n0 -50 150 100\n20\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt +
                                   "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n" +

@@ -45,8 +45,8 @@ class Pripady234Priklady : public ::testing::TestWithParam<Priklad> {};
 TEST_P(Pripady234Priklady, AkoVPriklade) {
     const Priklad& p = GetParam();
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    EXPECT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.Q);
     porovnaj(h.alfa, p.alfa, kMgon, "alfa");
     porovnaj(h.tau, p.tau, kMgon, "tau");
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Tangents that differ in bearing by the smallest amount are not parallel to the exact test.
 TEST(Pripad2, SkoroRovnobezneDotycnicePrejdu) {
     const testy::Sedenie s = testy::spusti_sedenie("2\n0 0 0 100\n0 200 0.001 300\n0 0\n\nk\n");
-    EXPECT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
     EXPECT_EQ(s.vystup.find("ERROR"), std::string::npos);
 }
 
@@ -251,8 +251,8 @@ TEST_P(Pripad1Presnost, ObeDotycniceAPolomer) {
         "1\n" + bod(smerom(p.VB, p.b1, -300)) + " " + bod(smerom(p.VB, p.b1, -150)) + "\n" +
         bod(smerom(p.VB, b2, 150)) + " " + bod(smerom(p.VB, b2, 300)) + "\n" + testy::cislo(p.r) +
         "\n\nk\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.alfa, p.alfa, kMgon);
     EXPECT_NEAR(h.tau, 200 - p.alfa, kMgon);
@@ -324,8 +324,8 @@ TEST_P(Pripad3Presnost, PolomerAStredAkoPresnaKruznica) {
     const PresnostTri& p = GetParam();
     const TriPriamky k = tri_priamky(p.b1, p.ohyb, p.ohyb, p.q, 1000);
     const testy::Sedenie s = testy::spusti_sedenie(k.vstup);
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.alfa, 2 * p.ohyb, 3 * kMgon);
     EXPECT_NEAR(h.r, k.R, p.tol_r);
@@ -369,8 +369,8 @@ TEST_P(Pripad4Presnost, KruznicaCezA) {
     const std::string t2 = p.q == 1 ? "50 100 100 100" : "-50 100 -100 100";
     const testy::Sedenie s =
         testy::spusti_sedenie("4\n0 0 0 50\n" + t2 + "\n" + bod(A) + "\n\nk\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.r, 100, 1.5 * kMm);
     EXPECT_LE(vzdialenost_bodov({h.yS, h.xS}, S), 1.5 * kMm);

@@ -44,7 +44,6 @@ Hodnota mgon(Pole p, double v) {
 struct Priklad {
     const char* nazov;
     const char* vstup;
-    int ok;
     int Q;
     std::vector<Hodnota> hodnoty;
 };
@@ -58,8 +57,8 @@ class Pripady890Priklady : public ::testing::TestWithParam<Priklad> {};
 TEST_P(Pripady890Priklady, StavKrivky) {
     const Priklad& p = GetParam();
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    EXPECT_EQ(s.relacia.OK, p.ok);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.Q);
     for (const Hodnota& v : p.hodnoty) {
         EXPECT_NEAR(h.*v.pole, v.ocakavana, v.tolerancia) << meno_pola(v.pole);
@@ -82,37 +81,31 @@ INSTANTIATE_TEST_SUITE_P(
         Priklad{"8 alfa 100",
                 "8\n0 0 0 50\n29.2893 70.7107\na\n100\n",
                 1,
-                1,
                 {mm(&H::yS, 100), mm(&H::xS, 0), mm(&H::r, 100), mgon(&H::smernikSTK, 300),
                  mgon(&H::alfa, 100), mgon(&H::tau, 100), mm(&H::yKT, 100), mm(&H::xKT, 100),
                  mm(&H::yK, 29.289), mm(&H::xK, 70.711), mm(&H::t, 100), mm(&H::yVB, 0),
                  mm(&H::xVB, 100)}},
-        Priklad{"8 alfa 50", "8\n0 0 0 50\n29.2893 70.7107\na\n50\n", 1, 1, kKluc8Alfa50},
-        Priklad{"8 tau 150 ako alfa 50", "8\n0 0 0 50\n29.2893 70.7107\nt\n150\n", 1, 1,
-                kKluc8Alfa50},
-        Priklad{"8 bod 2 za TK", "8\n0 0 0 -50\n29.2893 70.7107\na\n50\n", 1, 1, kKluc8Alfa50},
+        Priklad{"8 alfa 50", "8\n0 0 0 50\n29.2893 70.7107\na\n50\n", 1, kKluc8Alfa50},
+        Priklad{"8 tau 150 ako alfa 50", "8\n0 0 0 50\n29.2893 70.7107\nt\n150\n", 1, kKluc8Alfa50},
+        Priklad{"8 bod 2 za TK", "8\n0 0 0 -50\n29.2893 70.7107\na\n50\n", 1, kKluc8Alfa50},
         Priklad{"8 A vlavo",
                 "8\n0 0 0 50\n-29.2893 70.7107\na\n50\n",
-                1,
                 -1,
                 {mm(&H::yS, -100), mm(&H::xS, 0), mgon(&H::smernikSTK, 100), mm(&H::yKT, -29.289),
                  mm(&H::xKT, 70.711), mm(&H::yVB, 0), mm(&H::xVB, 41.421)}},
         Priklad{"9 vpravo",
                 "9\n0 0 29.2893 70.7107\n0 100 50 100\n",
                 1,
-                1,
                 {mm(&H::yKT, 100), mm(&H::xKT, 100), mm(&H::yS, 100), mm(&H::xS, 0), mm(&H::r, 100),
                  mm(&H::yVB, 0), mm(&H::xVB, 100), mgon(&H::alfa, 100), mgon(&H::tau, 100),
                  mm(&H::t, 100), mm(&H::yK, 29.289), mm(&H::xK, 70.711)}},
         Priklad{"9 body 3 a 4 vymenene",
                 "9\n0 0 29.2893 70.7107\n50 100 0 100\n",
-                1,
                 -1,
                 {mm(&H::yKT, -17.157), mm(&H::xKT, 100), mm(&H::yS, -17.157), mm(&H::xS, 48.528),
                  mm(&H::r, 51.472), mgon(&H::alfa, 178.365)}},
         Priklad{"9 A vlavo",
                 "9\n0 0 -29.2893 70.7107\n0 100 -50 100\n",
-                1,
                 -1,
                 {mm(&H::yKT, -100), mm(&H::xKT, 100), mm(&H::yS, -100), mm(&H::xS, 0),
                  mgon(&H::alfa, 100)}},
@@ -120,18 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
             "9 A 20 40",
             "9\n0 0 20 40\n0 100 50 100\n",
             1,
-            1,
             {mm(&H::yKT, 136.603), mm(&H::xKT, 100), mm(&H::r, 143.301), mgon(&H::alfa, 80.458)}},
         Priklad{"0 r 100",
                 "0\n0 -100 0 0\n100 100\n100\n",
-                1,
                 1,
                 {mm(&H::yTK, 0), mm(&H::xTK, 0), mm(&H::yS, 100), mm(&H::xS, 0),
                  mgon(&H::smernikSTK, 300), mgon(&H::alfa, 100), mgon(&H::tau, 100), mm(&H::t, 100),
                  mm(&H::yVB, 0), mm(&H::xVB, 100), mm(&H::yK, 29.289), mm(&H::xK, 70.711)}},
         Priklad{"0 r 200",
                 "0\n0 -100 0 0\n100 100\n200\n",
-                1,
                 1,
                 {mm(&H::yTK, 0), mm(&H::xTK, -73.205), mm(&H::yS, 200), mm(&H::xS, -73.205),
                  mgon(&H::alfa, 66.667), mm(&H::t, 115.470), mm(&H::yVB, 0), mm(&H::xVB, 42.265)}},
@@ -141,17 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
         Priklad{"0 r 50.001",
                 "0\n0 -100 0 0\n100 100\n50.001\n",
                 1,
-                1,
                 {mgon(&H::alfa, 199.431), {&H::t, 11180.56, 1.0}, mm(&H::r, 50.001)}},
         Priklad{"0 KT vlavo",
                 "0\n0 -100 0 0\n-100 100\n100\n",
-                1,
                 -1,
                 {mm(&H::yS, -100), mm(&H::xS, 0), mgon(&H::smernikSTK, 100), mm(&H::yK, -29.289),
                  mm(&H::xK, 70.711)}},
         Priklad{"0 KT za bodom 1",
                 "0\n0 -100 0 0\n100 -150\n100\n",
-                1,
                 1,
                 {mm(&H::yTK, 0), mm(&H::xTK, -250), mgon(&H::alfa, 100)}}),
     [](const ::testing::TestParamInfo<Priklad>& i) { return meno_testu(i.param.nazov); });
@@ -208,8 +195,8 @@ TEST_P(Pripad9Polkruh, StredPolomerAUhol) {
     const Bod bod4 = posun(KT, smer_t2, 40);
     const testy::Sedenie s = testy::spusti_sedenie("9\n" + bod17(TK) + " " + bod17(A) + "\n" +
                                                    bod17(bod3) + " " + bod17(bod4) + "\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.Q);
     EXPECT_NEAR(h.alfa, p.alfa, kMgon);
     EXPECT_NEAR(h.tau, 200 - p.alfa, kMgon);

@@ -516,8 +516,8 @@ TEST_F(Schema, ObrazNezavisiOdStavuObluka) {
     Zaznamnik druhy;
     Vlozene v(&druhy);
     obluk::Relacia stav;
-    stav.OK = 1;
-    obluk::HlavnePrvky& h = stav.hlavne_prvky;
+    stav.obluk.emplace();
+    obluk::HlavnePrvky& h = *stav.obluk;
     h.Q = -1;
     h.yTK = 1000, h.xTK = 2000, h.yKT = 1100, h.xKT = 2100, h.yS = 900, h.xS = 2200;
     h.r = 250, h.t = 80, h.alfa = 40, h.tau = 160;
@@ -531,9 +531,9 @@ TEST_F(Schema, KlavesSZrusiVypocitanyObluk) {
     Zaznamnik druhy;
     Vlozene v(&druhy);
     obluk::Relacia stav;
-    stav.OK = 1;
-    stav.hlavne_prvky.Q = 1;
-    stav.hlavne_prvky.r = 100;
+    stav.obluk.emplace();
+    stav.obluk->Q = 1;
+    stav.obluk->r = 100;
     const Beh b = spusti_program("s\np\nk\n", stav);
     const std::string ocakavany = std::string(testy::kUvitanie) + testy::kPonuka + testy::kPonuka +
                                   testy::kPonuka + testy::kZaver;

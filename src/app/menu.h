@@ -18,8 +18,8 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny);
 // the end, the curve the session kept.
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia);
 
-// x = 1: the main menu; any other value: the menu of the small computations.
-void ponuka(Konzola& konzola, int x);
+// The main menu.
+void ponuka(Konzola& konzola);
 
 // The introduction text, then one character read and discarded.
 void uvod(Konzola& konzola);

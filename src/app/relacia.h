@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "geometry/hlavne_prvky.h"
 #include "route/vytycenie.h"
@@ -9,11 +10,9 @@
 namespace obluk {
 
 struct Relacia {
-    // The last complete curve a case solved; read only while OK is 1.
-    HlavnePrvky hlavne_prvky;
-    // 1: hlavne_prvky holds a solved curve not yet used by the stake-out (key p uses it up);
-    // 0: there is none, so the results block is not shown and key p does nothing.
-    int OK = 0;
+    // The last complete curve a case solved, not yet used by the stake-out (key p uses it up);
+    // empty: there is none, so the results block is not shown and key p does nothing.
+    std::optional<HlavnePrvky> obluk;
     // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
     bool presne = false;
     // Called with every stake-out list key p computes, before it is listed (the points file

@@ -108,11 +108,11 @@ void pretinanie_z_uhlov(Konzola& konzola, Uhly uhly) {
     vypis_priesecnik(konzola, uhly, y1, x1, smer(pom3 - pom1), y2, x2, smer(pom3 - 200 + pom2));
 }
 
-}  // namespace
-
 void ponuka_drobnosti(Konzola& konzola) {
     konzola.vypis("%s", kPonukaDrobnosti);
 }
+
+}  // namespace
 
 void drobnosti(Konzola& konzola, Uhly uhly) {
     int c = 0;

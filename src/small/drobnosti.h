@@ -9,7 +9,4 @@ namespace obluk {
 // until its key k.
 void drobnosti(Konzola& konzola, Uhly uhly);
 
-// The menu of the small computations.
-void ponuka_drobnosti(Konzola& konzola);
-
 }  // namespace obluk
