@@ -17,7 +17,7 @@ constexpr std::uint32_t kPaleta[16] = {
 
 struct Grafika {
     Platno platno;
-    bool okno = false;  // the window is open: drawing is shown, getch reads its keys
+    bool okno = false;  // the window is open: drawing is shown, klaves reads its keys
     int vysledok = grafika_ok;
     int kod_chyby = grafika_ok;  // the last failure, whose reason sprava_chyby holds
     std::string sprava_chyby;
@@ -134,13 +134,13 @@ void fillellipse(int x, int y, int rx, int ry) {
     ukaz();
 }
 
-void line(int x1, int y1, int x2, int y2) {
+void ciara(int x1, int y1, int x2, int y2) {
     if (!kresli_sa()) return;
     g().platno.ciara(x1, y1, x2, y2, kPaleta[g().farba]);
     ukaz();
 }
 
-void arc(int x, int y, int zaciatok, int koniec, int polomer) {
+void oblucik(int x, int y, int zaciatok, int koniec, int polomer) {
     if (!kresli_sa()) return;
     g().platno.kruhovy_obluk(x, y, polomer, zaciatok, koniec, kPaleta[g().farba]);
     ukaz();
@@ -167,11 +167,11 @@ void closegraph() {
     s.okno = false;
 }
 
-void delay(unsigned ms) {
+void pockaj(unsigned ms) {
     zariadenia().cakaj(ms);
 }
 
-int getch() {
+int klaves() {
     return g().okno ? zariadenia().kluc_okna() : zariadenia().kluc_terminalu();
 }
 

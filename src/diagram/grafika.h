@@ -48,11 +48,11 @@ void setfillstyle(int vzor, int farba);
 void fillellipse(int x, int y, int rx, int ry);
 
 // From (x1, y1) to (x2, y2), both ends included.
-void line(int x1, int y1, int x2, int y2);
+void ciara(int x1, int y1, int x2, int y2);
 
 // The circle's arc around (x, y) from the angle zaciatok to koniec (degrees, counter-clockwise
 // as seen, 0 pointing to the right).
-void arc(int x, int y, int zaciatok, int koniec, int polomer);
+void oblucik(int x, int y, int zaciatok, int koniec, int polomer);
 
 // The text with its top left corner at the current position, which moves to the text's end.
 void outtext(const char* text);
@@ -64,11 +64,11 @@ void outtextxy(int x, int y, const char* text);
 void closegraph();
 
 // A pause of ms milliseconds; a graphics window stays responsive meanwhile.
-void delay(unsigned ms);
+void pockaj(unsigned ms);
 
 // One key without echo: pressed in the graphics window while it is open (closing the window
 // counts as a key), otherwise read straight from the terminal. Returns -1 when there is no
 // terminal to read from.
-int getch();
+int klaves();
 
 }  // namespace obluk

@@ -23,8 +23,8 @@ void polarline(double x, double y, double uhol, double dlzka) {
     const double deltay = std::sin(-uhol / 57.29578) * dlzka;
     // Truncated towards zero, not rounded: the picture's line ends are where truncation puts
     // them.
-    line(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + deltax),
-         static_cast<int>(y + deltay));
+    ciara(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + deltax),
+          static_cast<int>(y + deltay));
 }
 
 namespace {
@@ -44,7 +44,7 @@ void schema(Konzola& konzola) {
         konzola.vypis("Graphics error: %s\n", grapherrormsg(errorcode));
         konzola.vypis("Press any key to halt:");
         konzola.vyprazdni();
-        getch();
+        klaves();
         throw UkonciProgram{1};
     }
 
@@ -60,32 +60,32 @@ void schema(Konzola& konzola) {
     outtextxy(350, 240, "3");
     bod(420, 400);
     outtextxy(430, 400, "4");
-    delay(2000);
+    pockaj(2000);
 
     // The tangents t1 and t2, each before its main point, up to VB and prolonged beyond it.
     polarline(133, 313, 227, 130);
-    line(290, 140, 133, 313);
+    ciara(290, 140, 133, 313);
     polarline(290, 140, 47, 40);
-    delay(300);
+    pockaj(300);
     polarline(394, 349, 296, 80);
-    line(290, 140, 394, 349);
+    ciara(290, 140, 394, 349);
     polarline(290, 140, 116, 40);
-    delay(200);
-    line(133, 313, 250, 420);
-    line(394, 349, 250, 420);
+    pockaj(200);
+    ciara(133, 313, 250, 420);
+    ciara(394, 349, 250, 420);
     outtextxy(400, 70, "dotycnice t1(1,2), t2(3,4)");
-    delay(400);
+    pockaj(400);
 
     // The route: tangent, arc and tangent. The arc's centre lies one pixel right of S.
     setcolor(ZLTA);
     polarline(133, 313, 227, 130);
-    delay(400);
-    arc(251, 420, 26, 137, 159);
-    delay(400);
+    pockaj(400);
+    oblucik(251, 420, 26, 137, 159);
+    pockaj(400);
     polarline(394, 349, 296, 80);
-    delay(500);
+    pockaj(500);
     outtextxy(410, 100, "trasa komunikacie");
-    delay(500);
+    pockaj(500);
 
     // The main points; K's label sits 11 pixels above the point, clear of the arc.
     setcolor(CERVENA);
@@ -101,27 +101,27 @@ void schema(Konzola& konzola) {
     bod(273, 263);
     outtextxy(283, 252, "K");
     outtextxy(420, 130, "hlavne body kr. obluka");
-    delay(500);
+    pockaj(500);
 
     // The main elements: alfa at VB and at S, tau at VB, the radius r and the tangent length t.
     setcolor(FIALOVA);
-    arc(290, 140, 116, 227, 20);
+    oblucik(290, 140, 116, 227, 20);
     outtextxy(235, 135, "alfa");
-    arc(250, 420, 35, 137, 20);
+    oblucik(250, 420, 35, 137, 20);
     outtextxy(240, 385, "alfa");
-    delay(300);
-    arc(290, 140, 227, 296, 30);
+    pockaj(300);
+    oblucik(290, 140, 227, 296, 30);
     outtextxy(275, 175, "tau");
-    delay(300);
-    line(394, 349, 250, 420);
+    pockaj(300);
+    ciara(394, 349, 250, 420);
     outtextxy(340, 380, "r");
-    delay(300);
-    line(290, 140, 133, 313);
+    pockaj(300);
+    ciara(290, 140, 133, 313);
     outtextxy(195, 215, "t");
     outtextxy(430, 160, "hlavne prvky kr. obluka");
 
     // The key is taken only now: the animation cannot be cut short.
-    getch();
+    klaves();
     closegraph();
 }
 
