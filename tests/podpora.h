@@ -72,6 +72,29 @@ inline std::string meno_testu(const char* nazov) {
     return meno;
 }
 
+// The name of a table's row made from its PrintTo, for rows that carry no name of their own:
+// a minus as "m", a decimal point as "p", every other character that is not a letter or digit
+// as one "_" ("0 0 to 0 -10" becomes "0_0_to_0_m10").
+struct MenoZPopisu {
+    template <typename T>
+    std::string operator()(const ::testing::TestParamInfo<T>& i) const {
+        const std::string popis = ::testing::PrintToString(i.param);
+        std::string meno;
+        for (const char c : popis) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                meno += c;
+            } else if (c == '-') {
+                meno += 'm';
+            } else if (c == '.') {
+                meno += 'p';
+            } else if (!meno.empty() && meno.back() != '_') {
+                meno += '_';
+            }
+        }
+        return meno;
+    }
+};
+
 using Pole = double obluk::HlavnePrvky::*;
 
 struct NazovPola {

@@ -2,12 +2,14 @@
 // (63.662 gon per radian, exact comparisons).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "dialog.h"
 #include "geometry/geometria.h"
 #include "konzola/kontroly.h"
 #include "konzola/konzola.h"
+#include "podpora.h"
 
 using namespace obluk;
 
@@ -23,6 +25,10 @@ struct Smernik {
     double y1, x1, y2, x2;
     double ocakavany;  // gon
 };
+
+void PrintTo(const Smernik& p, std::ostream* os) {
+    *os << p.y1 << " " << p.x1 << " to " << p.y2 << " " << p.x2;
+}
 
 class SmernikTest : public ::testing::TestWithParam<Smernik> {};
 
@@ -40,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Smernik{0, 0, 3, 4, 40.9665676},
                       // a hair off the +Y axis: RO * pi / 2 = 100.0000358
                       Smernik{0, 0, 1000, 0.000000001, 100.0000358},
-                      Smernik{0, 0, 1000, -0.000000001, 99.9999642}, Smernik{7, 7, 7, 7, 0}));
+                      Smernik{0, 0, 1000, -0.000000001, 99.9999642}, Smernik{7, 7, 7, 7, 0}),
+    testy::MenoZPopisu{});
 
 TEST(Smernik, OsiSuPresne) {
     EXPECT_EQ(smernik(kUhly, 0, 0, 10, 0), 100.0);
@@ -139,6 +146,10 @@ struct Kontrola {
     const char* vypis;
 };
 
+void PrintTo(const Kontrola& p, std::ostream* os) {
+    *os << p.nazov;
+}
+
 class KontrolaTest : public ::testing::TestWithParam<Kontrola> {};
 
 TEST_P(KontrolaTest, VysledokASprava) {
@@ -188,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kIdenticke},
         Kontrola{"3b rozne",
                  [](Konzola& k) { return niektore_identicke_so_spravou(k, 0, 0, 5, 5, 5, 6); }, 0,
-                 ""}));
+                 ""}),
+    testy::MenoZPopisu{});
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialog.h"
+#include "podpora.h"
 
 namespace {
 
@@ -169,6 +171,10 @@ struct Poloha {
     const char* sprava;
 };
 
+void PrintTo(const Poloha& p, std::ostream* os) {
+    *os << p.ab;
+}
+
 class PolohaTest : public ::testing::TestWithParam<Poloha> {};
 
 TEST_P(PolohaTest, Odmietnute) {
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Poloha{"0 -50 50 100", "ERROR: Bod B lezi mimo!\n"},    // between VB, KT
                       Poloha{"0 -50 -50 100", "ERROR: Bod B lezi mimo!\n"},   // just beyond VB
                       Poloha{"0 -50 -100 100", "ERROR: Bod B lezi mimo!\n"},  // t away beyond
-                      Poloha{"0 -50 0 -50", "\nERROR: Boli zadane identicke body!"}));
+                      Poloha{"0 -50 0 -50", "\nERROR: Boli zadane identicke body!"}),
+    testy::MenoZPopisu{});
 
 // The deviation of A from t1 and of B from t2: up to 1 cm nothing is asked; above it the
 // question, where a goes on, n leaves silently, and anything else is skipped unprinted.
@@ -200,6 +207,10 @@ struct Odchylka {
     bool pokracuje;
     Bod prvy, posledny;  // points 1 and 12 when it goes on
 };
+
+void PrintTo(const Odchylka& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class OdchylkaTest : public ::testing::TestWithParam<Odchylka> {};
 
@@ -271,6 +282,10 @@ struct ZleStanicenie {
     std::string sprava;  // empty: must start with "ERROR: "
 };
 
+void PrintTo(const ZleStanicenie& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class ZleStanicenieTest : public ::testing::TestWithParam<ZleStanicenie> {};
 
 TEST_P(ZleStanicenieTest, Odmietnute) {
@@ -330,6 +345,10 @@ struct Pocet {
     bool chyba150;        // refused above 150
     std::size_t pocet;    // points listed
 };
+
+void PrintTo(const Pocet& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class PocetTest : public ::testing::TestWithParam<Pocet> {};
 

@@ -3,6 +3,7 @@
 // the dialogue does not start. Without arguments the program is the plain dialogue.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct ZlyArgument {
     std::vector<std::string> argumenty;
     const char* co;  // what the line must name
 };
+
+void PrintTo(const ZlyArgument& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class ZleArgumenty : public ::testing::TestWithParam<ZlyArgument> {};
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ struct Priklad {
     double smernikSTK = kNic;        // gon, when the example states it
     const char* odchylka = nullptr;  // key 2: the line with the accepted deviation of TK
 };
+
+void PrintTo(const Priklad& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 void porovnaj(double skutocna, double ocakavana, double tol, const char* co) {
     if (std::isnan(ocakavana)) return;
@@ -234,6 +239,10 @@ struct PresnostDotycnic {
     double tol;  // m: the converted right angles and bearings move VB, TK and KT by up to 1 cm
 };
 
+void PrintTo(const PresnostDotycnic& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class Pripad1Presnost : public ::testing::TestWithParam<PresnostDotycnic> {};
 
 TEST_P(Pripad1Presnost, ObeDotycniceAPolomer) {
@@ -318,6 +327,10 @@ struct PresnostTri {
     double tol_r, tol_S;  // m
 };
 
+void PrintTo(const PresnostTri& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class Pripad3Presnost : public ::testing::TestWithParam<PresnostTri> {};
 
 TEST_P(Pripad3Presnost, PolomerAStredAkoPresnaKruznica) {
@@ -354,6 +367,10 @@ struct PresnostA {
     int q;
     double podiel;
 };
+
+void PrintTo(const PresnostA& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class Pripad4Presnost : public ::testing::TestWithParam<PresnostA> {};
 

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -630,6 +631,10 @@ struct BezDispleja {
     const char* display;          // nullptr: not set
     const char* sdl_videodriver;  // nullptr: not set
 };
+
+void PrintTo(const BezDispleja& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class SchemaBezDispleja : public ::testing::TestWithParam<BezDispleja> {};
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,10 @@ struct ZlySubor {
     int kod;            // 2: refused at start; 1: failed while writing
     const char* dovod;  // in the line on standard error
 };
+
+void PrintTo(const ZlySubor& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class ZleSuboryBodov : public ::testing::TestWithParam<ZlySubor> {};
 

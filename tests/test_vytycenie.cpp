@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "geometry/hlavne_prvky.h"
@@ -36,6 +37,10 @@ struct PresnaTrasa {
     int Q;
     double dA, dB, krok;
 };
+
+void PrintTo(const PresnaTrasa& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 struct Vysledok {
     HlavnePrvky h;
