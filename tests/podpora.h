@@ -8,11 +8,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialog.h"
 #include "geometry/hlavne_prvky.h"
+#include "riesenia/riesenia.h"
+
+namespace obluk {
+// A solver's verdict by its name in failure messages.
+inline void PrintTo(Verdikt v, std::ostream* os) {
+    *os << nazov(v);
+}
+}  // namespace obluk
 
 namespace testy {
 

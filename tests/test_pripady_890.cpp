@@ -1,6 +1,6 @@
-// Keys 8, 9 and 0 run as whole sessions, their solved curve checked against the worked
-// examples (to the millimetre and the third decimal of a gon) and against an exact
-// circle built here with pi. The program converts with 63.662 gon per radian, so its right
+// The solvers of keys 8, 9 and 0, called directly with the default factor, their curve checked
+// against the worked examples (to the millimetre and the third decimal of a gon) and against an
+// exact circle built here with pi. The program converts with 63.662 gon per radian, so its right
 // angles are 5.6e-7 rad short; near a half circle that moves S and KT by about a millimetre
 // and alfa by a few tenths of a mgon, and t by metres, which is why those rows do not check t.
 #include <gtest/gtest.h>
@@ -8,12 +8,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialog.h"
 #include "podpora.h"
+#include "riesenia/riesenia.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ using testy::meno_testu;
 using testy::Pole;
 constexpr double kMm = 0.001;    // m
 constexpr double kMgon = 0.001;  // gon: the examples give angles to three decimals
+constexpr obluk::Uhly kUhly = obluk::Uhly::predvolene();
 
 struct Hodnota {
     Pole pole;
@@ -43,7 +47,7 @@ Hodnota mgon(Pole p, double v) {
 
 struct Priklad {
     const char* nazov;
-    const char* vstup;
+    const char* vstup;  // as typed for the dialogue
     int Q;
     std::vector<Hodnota> hodnoty;
 };
@@ -54,11 +58,41 @@ void PrintTo(const Priklad& p, std::ostream* os) {
 
 class Pripady890Priklady : public ::testing::TestWithParam<Priklad> {};
 
-TEST_P(Pripady890Priklady, StavKrivky) {
+// The givens of a row, written as a user types them for the dialogue (the key, the numbers in
+// the order of its prompts, key 8 with the letter of its angle), handed to the key's solver.
+obluk::Riesenie vyries(const std::string& vstup) {
+    std::istringstream in(vstup);
+    std::string klaves, slovo;
+    in >> klaves;
+    std::vector<double> c;
+    char uhol = 'a';
+    while (in >> slovo) {
+        if (std::isalpha(static_cast<unsigned char>(slovo[0]))) {
+            uhol = slovo[0];
+        } else {
+            c.push_back(std::strtod(slovo.c_str(), nullptr));
+        }
+    }
+    const auto b = [&](std::size_t i) { return obluk::BodYX{c.at(i), c.at(i + 1)}; };
+    switch (klaves.at(0)) {
+        case '8': {
+            obluk::Zadanie8 z{b(0), b(2), b(4)};
+            z.ktory = uhol == 't' ? obluk::Zadanie8::Uhol::tau : obluk::Zadanie8::Uhol::alfa;
+            z.uhol = c.at(6);
+            return obluk::vyries8(kUhly, z);
+        }
+        case '9':
+            return obluk::vyries9(kUhly, {b(0), b(2), b(4), b(6)});
+        default:
+            return obluk::vyries0(kUhly, {b(0), b(2), b(4), c.at(6)});
+    }
+}
+
+TEST_P(Pripady890Priklady, RiesenieAkoVPriklade) {
     const Priklad& p = GetParam();
-    const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    ASSERT_TRUE(s.relacia.obluk);
-    const HlavnePrvky& h = *s.relacia.obluk;
+    const obluk::Riesenie riesenie = vyries(p.vstup);
+    ASSERT_EQ(riesenie.verdikt, obluk::Verdikt::vyriesene);
+    const HlavnePrvky& h = riesenie.obluk;
     EXPECT_EQ(h.Q, p.Q);
     for (const Hodnota& v : p.hodnoty) {
         EXPECT_NEAR(h.*v.pole, v.ocakavana, v.tolerancia) << meno_pola(v.pole);
@@ -157,17 +191,6 @@ Bod posun(Bod P, double smer, double d) {
     return {P.y + d * std::sin(smer * kPi / 200), P.x + d * std::cos(smer * kPi / 200)};
 }
 
-std::string cislo17(double v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
-
-// Every digit of a double, so the typed point is the exact one.
-std::string bod17(Bod P) {
-    return cislo17(P.y) + " " + cislo17(P.x);
-}
-
 struct Polkruh {
     const char* nazov;
     Bod S;
@@ -193,10 +216,10 @@ TEST_P(Pripad9Polkruh, StredPolomerAUhol) {
     const double smer_t2 = p.smernikSTK + p.Q * p.alfa + 100 * p.Q;
     const Bod bod3 = posun(KT, smer_t2, -30);
     const Bod bod4 = posun(KT, smer_t2, 40);
-    const testy::Sedenie s = testy::spusti_sedenie("9\n" + bod17(TK) + " " + bod17(A) + "\n" +
-                                                   bod17(bod3) + " " + bod17(bod4) + "\n");
-    ASSERT_TRUE(s.relacia.obluk);
-    const HlavnePrvky& h = *s.relacia.obluk;
+    const obluk::Riesenie riesenie =
+        obluk::vyries9(kUhly, {{TK.y, TK.x}, {A.y, A.x}, {bod3.y, bod3.x}, {bod4.y, bod4.x}});
+    ASSERT_EQ(riesenie.verdikt, obluk::Verdikt::vyriesene);
+    const HlavnePrvky& h = riesenie.obluk;
     EXPECT_EQ(h.Q, p.Q);
     EXPECT_NEAR(h.alfa, p.alfa, kMgon);
     EXPECT_NEAR(h.tau, 200 - p.alfa, kMgon);

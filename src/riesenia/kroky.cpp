@@ -6,6 +6,48 @@
 
 namespace obluk {
 
+const char* nazov(Verdikt v) {
+    switch (v) {
+        case Verdikt::vyriesene:
+            return "vyriesene";
+        case Verdikt::kruznica:
+            return "kruznica";
+        case Verdikt::identicke_body:
+            return "identicke_body";
+        case Verdikt::kolinearne_body:
+            return "kolinearne_body";
+        case Verdikt::rovnobezne_priamky:
+            return "rovnobezne_priamky";
+        case Verdikt::pretecenie:
+            return "pretecenie";
+        case Verdikt::pretecenie_krivky:
+            return "pretecenie_krivky";
+        case Verdikt::tk_vo_vrchole:
+            return "tk_vo_vrchole";
+        case Verdikt::tk_mimo_dotycnice:
+            return "tk_mimo_dotycnice";
+        case Verdikt::tk_za_vrcholom:
+            return "tk_za_vrcholom";
+        case Verdikt::nepripustny_priebeh:
+            return "nepripustny_priebeh";
+        case Verdikt::a_vo_vrchole:
+            return "a_vo_vrchole";
+        case Verdikt::a_mimo:
+            return "a_mimo";
+        case Verdikt::maly_polomer:
+            return "maly_polomer";
+        case Verdikt::bez_kruznice:
+            return "bez_kruznice";
+        case Verdikt::normaly_splyvaju:
+            return "normaly_splyvaju";
+        case Verdikt::uhol_mimo_intervalu:
+            return "uhol_mimo_intervalu";
+        case Verdikt::vseobecne_podmienky:
+            return "vseobecne_podmienky";
+    }
+    return "?";
+}
+
 Riesenie hotovy_obluk(const HlavnePrvky& h) {
     Riesenie r;
     r.obluk = h;

@@ -50,6 +50,9 @@ enum class Verdikt {
     vseobecne_podmienky,  // the tangent at TK does not meet t2 properly
 };
 
+// The verdict's name as written above ("tk_mimo_dotycnice"), for reports and failing tests.
+const char* nazov(Verdikt v);
+
 struct Riesenie {
     Verdikt verdikt = Verdikt::vyriesene;
     // The curve: complete for vyriesene, only yS, xS and r for kruznica, else not to be used.
