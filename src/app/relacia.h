@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "diagram/zariadenia.h"
 #include "geometry/hlavne_prvky.h"
 #include "route/vytycenie.h"
 
@@ -15,6 +16,9 @@ struct Relacia {
     std::optional<HlavnePrvky> obluk;
     // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
     bool presne = false;
+    // Where key s draws and reads its keys; nullptr: this machine's window system and
+    // terminal (systemove_zariadenia()).
+    Zariadenia* zariadenia = nullptr;
     // Called with every stake-out list key p computes, before it is listed (the points file
     // and the plan); empty: nothing else receives it.
     std::function<void(const Vytycenie&)> po_vytyceni;
