@@ -20,7 +20,7 @@ std::optional<HlavnePrvky> pripad0(Konzola& konzola, Uhly uhly) {
     konzola.citaj_cisla("zadaj suradnice Y,X bodu KT:\n", {&z.KT.y, &z.KT.x});
     if (odmietnute(konzola, body0(uhly, z))) return std::nullopt;
     konzola.citaj_cisla("zadaj polomer r[m]:\n", {&z.r});
-    return obluk_alebo_sprava(konzola, vyries0(uhly, z), [](Konzola& k, const Riesenie& r) {
+    return obluk_alebo_sprava(konzola, dokonci0(uhly, z), [](Konzola& k, const Riesenie& r) {
         if (r.verdikt == Verdikt::maly_polomer) {
             k.vypis("\nERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n");
         }

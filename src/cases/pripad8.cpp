@@ -60,7 +60,7 @@ std::optional<HlavnePrvky> pripad8(Konzola& konzola, Uhly uhly) {
             return std::nullopt;
         }
     }
-    return obluk_alebo_sprava(konzola, vyries8(uhly, z), sprava8);
+    return obluk_alebo_sprava(konzola, dokonci8(uhly, z, kruznica), sprava8);
 }
 
 }  // namespace obluk

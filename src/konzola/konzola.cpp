@@ -131,15 +131,14 @@ bool kratke_desatinne(const char* token, std::size_t dlzka, double* hodnota) {
     return true;
 }
 
-}  // namespace
+// Reads the next blank-separated token of `konzola`, whose input stream is `vstup`, and converts
+// it. Leaves the character that ended the token (a blank or the line end) in the input.
+// Returns false when it is not a finite number. A function of its own, not a member, so that it
+// is compiled into citaj_cisla, its only caller.
+bool citaj_cislo(Konzola& konzola, std::FILE* const vstup, double* hodnota) {
+    int c = konzola.citaj_znak();
+    while (je_medzera(c)) c = konzola.citaj_znak();
 
-// Reads the next blank-separated token and converts it. Leaves the character that ended the
-// token (a blank or the line end) in the input. Returns false when it is not a finite number.
-bool Konzola::citaj_cislo(double* hodnota) {
-    int c = citaj_znak();
-    while (je_medzera(c)) c = citaj_znak();
-
-    std::FILE* const vstup = vstup_;
     char token[kNajdlhsiToken + 1];
     std::size_t dlzka = 0;
     bool prilis_dlhy = false;
@@ -168,10 +167,12 @@ bool Konzola::citaj_cislo(double* hodnota) {
     return true;
 }
 
-void Konzola::zahod_zvysok_riadku() {
-    while (citaj_znak() != '\n') {
+void zahod_zvysok_riadku(Konzola& konzola) {
+    while (konzola.citaj_znak() != '\n') {
     }
 }
+
+}  // namespace
 
 void Konzola::citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele) {
     double hodnoty[kNajviacCisel];
@@ -180,7 +181,7 @@ void Konzola::citaj_cisla(const char* vyzva, std::initializer_list<double*> ciel
         vypis("%s", vyzva);
         bool vsetky = true;
         for (std::size_t i = 0; i < pocet; ++i) {
-            if (!citaj_cislo(&hodnoty[i])) {
+            if (!citaj_cislo(*this, vstup_, &hodnoty[i])) {
                 vsetky = false;
                 break;
             }
@@ -189,7 +190,7 @@ void Konzola::citaj_cisla(const char* vyzva, std::initializer_list<double*> ciel
         vypis(
             "ERROR: Zadana hodnota nie je platne cislo! Desatinnu cast oddeluj bodkou, "
             "napr. 100.5\n");
-        zahod_zvysok_riadku();
+        zahod_zvysok_riadku(*this);
     }
     std::size_t i = 0;
     for (double* ciel : ciele) {

@@ -126,9 +126,6 @@ class Konzola {
     void citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele);
 
    private:
-    bool citaj_cislo(double* hodnota);
-    void zahod_zvysok_riadku();
-
     std::FILE* const vstup_;
     std::FILE* const vystup_;
     const bool interaktivny_;

@@ -125,6 +125,9 @@ struct Zadanie8 {
 };
 // The circle, before the question of the angle (ktory and uhol not read).
 Riesenie kruznica8(Uhly uhly, const Zadanie8& z);
+// The rest after the question, from the circle kruznica8 gave for the same points (verdict
+// kruznica); vyries8 is the two in one.
+Riesenie dokonci8(Uhly uhly, const Zadanie8& z, const Riesenie& kruznica);
 Riesenie vyries8(Uhly uhly, const Zadanie8& z);
 
 // Key 9: TK, a point A of the arc, t2 by points 3 and 4 in the direction the route leaves.
@@ -140,6 +143,9 @@ struct Zadanie0 {
 };
 // The points alone: identicke_body, kolinearne_body (with the bearings) or vyriesene.
 Riesenie body0(Uhly uhly, const Zadanie0& z);
+// The rest once body0 has passed the points (the radius read after it); vyries0 is the two in
+// one.
+Riesenie dokonci0(Uhly uhly, const Zadanie0& z);
 Riesenie vyries0(Uhly uhly, const Zadanie0& z);
 
 }  // namespace obluk

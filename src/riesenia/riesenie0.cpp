@@ -22,6 +22,10 @@ Riesenie body0(Uhly uhly, const Zadanie0& z) {
 Riesenie vyries0(Uhly uhly, const Zadanie0& z) {
     const Riesenie body = body0(uhly, z);
     if (body.verdikt != Verdikt::vyriesene) return body;
+    return dokonci0(uhly, z);
+}
+
+Riesenie dokonci0(Uhly uhly, const Zadanie0& z) {
     const double y1 = z.b1.y, x1 = z.b1.x, y2 = z.b2.y, x2 = z.b2.x;
     HlavnePrvky h;
     h.yKT = z.KT.y;

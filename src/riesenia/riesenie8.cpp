@@ -39,6 +39,10 @@ Riesenie kruznica8(Uhly uhly, const Zadanie8& z) {
 Riesenie vyries8(Uhly uhly, const Zadanie8& z) {
     const Riesenie kruznica = kruznica8(uhly, z);
     if (kruznica.verdikt != Verdikt::kruznica) return kruznica;
+    return dokonci8(uhly, z, kruznica);
+}
+
+Riesenie dokonci8(Uhly uhly, const Zadanie8& z, const Riesenie& kruznica) {
     HlavnePrvky h = kruznica.obluk;
     if (z.ktory == Zadanie8::Uhol::alfa) {
         h.alfa = z.uhol;
