@@ -21,7 +21,7 @@ namespace obluk {
 // input stream: a fuzzer can neither show it nor answer it. Its sources are therefore left out
 // of this target and key s does only what the main loop does around it. The
 // byte 's' stays in the input, because it is also a key of the small computations' menu.
-void schema(Konzola&, Zariadenia&) {}
+void schema(Konzola&, Zariadenia*) {}
 
 }  // namespace obluk
 

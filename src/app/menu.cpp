@@ -7,7 +7,6 @@
 #include "app/relacia.h"
 #include "cases/pripady.h"
 #include "diagram/schema.h"
-#include "diagram/zariadenia.h"
 #include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 #include "route/podrobne_body.h"
@@ -145,8 +144,7 @@ void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
                 drobnosti(konzola, uhly);
                 break;
             case Akcia::schema:
-                schema(konzola, relacia.zariadenia != nullptr ? *relacia.zariadenia
-                                                              : systemove_zariadenia());
+                schema(konzola, relacia.zariadenia);
                 relacia.obluk.reset();
                 break;
             case Akcia::uvod:

@@ -17,7 +17,7 @@ struct Relacia {
     // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
     bool presne = false;
     // Where key s draws and reads its keys; nullptr: this machine's window system and
-    // terminal (systemove_zariadenia()).
+    // terminal.
     Zariadenia* zariadenia = nullptr;
     // Called with every stake-out list key p computes, before it is listed (the points file
     // and the plan); empty: nothing else receives it.

@@ -35,8 +35,8 @@ void bod(Grafika& g, int x, int y) {
 
 }  // namespace
 
-void schema(Konzola& konzola, Zariadenia& zariadenia) {
-    Grafika g(zariadenia);
+void schema(Konzola& konzola, Zariadenia* zariadenia) {
+    Grafika g(zariadenia != nullptr ? *zariadenia : systemove_zariadenia());
     int gdriver = 0;  // detect the hardware
     int gmode = 0;
     g.initgraph(&gdriver, &gmode, "");
