@@ -2,9 +2,10 @@
 // They read, print and ask nothing; the dialogue of each case (cases/) reads the givens,
 // calls its solver and words the verdict. A case that asks something half-way (keys 5 and 8)
 // has a solver for what is known before the question and one for the whole case; a case that
-// checks its points before it reads a further value (keys 1, 2, 4, 0) has a check of the
+// checks its points before it reads a further value (keys 1, 2, 4, 5, 0) has a check of the
 // points alone. Every solver checks in the order its dialogue reports, so the first refusal
-// found is the one the user sees.
+// found is the one the user sees; the whole-case solvers check everything again and can be
+// called on their own.
 //
 // Points are Y first, then X (S-JTSK plane coordinates, m); angles in gon. The gon-radian
 // factor comes with every call (Uhly). The checks compare exactly, as geometry/geometria.h
