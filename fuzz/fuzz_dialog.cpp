@@ -12,6 +12,7 @@
 
 #include "app/menu.h"
 #include "app/relacia.h"
+#include "diagram/schema.h"
 #include "route/riadky.h"
 #include "route/subor_bodov.h"
 
@@ -21,7 +22,7 @@ namespace obluk {
 // input stream: a fuzzer can neither show it nor answer it. Its sources are therefore left out
 // of this target and key s does only what the main loop does around it. The
 // byte 's' stays in the input, because it is also a key of the small computations' menu.
-void schema() {}
+void schema(Konzola&, Zariadenia*) {}
 
 }  // namespace obluk
 

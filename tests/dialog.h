@@ -10,7 +10,7 @@ namespace testy {
 struct Sedenie {
     std::string vystup;      // everything the program printed
     int kod = -1;            // its exit status
-    obluk::Relacia relacia;  // the session's state at its end: the curve it kept, OK
+    obluk::Relacia relacia;  // the session's state at its end: the curve it kept
 };
 
 // Runs a new session of the program on `vstup` (the bytes a user would type).

@@ -8,11 +8,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialog.h"
 #include "geometry/hlavne_prvky.h"
+#include "riesenia/riesenia.h"
+
+namespace obluk {
+// A solver's verdict by its name in failure messages.
+inline void PrintTo(Verdikt v, std::ostream* os) {
+    *os << nazov(v);
+}
+}  // namespace obluk
 
 namespace testy {
 
@@ -72,6 +81,29 @@ inline std::string meno_testu(const char* nazov) {
     return meno;
 }
 
+// The name of a table's row made from its PrintTo, for rows that carry no name of their own:
+// a minus as "m", a decimal point as "p", every other character that is not a letter or digit
+// as one "_" ("0 0 to 0 -10" becomes "0_0_to_0_m10").
+struct MenoZPopisu {
+    template <typename T>
+    std::string operator()(const ::testing::TestParamInfo<T>& i) const {
+        const std::string popis = ::testing::PrintToString(i.param);
+        std::string meno;
+        for (const char c : popis) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                meno += c;
+            } else if (c == '-') {
+                meno += 'm';
+            } else if (c == '.') {
+                meno += 'p';
+            } else if (!meno.empty() && meno.back() != '_') {
+                meno += '_';
+            }
+        }
+        return meno;
+    }
+};
+
 using Pole = double obluk::HlavnePrvky::*;
 
 struct NazovPola {
@@ -107,25 +139,21 @@ inline const char* meno_pola(Pole p) {
 
 // A failed curve case, run on a session that holds a solved curve: the case prints `sprava`,
 // the results block does not appear, key p then does nothing (it asks for no A and B), and the
-// session still holds the earlier curve, unchanged.
+// session holds no curve any more: the earlier one is given up with the failed case.
 inline void over_zlyhanie(const std::string& vstup, const char* sprava) {
     obluk::Relacia zaciatok;
-    zaciatok.OK = 1;
-    zaciatok.hlavne_prvky.Q = 1;
+    zaciatok.obluk.emplace();
+    zaciatok.obluk->Q = 1;
     double hodnota = 1.5;
     for (const NazovPola& n : kPoliaKrivky) {
-        zaciatok.hlavne_prvky.*n.pole = hodnota;
+        zaciatok.obluk.value().*n.pole = hodnota;
         hodnota += 1;
     }
     const Sedenie s = spusti_so_stavom(vstup + "\n\np\n\nk\n", zaciatok);
     EXPECT_NE(s.vystup.find(sprava), std::string::npos) << s.vystup;
     EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos) << s.vystup;
     EXPECT_EQ(s.vystup.find("zaciatocneho a koncoveho"), std::string::npos) << s.vystup;
-    EXPECT_EQ(s.relacia.OK, 0);
-    EXPECT_EQ(s.relacia.hlavne_prvky.Q, 1);
-    for (const NazovPola& n : kPoliaKrivky) {
-        EXPECT_EQ(s.relacia.hlavne_prvky.*n.pole, zaciatok.hlavne_prvky.*n.pole) << n.meno;
-    }
+    EXPECT_FALSE(s.relacia.obluk);
 }
 
 }  // namespace testy

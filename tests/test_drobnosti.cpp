@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "dialog.h"
+#include "podpora.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ struct Smernikove {
     double y1, x1, s1, y2, x2, s2;  // m, gon
 };
 
+void PrintTo(const Smernikove& p, std::ostream* os) {
+    *os << p.y1 << " " << p.x1 << " " << p.s1 << ", " << p.y2 << " " << p.x2 << " " << p.s2;
+}
+
 class PretinanieZoSmernikov : public ::testing::TestWithParam<Smernikove> {};
 
 TEST_P(PretinanieZoSmernikov, AkoPresnaGeometria) {
@@ -66,14 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
     Tabulka, PretinanieZoSmernikov,
     ::testing::Values(Smernikove{0, 0, 50, 100, 0, 350},  // the worked example
                       Smernikove{1200.5, 800.25, 37.5, 1500, 700, 321.25},
-                      Smernikove{0, 0, 100, 50, 50, 200},       // an axis: a huge slope
-                      Smernikove{0, 0, 0, 100, 100, 300},       // and the other axis
-                      Smernikove{0, 0, 250, 100, 0, 150},       // opposite bearings, same point
-                      Smernikove{10, 10, 50, 20, 10, 250.5}));  // half a gon off parallel
+                      Smernikove{0, 0, 100, 50, 50, 200},  // an axis: a huge slope
+                      Smernikove{0, 0, 0, 100, 100, 300},  // and the other axis
+                      Smernikove{0, 0, 250, 100, 0, 150},  // opposite bearings, same point
+                      Smernikove{10, 10, 50, 20, 10, 250.5}),
+    testy::MenoZPopisu{});  // half a gon off parallel
 
 struct Uhlove {
     double y1, x1, w1, y2, x2, w2;  // m, gon
 };
+
+void PrintTo(const Uhlove& p, std::ostream* os) {
+    *os << p.y1 << " " << p.x1 << " " << p.w1 << ", " << p.y2 << " " << p.x2 << " " << p.w2;
+}
 
 class PretinanieZUhlov : public ::testing::TestWithParam<Uhlove> {};
 
@@ -101,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Uhlove{0, 0, 50, 0, 100, 50},  // the worked example
                       Uhlove{1000, 1000, 60.5, 1300, 1100, 72.25},
                       Uhlove{500, 200, 150, 400, 200, 30},  // obtuse at 1
-                      Uhlove{0, 0, 12.34, 100, 1,
-                             187.65}));  // far, sharp; 1-2 off the axes, whose bearings are exact
+                      Uhlove{0, 0, 12.34, 100, 1, 187.65}),
+    testy::MenoZPopisu{});  // far, sharp; 1-2 off the axes, whose bearings are exact
 
 // Lines that do not meet in one point: refused with the message and no point, and the menu
 // goes on.
@@ -111,6 +122,10 @@ struct Nepretinaju {
     char klaves;
     const char* cisla;
 };
+
+void PrintTo(const Nepretinaju& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class NepretinajuTest : public ::testing::TestWithParam<Nepretinaju> {};
 
@@ -147,14 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The small computations neither use up nor change a solved curve.
 TEST(Drobnosti, OblukZostavaPlatny) {
     obluk::Relacia stav;
-    stav.OK = 1;
-    stav.hlavne_prvky.r = 100;
-    stav.hlavne_prvky.yTK = 12.5;
+    stav.obluk.emplace();
+    stav.obluk->r = 100;
+    stav.obluk->yTK = 12.5;
     const testy::Sedenie s = testy::spusti_so_stavom("ds 0 0 3 4\nr 0 0 50 10\nk\n", stav);
     EXPECT_EQ(s.kod, 0);
-    EXPECT_EQ(s.relacia.OK, 1);
-    EXPECT_EQ(s.relacia.hlavne_prvky.r, 100);
-    EXPECT_EQ(s.relacia.hlavne_prvky.yTK, 12.5);
+    ASSERT_TRUE(s.relacia.obluk);
+    EXPECT_EQ(s.relacia.obluk->r, 100);
+    EXPECT_EQ(s.relacia.obluk->yTK, 12.5);
 }
 
 }  // namespace

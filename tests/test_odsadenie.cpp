@@ -140,7 +140,7 @@ TEST_P(PolarnePrvkyBodu, AkoNezavislyVypocet) {
         SCOPED_TRACE("ro " + std::to_string(ro));
         PolarnePrvky v;
         v.smer = v.smernik = v.dlzka = v.dlzka_mriezky = -1;
-        ASSERT_EQ(obluk::polarne_prvky(p.s, p.y, p.x, ro, &v), p.vysledok);
+        ASSERT_EQ(obluk::polarne_prvky(p.s, p.y, p.x, obluk::Uhly{ro, 2 * ro}, &v), p.vysledok);
         if (p.vysledok == Polarne::kBezOrientacie) {
             EXPECT_EQ(v.dlzka, -1);  // nothing written
             continue;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "program.h"
@@ -68,6 +69,10 @@ struct ZlyPlan {
     int kod;            // 2: refused at start; 1: failed while writing
     const char* dovod;  // in the line on standard error
 };
+
+void PrintTo(const ZlyPlan& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class ZlePlany : public PlanTrasy, public ::testing::WithParamInterface<ZlyPlan> {};
 

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialog.h"
+#include "podpora.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ std::string koniec() {
 // [r, 0], the arc to KT [r, r], t2 along +Y; VB [0, r], the tangent length r.
 obluk::Relacia obluk_s_polomerom(double r) {
     obluk::Relacia stav;
-    stav.OK = 1;
-    obluk::HlavnePrvky& h = stav.hlavne_prvky;
+    stav.obluk.emplace();
+    obluk::HlavnePrvky& h = *stav.obluk;
     h.Q = 1;
     h.yTK = 0;
     h.xTK = 0;
@@ -140,7 +142,7 @@ TEST(PodrobneBody, PrikladNaTlacenuCislicu) {
                                   "\t  12 [    132.920,     100.000 ]\n" +
                                   koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
-    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_FALSE(s.relacia.obluk);
 }
 
 TEST(PodrobneBody, DruhyKlavesPNicNerobi) {
@@ -157,7 +159,7 @@ TEST(PodrobneBody, DruhyKlavesPNicNerobi) {
 
 TEST(PodrobneBody, BezObluka) {
     obluk::Relacia stav = priklad();
-    stav.OK = 0;
+    stav.obluk.reset();
     const testy::Sedenie s = spusti(stav, "p\nk\n");
     EXPECT_EQ(s.vystup, zaciatok() + koniec());
 }
@@ -169,6 +171,10 @@ struct Poloha {
     const char* sprava;
 };
 
+void PrintTo(const Poloha& p, std::ostream* os) {
+    *os << p.ab;
+}
+
 class PolohaTest : public ::testing::TestWithParam<Poloha> {};
 
 TEST_P(PolohaTest, Odmietnute) {
@@ -177,7 +183,7 @@ TEST_P(PolohaTest, Odmietnute) {
     const testy::Sedenie s = spusti(stav, std::string("p\n") + p.ab + "\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + p.sprava + koniec();
     EXPECT_TRUE(s.vystup == ocakavany) << testy::rozdiel(ocakavany, s.vystup);
-    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_FALSE(s.relacia.obluk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Poloha{"0 -50 50 100", "ERROR: Bod B lezi mimo!\n"},    // between VB, KT
                       Poloha{"0 -50 -50 100", "ERROR: Bod B lezi mimo!\n"},   // just beyond VB
                       Poloha{"0 -50 -100 100", "ERROR: Bod B lezi mimo!\n"},  // t away beyond
-                      Poloha{"0 -50 0 -50", "\nERROR: Boli zadane identicke body!"}));
+                      Poloha{"0 -50 0 -50", "\nERROR: Boli zadane identicke body!"}),
+    testy::MenoZPopisu{});
 
 // The deviation of A from t1 and of B from t2: up to 1 cm nothing is asked; above it the
 // question, where a goes on, n leaves silently, and anything else is skipped unprinted.
@@ -200,6 +207,10 @@ struct Odchylka {
     bool pokracuje;
     Bod prvy, posledny;  // points 1 and 12 when it goes on
 };
+
+void PrintTo(const Odchylka& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class OdchylkaTest : public ::testing::TestWithParam<Odchylka> {};
 
@@ -271,6 +282,10 @@ struct ZleStanicenie {
     std::string sprava;  // empty: must start with "ERROR: "
 };
 
+void PrintTo(const ZleStanicenie& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class ZleStanicenieTest : public ::testing::TestWithParam<ZleStanicenie> {};
 
 TEST_P(ZleStanicenieTest, Odmietnute) {
@@ -330,6 +345,10 @@ struct Pocet {
     bool chyba150;        // refused above 150
     std::size_t pocet;    // points listed
 };
+
+void PrintTo(const Pocet& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class PocetTest : public ::testing::TestWithParam<Pocet> {};
 
@@ -396,7 +415,7 @@ TEST(PodrobneBody, DelitelPosledneBodPredB) {
 // far larger than the count check (79) and wrote past the room for 150 points.
 TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
     obluk::Relacia stav = priklad();
-    stav.hlavne_prvky.r = -1000;  // arc -1570.8 m: route 1000 - 1570.8 + 650 = 79.2 m
+    stav.obluk->r = -1000;  // arc -1570.8 m: route 1000 - 1570.8 + 650 = 79.2 m
     // after a: one line end for each of the three pages and the final pause, one for the menu
     const testy::Sedenie s = spusti(stav, "p\n0 -1000 750 100\n1\na\n\n\n\n\nk\n");
     const Zoznam z = rozober(s.vystup);
@@ -413,7 +432,7 @@ TEST(PodrobneBody, ZapornyPolomerNeprepisePamat) {
 // as an overflow, with no points.
 TEST(PodrobneBody, DlzkaBezCislaOdmietnuta) {
     obluk::Relacia stav = priklad();
-    stav.hlavne_prvky.alfa = NAN;
+    stav.obluk->alfa = NAN;
     const testy::Sedenie s = spusti(stav, "p\n0 -50 150 100\n20\nk\n");
     const std::string ocakavany = zaciatok() + kVyzvaAB + kVyzvaSt +
                                   "\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n" +

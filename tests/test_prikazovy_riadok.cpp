@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct ZlyArgument {
     std::vector<std::string> argumenty;
     const char* co;  // what the line must name
 };
+
+void PrintTo(const ZlyArgument& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class ZleArgumenty : public ::testing::TestWithParam<ZlyArgument> {};
 

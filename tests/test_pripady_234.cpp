@@ -1,15 +1,17 @@
-// Keys 1 to 4 run as whole sessions: the solved curve against worked examples (to the tolerance
-// of each) and against an exact circle built here with true geometry (pi, not the program's
-// 63.662).
+// Keys 1 to 4: whole sessions against worked examples (to the tolerance of each, with the
+// results block they print), and the solvers called directly against an exact circle built
+// here with true geometry (pi, not the program's 63.662).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dialog.h"
 #include "podpora.h"
+#include "riesenia/riesenia.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ using testy::vzdialenost_bodov;
 constexpr double kMm = 0.001;     // m
 constexpr double kMgon = 0.0001;  // gon: 0.1 mgon
 constexpr double kNic = NAN;      // a value the row does not check
+// The solvers called directly convert with the default factor, as a session without options.
+constexpr obluk::Uhly kUhly = obluk::Uhly::predvolene();
+
+obluk::BodYX bod_yx(Bod b) {
+    return {b.y, b.x};
+}
 
 // ---- worked examples --------------------------------------------------------------------------
 
@@ -35,6 +43,10 @@ struct Priklad {
     const char* odchylka = nullptr;  // key 2: the line with the accepted deviation of TK
 };
 
+void PrintTo(const Priklad& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 void porovnaj(double skutocna, double ocakavana, double tol, const char* co) {
     if (std::isnan(ocakavana)) return;
     EXPECT_NEAR(skutocna, ocakavana, tol) << co;
@@ -45,8 +57,8 @@ class Pripady234Priklady : public ::testing::TestWithParam<Priklad> {};
 TEST_P(Pripady234Priklady, AkoVPriklade) {
     const Priklad& p = GetParam();
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    EXPECT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, p.Q);
     porovnaj(h.alfa, p.alfa, kMgon, "alfa");
     porovnaj(h.tau, p.tau, kMgon, "tau");
@@ -216,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Tangents that differ in bearing by the smallest amount are not parallel to the exact test.
 TEST(Pripad2, SkoroRovnobezneDotycnicePrejdu) {
     const testy::Sedenie s = testy::spusti_sedenie("2\n0 0 0 100\n0 200 0.001 300\n0 0\n\nk\n");
-    EXPECT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
     EXPECT_EQ(s.vystup.find("ERROR"), std::string::npos);
 }
 
@@ -234,6 +246,10 @@ struct PresnostDotycnic {
     double tol;  // m: the converted right angles and bearings move VB, TK and KT by up to 1 cm
 };
 
+void PrintTo(const PresnostDotycnic& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class Pripad1Presnost : public ::testing::TestWithParam<PresnostDotycnic> {};
 
 TEST_P(Pripad1Presnost, ObeDotycniceAPolomer) {
@@ -247,12 +263,11 @@ TEST_P(Pripad1Presnost, ObeDotycniceAPolomer) {
     const Bod KT = smerom(p.VB, b2, t);
     const Bod S = smerom(TK, p.b1 + p.q * 100, p.r);
     const Bod K = smerom(S, p.b1 - p.q * 100 + p.q * p.alfa / 2, p.r);
-    const testy::Sedenie s = testy::spusti_sedenie(
-        "1\n" + bod(smerom(p.VB, p.b1, -300)) + " " + bod(smerom(p.VB, p.b1, -150)) + "\n" +
-        bod(smerom(p.VB, b2, 150)) + " " + bod(smerom(p.VB, b2, 300)) + "\n" + testy::cislo(p.r) +
-        "\n\nk\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    const obluk::Riesenie riesenie =
+        obluk::vyries1(kUhly, {bod_yx(smerom(p.VB, p.b1, -300)), bod_yx(smerom(p.VB, p.b1, -150)),
+                               bod_yx(smerom(p.VB, b2, 150)), bod_yx(smerom(p.VB, b2, 300)), p.r});
+    ASSERT_EQ(riesenie.verdikt, obluk::Verdikt::vyriesene);
+    const HlavnePrvky& h = riesenie.obluk;
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.alfa, p.alfa, kMgon);
     EXPECT_NEAR(h.tau, 200 - p.alfa, kMgon);
@@ -283,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 // `d` apart on t2, t1 with the bearing b1. The typed points of t2 and t3 lie 250 and 500 m
 // beyond their vertex, those of t1 500 and 400 m before VB1.
 struct TriPriamky {
-    std::string vstup;
+    obluk::Zadanie3 zadanie;
     Bod C;
     double R;
 };
@@ -305,9 +320,9 @@ TriPriamky tri_priamky(double b1, double a1, double a2, int q, double d) {
     const auto po = [](Bod P, Bod smer, double s) {
         return Bod{P.y + s * smer.y, P.x + s * smer.x};
     };
-    p.vstup = "3\n" + bod(po(VB1, u[0], -500)) + " " + bod(po(VB1, u[0], -400)) + "\n" +
-              bod(po(VB1, u[1], 250)) + " " + bod(po(VB1, u[1], 500)) + "\n" +
-              bod(po(VB2, u[2], 250)) + " " + bod(po(VB2, u[2], 500)) + "\n\nk\n";
+    p.zadanie = {bod_yx(po(VB1, u[0], -500)), bod_yx(po(VB1, u[0], -400)),
+                 bod_yx(po(VB1, u[1], 250)),  bod_yx(po(VB1, u[1], 500)),
+                 bod_yx(po(VB2, u[2], 250)),  bod_yx(po(VB2, u[2], 500))};
     return p;
 }
 
@@ -318,14 +333,18 @@ struct PresnostTri {
     double tol_r, tol_S;  // m
 };
 
+void PrintTo(const PresnostTri& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class Pripad3Presnost : public ::testing::TestWithParam<PresnostTri> {};
 
 TEST_P(Pripad3Presnost, PolomerAStredAkoPresnaKruznica) {
     const PresnostTri& p = GetParam();
     const TriPriamky k = tri_priamky(p.b1, p.ohyb, p.ohyb, p.q, 1000);
-    const testy::Sedenie s = testy::spusti_sedenie(k.vstup);
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    const obluk::Riesenie riesenie = obluk::vyries3(kUhly, k.zadanie);
+    ASSERT_EQ(riesenie.verdikt, obluk::Verdikt::vyriesene);
+    const HlavnePrvky& h = riesenie.obluk;
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.alfa, 2 * p.ohyb, 3 * kMgon);
     EXPECT_NEAR(h.r, k.R, p.tol_r);
@@ -355,6 +374,10 @@ struct PresnostA {
     double podiel;
 };
 
+void PrintTo(const PresnostA& p, std::ostream* os) {
+    *os << p.meno;
+}
+
 class Pripad4Presnost : public ::testing::TestWithParam<PresnostA> {};
 
 TEST_P(Pripad4Presnost, KruznicaCezA) {
@@ -366,11 +389,10 @@ TEST_P(Pripad4Presnost, KruznicaCezA) {
     const double smerA = smerK + p.q * p.podiel * kPi / 2;
     const Bod A{S.y + 100 * std::sin(smerA), S.x + 100 * std::cos(smerA)};
     const Bod K{S.y + 100 * std::sin(smerK), S.x + 100 * std::cos(smerK)};
-    const std::string t2 = p.q == 1 ? "50 100 100 100" : "-50 100 -100 100";
-    const testy::Sedenie s =
-        testy::spusti_sedenie("4\n0 0 0 50\n" + t2 + "\n" + bod(A) + "\n\nk\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    ASSERT_EQ(s.relacia.OK, 1);
+    const obluk::Riesenie riesenie =
+        obluk::vyries4(kUhly, {{0, 0}, {0, 50}, {50.0 * p.q, 100}, {100.0 * p.q, 100}, bod_yx(A)});
+    ASSERT_EQ(riesenie.verdikt, obluk::Verdikt::vyriesene);
+    const HlavnePrvky& h = riesenie.obluk;
     EXPECT_EQ(h.Q, p.q);
     EXPECT_NEAR(h.r, 100, 1.5 * kMm);
     EXPECT_LE(vzdialenost_bodov({h.yS, h.xS}, S), 1.5 * kMm);

@@ -113,10 +113,10 @@ void PrintTo(const Riadok& p, std::ostream* os) {
 void porovnaj_krivku(const Riadok& p) {
     SCOPED_TRACE(p.meno);
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     const Krivka& o = p.ocakavana;
     const double tol_t = p.tol_t < 0 ? p.tol_m : p.tol_t;
-    EXPECT_EQ(s.relacia.OK, 1);
     EXPECT_EQ(h.Q, o.Q);
     EXPECT_NEAR(h.alfa, o.alfa, p.tol_g);
     EXPECT_NEAR(h.tau, o.tau, p.tol_g);
@@ -248,8 +248,8 @@ TEST(Pripad7, PriemerDavaAlfu200AVelkuDotycnicu) {
     // TK and KT at the ends of a diameter of the circle about [0, 100] with radius 100: the
     // tangents at TK and KT are parallel, yet the case still solves the curve.
     const testy::Sedenie s = testy::spusti_sedenie("7\n0 0 0 200\n100 100\n\nk\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    EXPECT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(std::abs(h.Q), 1);
     EXPECT_NEAR(h.alfa, 200, 1e-3);
     EXPECT_LE(h.alfa, 200);
@@ -269,8 +269,8 @@ TEST(Pripad7, PresnePolkruhJeLavotocivy) {
     // offsets are powers of two, so S comes out exactly [0, 0]; the bearings from S to TK and
     // to KT share one reduced angle, and (200 + e) - e rounds to exactly 200.
     const testy::Sedenie s = testy::spusti_sedenie("7\n48 64 -48 -64\n-48 64\n\nk\n");
-    const HlavnePrvky& h = s.relacia.hlavne_prvky;
-    EXPECT_EQ(s.relacia.OK, 1);
+    ASSERT_TRUE(s.relacia.obluk);
+    const HlavnePrvky& h = *s.relacia.obluk;
     EXPECT_EQ(h.Q, -1);
     EXPECT_EQ(h.alfa, 200);
     EXPECT_EQ(h.tau, 0);
@@ -313,7 +313,7 @@ TEST_P(Pripad6Kruznica, StredAPolomer) {
     EXPECT_NEAR(v[0], r, kMm);
     EXPECT_NEAR(v[1], S.y, kMm);
     EXPECT_NEAR(v[2], S.x, kMm);
-    EXPECT_EQ(s.relacia.OK, 0);
+    EXPECT_FALSE(s.relacia.obluk);
     EXPECT_EQ(s.vystup.find("VYSLEDKY"), std::string::npos);
 }
 

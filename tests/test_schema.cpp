@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,9 +140,13 @@ class Zaznamnik : public obluk::Zariadenia {
     }
 };
 
+// The devices the runs of the program below draw on while a Vlozene lives (nullptr: the
+// system's).
+obluk::Zariadenia* vlozene_zariadenia = nullptr;
+
 struct Vlozene {
-    explicit Vlozene(obluk::Zariadenia* z) { obluk::nastav_zariadenia(z); }
-    ~Vlozene() { obluk::nastav_zariadenia(nullptr); }
+    explicit Vlozene(obluk::Zariadenia* z) { vlozene_zariadenia = z; }
+    ~Vlozene() { vlozene_zariadenia = nullptr; }
     Vlozene(const Vlozene&) = delete;
     Vlozene& operator=(const Vlozene&) = delete;
 };
@@ -159,6 +164,7 @@ Beh spusti_program(const std::string& vstup, obluk::Relacia relacia = {}) {
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
     Beh b;
+    relacia.zariadenia = vlozene_zariadenia;
     b.kod = obluk::spusti(in, out, false, relacia);
     for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) b.zvysok += static_cast<char>(c);
     std::fclose(out);
@@ -516,8 +522,8 @@ TEST_F(Schema, ObrazNezavisiOdStavuObluka) {
     Zaznamnik druhy;
     Vlozene v(&druhy);
     obluk::Relacia stav;
-    stav.OK = 1;
-    obluk::HlavnePrvky& h = stav.hlavne_prvky;
+    stav.obluk.emplace();
+    obluk::HlavnePrvky& h = *stav.obluk;
     h.Q = -1;
     h.yTK = 1000, h.xTK = 2000, h.yKT = 1100, h.xKT = 2100, h.yS = 900, h.xS = 2200;
     h.r = 250, h.t = 80, h.alfa = 40, h.tau = 160;
@@ -531,9 +537,9 @@ TEST_F(Schema, KlavesSZrusiVypocitanyObluk) {
     Zaznamnik druhy;
     Vlozene v(&druhy);
     obluk::Relacia stav;
-    stav.OK = 1;
-    stav.hlavne_prvky.Q = 1;
-    stav.hlavne_prvky.r = 100;
+    stav.obluk.emplace();
+    stav.obluk->Q = 1;
+    stav.obluk->r = 100;
     const Beh b = spusti_program("s\np\nk\n", stav);
     const std::string ocakavany = std::string(testy::kUvitanie) + testy::kPonuka + testy::kPonuka +
                                   testy::kPonuka + testy::kZaver;
@@ -545,19 +551,19 @@ TEST(Polarline, UholNulaDopravaDevatdesiatNahor) {
     GTEST_SKIP() << "built without graphics support";
 #endif
     Zaznamnik z;
-    Vlozene v(&z);
+    obluk::Grafika g(z);
     int gd = 0, gm = 0;
-    obluk::initgraph(&gd, &gm, "");
-    ASSERT_EQ(obluk::graphresult(), obluk::grafika_ok);
-    obluk::polarline(100, 100, 0, 10);
-    obluk::polarline(300, 300, 90, 10);
+    g.initgraph(&gd, &gm, "");
+    ASSERT_EQ(g.graphresult(), obluk::grafika_ok);
+    obluk::polarline(g, 100, 100, 0, 10);
+    obluk::polarline(g, 300, 300, 90, 10);
     EXPECT_EQ(px(z.posledny, 110, 100), kBiela);
     EXPECT_EQ(px(z.posledny, 111, 100), kCierna);
     EXPECT_EQ(px(z.posledny, 90, 100), kCierna);
     EXPECT_EQ(px(z.posledny, 300, 290), kBiela);  // upwards: y decreases
     EXPECT_EQ(px(z.posledny, 300, 289), kCierna);
     EXPECT_EQ(px(z.posledny, 300, 310), kCierna);
-    obluk::closegraph();
+    g.closegraph();
     EXPECT_EQ(z.zatvorenia, 1);
 }
 
@@ -630,6 +636,10 @@ struct BezDispleja {
     const char* display;          // nullptr: not set
     const char* sdl_videodriver;  // nullptr: not set
 };
+
+void PrintTo(const BezDispleja& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class SchemaBezDispleja : public ::testing::TestWithParam<BezDispleja> {};
 
@@ -837,11 +847,12 @@ TEST(OknoNaOffscreen, PauzaSpiKlucePockajuZatvorenieJeKlaves) {
 #else
 
 TEST(SchemaBezSdl, GrafikaHlasiZeNieJeVstavana) {
+    obluk::Grafika g(obluk::systemove_zariadenia());
     int gd = 0, gm = 0;
-    obluk::initgraph(&gd, &gm, "");
-    const int kod = obluk::graphresult();
+    g.initgraph(&gd, &gm, "");
+    const int kod = g.graphresult();
     EXPECT_EQ(kod, obluk::grafika_nepodporovana);
-    EXPECT_NE(std::string(obluk::grapherrormsg(kod)).find("not built"), std::string::npos);
+    EXPECT_NE(std::string(g.grapherrormsg(kod)).find("not built"), std::string::npos);
 }
 
 #endif

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -455,6 +456,10 @@ struct ZlySubor {
     int kod;            // 2: refused at start; 1: failed while writing
     const char* dovod;  // in the line on standard error
 };
+
+void PrintTo(const ZlySubor& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 class ZleSuboryBodov : public ::testing::TestWithParam<ZlySubor> {};
 

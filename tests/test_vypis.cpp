@@ -34,7 +34,6 @@
 namespace {
 
 using obluk::Konverzia;
-using obluk::konzola;
 using obluk::Konzola;
 
 long nasobok() {
@@ -310,11 +309,12 @@ std::string zachyt(F telo) {
     char* buf = nullptr;
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
-    konzola = Konzola{stdin, out, false};
-    telo();
-    obluk::vyprazdni();
+    {
+        Konzola konzola(stdin, out, false);
+        telo(konzola);
+        konzola.vyprazdni();
+    }
     std::fclose(out);
-    konzola = Konzola{};
     std::string s(buf, velkost);
     std::free(buf);
     return s;
@@ -338,16 +338,16 @@ TEST(Vypis, CeleRiadkyAkoSnprintf) {
     std::mt19937_64 g(semienko() + 4);
     std::uniform_real_distribution<double> sur(-1.3e6, 1.3e6);
     std::string ocakavany;
-    const std::string s = zachyt([&] {
+    const std::string s = zachyt([&](Konzola& k) {
         for (int i = 0; i < 3000; ++i) {
             const double y = sur(g), x = sur(g);
-            obluk::vypis<kBod>(i, y, x);
+            k.vypis<kBod>(i, y, x);
             ocakavany += printf_vsetko("\t %3d [%11.3lf, %11.3lf ]\n", i, y, x);
-            obluk::vypis("\t %3d [%11.3lf, %11.3lf ]\n", i, x, y);
+            k.vypis("\t %3d [%11.3lf, %11.3lf ]\n", i, x, y);
             ocakavany += printf_vsetko("\t %3d [%11.3lf, %11.3lf ]\n", i, x, y);
-            obluk::vypis<kTretiBod>(y, x);
+            k.vypis<kTretiBod>(y, x);
             ocakavany += printf_vsetko("\ntreti bod: Y = %10.3lf   X = %11.3lf\n", y, x);
-            obluk::vypis<kZmes>("VB", "TK", "KT", y / 1e4, i);
+            k.vypis<kZmes>("VB", "TK", "KT", y / 1e4, i);
             ocakavany +=
                 printf_vsetko("%% %s|%-6s|%.2s|%8.4lfg %d%%\n", "VB", "TK", "KT", y / 1e4, i);
         }
@@ -357,10 +357,10 @@ TEST(Vypis, CeleRiadkyAkoSnprintf) {
 
 // Conversions of no text of the dialogue go to printf, with the arguments not yet taken.
 TEST(Vypis, IneKonverzieCezPrintf) {
-    const std::string s = zachyt([] {
-        obluk::vypis("a %d b %5.2e c %s %c %ld %*d %.3g|%d\n", 1, 2.5, "s", 'x', 7L, 4, 3, 0.1, 9);
-        obluk::vypis("%8.3f %123456d|\n", 1.5, 2);
-        obluk::vypis("%.101f\n", 1.0);
+    const std::string s = zachyt([](Konzola& k) {
+        k.vypis("a %d b %5.2e c %s %c %ld %*d %.3g|%d\n", 1, 2.5, "s", 'x', 7L, 4, 3, 0.1, 9);
+        k.vypis("%8.3f %123456d|\n", 1.5, 2);
+        k.vypis("%.101f\n", 1.0);
     });
     const std::string ocakavany = printf_vsetko("a %d b %5.2e c %s %c %ld %*d %.3g|%d\n", 1, 2.5,
                                                 "s", 'x', 7L, 4, 3, 0.1, 9) +
@@ -374,37 +374,39 @@ TEST(Vypis, IneKonverzieCezPrintf) {
 TEST(Vypis, DlheTextyAPolia) {
     const std::string dlhy(200000, 'x');
     std::string ocakavany;
-    const std::string s = zachyt([&] {
-        obluk::vypis("%s|%-10s|%10s|%.3s|%10.2s|%s\n", dlhy.c_str(), "ab", "cd", "efgh", "ijk", "");
+    const std::string s = zachyt([&](Konzola& k) {
+        k.vypis("%s|%-10s|%10s|%.3s|%10.2s|%s\n", dlhy.c_str(), "ab", "cd", "efgh", "ijk", "");
         ocakavany += printf_vsetko("%s|%-10s|%10s|%.3s|%10.2s|%s\n", dlhy.c_str(), "ab", "cd",
                                    "efgh", "ijk", "");
         for (int i = 0; i < 40000; ++i) {
             const double x = i % 50 == 0 ? 1e300 / (i + 1) : 1e6 / (i + 1);
-            obluk::vypis("%11.3lf%s", x, i % 7 == 0 ? "\n" : "");
+            k.vypis("%11.3lf%s", x, i % 7 == 0 ? "\n" : "");
             ocakavany += printf_vsetko("%11.3lf%s", x, i % 7 == 0 ? "\n" : "");
         }
-        obluk::vypis("%500d|%-500s|\n", 5, "z");
+        k.vypis("%500d|%-500s|\n", 5, "z");
         ocakavany += printf_vsetko("%500d|%-500s|\n", 5, "z");
     });
     ASSERT_EQ(s.size(), ocakavany.size());
     EXPECT_TRUE(s == ocakavany) << testy::rozdiel(ocakavany, s);
 }
 
-// Text printed before the console is bound to another stream goes to the stream it was printed
-// for, not to the new one.
+// Two consoles at once each keep their own buffer: text reaches the stream of the console it
+// was printed on, even when the other one flushes first.
 TEST(Vypis, TextPatriSvojmuPrudu) {
     char *a = nullptr, *b = nullptr;
     std::size_t na = 0, nb = 0;
     std::FILE* fa = open_memstream(&a, &na);
     std::FILE* fb = open_memstream(&b, &nb);
-    konzola = Konzola{stdin, fa, false};
-    obluk::vypis("pre A %d\n", 1);
-    konzola = Konzola{stdin, fb, false};
-    obluk::vypis("pre B %d\n", 2);
-    obluk::vyprazdni();
+    {
+        Konzola ka(stdin, fa, false);
+        Konzola kb(stdin, fb, false);
+        ka.vypis("pre A %d\n", 1);
+        kb.vypis("pre B %d\n", 2);
+        kb.vyprazdni();
+        ka.vyprazdni();
+    }
     std::fclose(fa);
     std::fclose(fb);
-    konzola = Konzola{};
     EXPECT_EQ(std::string(a, na), "pre A 1\n");
     EXPECT_EQ(std::string(b, nb), "pre B 2\n");
     std::free(a);
@@ -522,18 +524,19 @@ bool precitaj(const std::string& text, double* x) {
     char* buf = nullptr;
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
-    konzola = Konzola{in, out, false};
     bool prijate = true;
-    try {
-        obluk::citaj_cisla("", {x});
-    } catch (const obluk::KoniecVstupu&) {
-        prijate = false;  // refused, and the input ended before a second try
+    {
+        Konzola konzola(in, out, false);
+        try {
+            konzola.citaj_cisla("", {x});
+        } catch (const obluk::KoniecVstupu&) {
+            prijate = false;  // refused, and the input ended before a second try
+        }
+        konzola.vyprazdni();
     }
-    obluk::vyprazdni();
     std::fclose(out);
     std::fclose(in);
     std::free(buf);
-    konzola = Konzola{};
     return prijate;
 }
 
@@ -595,13 +598,14 @@ void so_vstupom(const std::string& vstup, F telo) {
     char* buf = nullptr;
     std::size_t velkost = 0;
     std::FILE* out = open_memstream(&buf, &velkost);
-    konzola = Konzola{in, out, false};
-    telo();
-    obluk::vyprazdni();
+    {
+        Konzola konzola(in, out, false);
+        telo(konzola);
+        konzola.vyprazdni();
+    }
     std::fclose(out);
     std::fclose(in);
     std::free(buf);
-    konzola = Konzola{};
 }
 
 // Keys are lower-cased and numbers separated exactly as tolower() and isspace() of the "C"
@@ -609,12 +613,12 @@ void so_vstupom(const std::string& vstup, F telo) {
 TEST(Citanie, KlavesyAMedzeryAkoCtype) {
     for (int c = 1; c < 256; ++c) {
         const std::string znak(1, static_cast<char>(c));
-        so_vstupom(znak, [c] { EXPECT_EQ(obluk::citaj_pismeno(), std::tolower(c)) << c; });
+        so_vstupom(znak, [c](Konzola& k) { EXPECT_EQ(k.citaj_pismeno(), std::tolower(c)) << c; });
         double a = 0, b = 0;
         bool prijate = true;
-        so_vstupom("5" + znak + "7\n", [&] {
+        so_vstupom("5" + znak + "7\n", [&](Konzola& k) {
             try {
-                obluk::citaj_cisla("", {&a, &b});
+                k.citaj_cisla("", {&a, &b});
             } catch (const obluk::KoniecVstupu&) {
                 prijate = false;
             }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ using testy::kPi;
 // Lengths and positions: 1 mm. The list converts with 63.662 gon per radian, which moves a
 // point of an arc of r 250 m at bearings up to 100 gon by less than 0.3 mm.
 constexpr double kMm = 1e-3;
+constexpr obluk::Uhly kUhly = obluk::Uhly::predvolene();
 
 Bod smerom(Bod P, double smernik_gon, double d) {
     const double u = smernik_gon * kPi / 200;
@@ -37,6 +39,10 @@ struct PresnaTrasa {
     int Q;
     double dA, dB, krok;
 };
+
+void PrintTo(const PresnaTrasa& p, std::ostream* os) {
+    *os << p.meno;
+}
 
 struct Vysledok {
     HlavnePrvky h;
@@ -84,13 +90,13 @@ class Vytycenie : public ::testing::TestWithParam<PresnaTrasa> {};
 TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
     const PresnaTrasa& p = GetParam();
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
     EXPECT_NEAR(trasa.dATK, p.dA, kMm);
     EXPECT_NEAR(trasa.dKTB, p.dB, kMm);
     EXPECT_NEAR(trasa.oblukDlzka, v.oblukDlzka, kMm);
     EXPECT_NEAR(trasa.L, v.L, kMm);
 
-    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, p.krok);
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
     // Every multiple of the stationing strictly before B, numbered from 1.
     const int pocet = static_cast<int>(std::ceil(v.L / p.krok)) - 1;
     ASSERT_EQ(static_cast<int>(z.body.size()), pocet);
@@ -135,8 +141,8 @@ TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
 TEST_P(Vytycenie, OdsadeniaNaNormaleKOsi) {
     const PresnaTrasa& p = GetParam();
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, p.krok);
+    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
     std::vector<BodTrasy> body(z.hlavne.begin(), z.hlavne.end());
     body.insert(body.end(), z.body.begin(), z.body.end());
     for (const BodTrasy& b : body) {
@@ -193,8 +199,8 @@ TEST_P(CeleStanicenie, NasobkyKrokuMedziAaB) {
     const CeleStanicenia& c = GetParam();
     const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, c.krok};
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, c.krok, {c.a, true});
+    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, c.krok, {c.a, true});
     ASSERT_EQ(static_cast<int>(z.body.size()), c.pocet);
     for (std::size_t i = 0; i < z.body.size(); ++i) {
         const BodTrasy& b = z.body[i];
@@ -237,9 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, CeleStanicenie,
 TEST(CeleStanicenie, KrokPodRozlisenimJedenBod) {
     const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, 20};
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    EXPECT_LE(obluk::vytycenie(v.h, trasa, 1e-14, {1e7, true}).body.size(), 1u);
-    EXPECT_TRUE(obluk::vytycenie(v.h, trasa, -20, {1e7, true}).body.empty());
+    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    EXPECT_LE(obluk::vytycenie(kUhly, v.h, trasa, 1e-14, {1e7, true}).body.size(), 1u);
+    EXPECT_TRUE(obluk::vytycenie(kUhly, v.h, trasa, -20, {1e7, true}).body.empty());
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "app/menu.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
+
 #include "app/relacia.h"
 #include "cases/pripady.h"
 #include "diagram/schema.h"
-#include "geometry/geometria.h"
 #include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
 #include "konzola/konzola.h"
 #include "route/podrobne_body.h"
 #include "small/drobnosti.h"
@@ -20,23 +22,6 @@ namespace {
 
 const char kUvitanie[] =
     "\nOBLUK - vypocet jednoducheho kruznicoveho obluka, vytycovacie prvky trasy\n\n";
-
-const char kHlavnaPonuka[] =
-    "Obluk dany prvkami:      t1, t2, r  -> [1]\n"
-    "\t\t\t t1, t2, TK    [2]\n"
-    "\t\t\t t1, t2, t3    [3]\n"
-    "\t\t\t t1, t2, A     [4]\n"
-    "\t\t\t TK, KT, r     [5]\n"
-    "\t\t\t A , B , C     [6]\n"
-    "\t\t\t TK, KT, A     [7]\n"
-    "\t\t\t TK, 2 , A     [8]\n"
-    "\t\t\t TK, A , t2    [9]\n"
-    "\t\t\t t1, KT, r     [0]\n"
-    "Drobne vypocty -> [d]\n"
-    "Schema kruznicoveho obluka -> [s]\n"
-    "\n"
-    "koniec  -> [k]\n"
-    "\n";
 
 const char kUvod[] =
     "\n"
@@ -61,113 +46,138 @@ const char kUvod[] =
 const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
 const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 
-// One row of the key table for each curve key.
-int pripad_klavesu(int klaves, HlavnePrvky& h, bool* je_pripad) {
-    *je_pripad = true;
-    switch (klaves) {
-        case '1':
-            return pripad1(h);
-        case '2':
-            return pripad2(h);
-        case '3':
-            return pripad3(h);
-        case '4':
-            return pripad4(h);
-        case '5':
-            return pripad5(h);
-        case '6':
-            return pripad6(h);
-        case '7':
-            return pripad7(h);
-        case '8':
-            return pripad8(h);
-        case '9':
-            return pripad9(h);
-        case '0':
-            return pripad0(h);
-        default:
-            *je_pripad = false;
-            return 0;
+// What a key of the main menu does besides the curve cases.
+enum class Akcia { pripad, podrobne_body, drobnosti, schema, uvod, koniec };
+
+struct Klaves {
+    char znak;
+    // Its line of the main menu, with the blank line after it where the menu has one; empty
+    // for a key the menu does not show.
+    const char* riadok;
+    Akcia akcia;
+    std::optional<HlavnePrvky> (*pripad)(Konzola&, Uhly) = nullptr;  // Akcia::pripad only
+};
+
+// The keys of the main menu in the order of its lines. Every other key shows the results of a
+// solved curve (if there is one) and the menu again.
+constexpr Klaves kKlavesy[] = {
+    {'1', "Obluk dany prvkami:      t1, t2, r  -> [1]\n", Akcia::pripad, pripad1},
+    {'2', "\t\t\t t1, t2, TK    [2]\n", Akcia::pripad, pripad2},
+    {'3', "\t\t\t t1, t2, t3    [3]\n", Akcia::pripad, pripad3},
+    {'4', "\t\t\t t1, t2, A     [4]\n", Akcia::pripad, pripad4},
+    {'5', "\t\t\t TK, KT, r     [5]\n", Akcia::pripad, pripad5},
+    {'6', "\t\t\t A , B , C     [6]\n", Akcia::pripad, pripad6},
+    {'7', "\t\t\t TK, KT, A     [7]\n", Akcia::pripad, pripad7},
+    {'8', "\t\t\t TK, 2 , A     [8]\n", Akcia::pripad, pripad8},
+    {'9', "\t\t\t TK, A , t2    [9]\n", Akcia::pripad, pripad9},
+    {'0', "\t\t\t t1, KT, r     [0]\n", Akcia::pripad, pripad0},
+    {'d', "Drobne vypocty -> [d]\n", Akcia::drobnosti},
+    {'s', "Schema kruznicoveho obluka -> [s]\n\n", Akcia::schema},
+    {'k', "koniec  -> [k]\n\n", Akcia::koniec},
+    // Named after the results (kNavod) and in the introduction, not in the menu.
+    {'p', "", Akcia::podrobne_body},
+    {'u', "", Akcia::uvod},
+};
+
+constexpr std::size_t dlzka(const char* s) {
+    std::size_t n = 0;
+    while (s[n] != '\0') ++n;
+    return n;
+}
+
+constexpr std::size_t dlzka_ponuky() {
+    std::size_t n = 0;
+    for (const Klaves& k : kKlavesy) n += dlzka(k.riadok);
+    return n;
+}
+
+// The menu's text, put together from the table when compiling: printed as one string.
+constexpr std::array<char, dlzka_ponuky() + 1> zloz_ponuku() {
+    std::array<char, dlzka_ponuky() + 1> text{};
+    std::size_t i = 0;
+    for (const Klaves& k : kKlavesy) {
+        for (const char* z = k.riadok; *z != '\0'; ++z) text[i++] = *z;
     }
+    text[i] = '\0';
+    return text;
 }
 
-// A case that solved its curve from huge values may have overflowed on the way; such a curve
-// is refused instead of printing "inf" and "nan" in the results and the detail points.
-bool pretecenie_krivky(const HlavnePrvky& h) {
-    return pretecenie({h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS,
-                       h.xS, h.yK, h.xK, h.smernikSTK}) != 0;
+constexpr std::array<char, dlzka_ponuky() + 1> kHlavnaPonuka = zloz_ponuku();
+
+const Klaves* najdi_klaves(int c) {
+    for (const Klaves& k : kKlavesy) {
+        if (k.znak == c) return &k;
+    }
+    return nullptr;
 }
 
-void hlavna_slucka(Relacia& relacia) {
+void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
     for (;;) {
-        const int c = citaj_pismeno();
-        bool je_pripad = false;
-        // A case computes into a curve of its own; the session takes it over only when it is
-        // complete, so nothing of a failed case is ever shown or used.
-        HlavnePrvky novy;
-        const int vysledok = pripad_klavesu(c, novy, &je_pripad);
-        if (je_pripad) {
-            relacia.OK = vysledok == 1 && !pretecenie_krivky(novy) ? 1 : 0;
-            if (relacia.OK == 1) relacia.hlavne_prvky = novy;
+        const Klaves* klaves = najdi_klaves(konzola.citaj_pismeno());
+        if (klaves == nullptr) {
+            // As a rule the line end left in the input after the last number a case read: it
+            // is this key, none of the menu's, that prints the results block of the curve just
+            // solved.
+            if (relacia.obluk) {
+                vysledky(konzola, *relacia.obluk);
+                konzola.pauza();
+                konzola.vypis("%s", kNavod);
+            }
+            ponuka(konzola);
             continue;
         }
-        switch (c) {
-            case 'p':
+        switch (klaves->akcia) {
+            case Akcia::pripad:
+                // A case computes a curve of its own; the session takes it over only when it
+                // is complete, so nothing of a failed case is ever shown or used.
+                relacia.obluk = klaves->pripad(konzola, uhly);
+                break;
+            case Akcia::podrobne_body:
                 // One solved curve serves one run of the stake-out.
-                if (relacia.OK == 1) {
-                    relacia.OK = 0;
-                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni, relacia.stanicenie,
+                if (relacia.obluk) {
+                    const HlavnePrvky h = *relacia.obluk;
+                    relacia.obluk.reset();
+                    podrobne_body(konzola, uhly, h, relacia.po_vytyceni, relacia.stanicenie,
                                   relacia.doplnky);
                 }
                 break;
-            case 'd':
-                drobnosti();
+            case Akcia::drobnosti:
+                drobnosti(konzola, uhly);
                 break;
-            case 's':
-                schema();
-                relacia.OK = 0;
+            case Akcia::schema:
+                schema(konzola, relacia.zariadenia);
+                relacia.obluk.reset();
                 break;
-            case 'u':
-                uvod();
-                relacia.OK = 0;
+            case Akcia::uvod:
+                uvod(konzola);
+                relacia.obluk.reset();
                 break;
-            case 'k':
+            case Akcia::koniec:
                 return;
-            default:
-                if (relacia.OK == 1) {
-                    vysledky(relacia.hlavne_prvky);
-                    pauza();
-                    vypis("%s", kNavod);
-                }
-                ponuka(1);
         }
     }
 }
 
 }  // namespace
 
-void ponuka(int x) {
-    if (x == 1) {
-        vypis("%s", kHlavnaPonuka);
-    } else {
-        ponuka_drobnosti();
-    }
+void ponuka(Konzola& konzola) {
+    konzola.vypis("%s", kHlavnaPonuka.data());
 }
 
-void uvod() {
-    vypis("%s", kUvod);
-    pauza();
+void uvod(Konzola& konzola) {
+    konzola.vypis("%s", kUvod);
+    konzola.pauza();
 }
 
-void vysledky(const HlavnePrvky& h) {
+void vysledky(Konzola& konzola, const HlavnePrvky& h) {
     static constexpr Predloha kVysledky(
         "\nVYSLEDKY:\n\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n"
         "\t uhol tau : %8.4lfg \t TK [ %11.3lf, %11.3lf ]\n"
         "\t polomer r: %8.3lfm  \t KT [ %11.3lf, %11.3lf ]\n"
         "\t dotycnica t:%8.3lfm \t  S [ %11.3lf, %11.3lf ]\n"
         "\t                      \t  K [ %11.3lf, %11.3lf ]\n");
-    vypis<kVysledky>(h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t, h.yS, h.xS,
-                     h.yK, h.xK);
+    konzola.vypis<kVysledky>(h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t,
+                             h.yS, h.xS, h.yK, h.xK);
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
@@ -176,24 +186,21 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia) {
-    konzola = Konzola{vstup, vystup, interaktivny};
-    // The factor holds for this session only; whatever computes after it gets the default.
-    struct Uhly {
-        explicit Uhly(bool presne) { zvol_uhly(presne); }
-        ~Uhly() { zvol_uhly(false); }
-    } uhly(relacia.presne);
+    Konzola konzola(vstup, vystup, interaktivny);
+    // The factor is chosen here, once, and handed to every computation of the session.
+    const Uhly uhly = Uhly::zvol(relacia.presne);
     int kod = 0;
-    vypis("%s", kUvitanie);
-    ponuka(1);
+    konzola.vypis("%s", kUvitanie);
+    ponuka(konzola);
     try {
-        hlavna_slucka(relacia);
-        vypis("%s", kZaver);
+        hlavna_slucka(konzola, uhly, relacia);
+        konzola.vypis("%s", kZaver);
     } catch (const KoniecVstupu&) {
-        vypis("%s", kZaver);
+        konzola.vypis("%s", kZaver);
     } catch (const UkonciProgram& u) {
         kod = u.kod;
     }
-    vyprazdni();
+    konzola.vyprazdni();
     return kod;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/relacia.h"
 #include "geometry/hlavne_prvky.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 
@@ -17,13 +18,13 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny);
 // the end, the curve the session kept.
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia);
 
-// x = 1: the main menu; any other value: the menu of the small computations.
-void ponuka(int x);
+// The main menu.
+void ponuka(Konzola& konzola);
 
 // The introduction text, then one character read and discarded.
-void uvod();
+void uvod(Konzola& konzola);
 
 // The results block of a solved curve.
-void vysledky(const HlavnePrvky& h);
+void vysledky(Konzola& konzola, const HlavnePrvky& h);
 
 }  // namespace obluk

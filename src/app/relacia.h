@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "diagram/zariadenia.h"
 #include "geometry/hlavne_prvky.h"
 #include "route/odsadenia.h"
 #include "route/vytycenie.h"
@@ -10,15 +12,16 @@
 namespace obluk {
 
 struct Relacia {
-    // The last complete curve a case solved; read only while OK is 1.
-    HlavnePrvky hlavne_prvky;
-    // 1: hlavne_prvky holds a solved curve not yet used by the stake-out (key p uses it up);
-    // 0: there is none, so the results block is not shown and key p does nothing.
-    int OK = 0;
+    // The last complete curve a case solved, not yet used by the stake-out (key p uses it up);
+    // empty: there is none, so the results block is not shown and key p does nothing.
+    std::optional<HlavnePrvky> obluk;
     // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
     bool presne = false;
     // where key p places the stake-out points on the route's chainage
     StanicenieTrasy stanicenie;
+    // Where key s draws and reads its keys; nullptr: this machine's window system and
+    // terminal.
+    Zariadenia* zariadenia = nullptr;
     // Called with every stake-out list key p computes, before it is listed (the points file
     // and the plan); empty: nothing else receives it.
     std::function<void(const Vytycenie&)> po_vytyceni;

@@ -6,56 +6,25 @@
 // constructional minimum, half the distance of KT from t1.
 // Computes: the sense of the turn from the side of KT, the foot M of KT on t1, TK on t1 before
 // M, the centre, the central angle, the tangent length, VB on t1 and K.
-#include <cmath>
-
-#include "cases/kroky.h"
 #include "cases/pripady.h"
-#include "geometry/geometria.h"
-#include "geometry/hlavne_prvky.h"
-#include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
+#include "cases/spravy.h"
 #include "konzola/konzola.h"
+#include "riesenia/riesenia.h"
 
 namespace obluk {
 
-int pripad0(HlavnePrvky& h) {
-    double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
-
-    citaj_cisla("zadaj suradnice Y,X bodov 1 a 2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodu KT:\n", {&h.yKT, &h.xKT});
-    if (identita_3b(y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
-    if (kolinearita(y1, x1, y2, x2, h.yKT, h.xKT)) return 0;
-    citaj_cisla("zadaj polomer r[m]:\n", {&h.r});
-
-    const double smernik1 = smernik(y1, x1, y2, x2);
-    const double d = smernik(y1, x1, h.yKT, h.xKT) - smernik1;
-    double omega = smer(d);
-    // KT exactly opposite the direction of t1 lies on the line t1, which the checks refuse.
-    h.Q = zmysel_otacania(omega, Polkruh::vpravo);
-    if (h.Q == -1) omega = 400 - omega;
-    // The foot of KT on t1; with KT behind point 1 (omega above 100 gon) the cosine is
-    // negative and M lies behind 1 as well.
-    double yM = 0, xM = 0;
-    rajon(y1, x1, smernik1, vzdialenost(y1, x1, h.yKT, h.xKT) * std::cos(omega / ro()), &yM, &xM);
-
-    // A circle touching t1 cannot reach a point farther from t1 than its diameter; exactly
-    // the diameter would make the arc a half circle with no vertex.
-    const double hKT = vzdialenost(h.yKT, h.xKT, yM, xM);
-    if (!(hKT / 2 < h.r)) {
-        vypis("\nERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n");
-        return 0;
-    }
-    // Near the minimum h - r is exact, so the value under the root cannot round below zero.
-    rajon(yM, xM, smernik1, -std::sqrt(h.r * h.r - std::pow(hKT - h.r, 2)), &h.yTK, &h.xTK);
-    rajon(h.yTK, h.xTK, smer(100 * h.Q + smernik1), h.r, &h.yS, &h.xS);
-    h.smernikSTK = smer(smernik1 - 100 * h.Q);
-    // The bearing S-TK is taken afresh from the points, not from smernikSTK.
-    h.alfa = min_uhol(smernik(h.yS, h.xS, h.yKT, h.xKT) - smernik(h.yS, h.xS, h.yTK, h.xTK));
-    h.tau = 200 - h.alfa;
-    h.t = dlzka_dotycnice(h);
-    rajon(h.yTK, h.xTK, smernik1, h.t, &h.yVB, &h.xVB);
-    stred_oblka(h);
-    return 1;
+std::optional<HlavnePrvky> pripad0(Konzola& konzola, Uhly uhly) {
+    Zadanie0 z;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1 a 2 - t1:\n",
+                        {&z.b1.y, &z.b1.x, &z.b2.y, &z.b2.x});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu KT:\n", {&z.KT.y, &z.KT.x});
+    if (odmietnute(konzola, body0(uhly, z))) return std::nullopt;
+    konzola.citaj_cisla("zadaj polomer r[m]:\n", {&z.r});
+    return obluk_alebo_sprava(konzola, dokonci0(uhly, z), [](Konzola& k, const Riesenie& r) {
+        if (r.verdikt == Verdikt::maly_polomer) {
+            k.vypis("\nERROR: Polomer nedosahuje hodnotu konstrukcneho minima!\n\n");
+        }
+    });
 }
 
 }  // namespace obluk

@@ -5,39 +5,25 @@
 // Checks: the points of each tangent differ; the tangents are not parallel.
 // Computes: VB as t1 cut with t2, the tangent length, TK and KT laid off from VB, the sense of
 // the turn, then S and K.
-#include <cmath>
-
-#include "cases/kroky.h"
 #include "cases/pripady.h"
-#include "geometry/geometria.h"
-#include "geometry/hlavne_prvky.h"
-#include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
+#include "cases/spravy.h"
 #include "konzola/konzola.h"
+#include "riesenia/riesenia.h"
 
 namespace obluk {
 
-int pripad1(HlavnePrvky& h) {
-    double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
-
-    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_2b(y1, x1, y2, x2)) return 0;
-    if (identita_2b(y3, x3, y4, x4)) return 0;
-    citaj_cisla("zadaj polomer[m]:\n", {&h.r});
-
-    double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
-    // With the raw deflection: from 200 gon on the tangent is negative, hence fabs.
-    h.t = std::fabs(std::tan(h.alfa / ro2()) * h.r);
-    rajon(h.yVB, h.xVB, opacny_smernik(smernik1), h.t, &h.yTK, &h.xTK);
-    rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
-    orientacia_z_odklonu(h, Polkruh::vlavo);
-    h.smernikSTK = smer(smernik1 - 100 * h.Q);
-    rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
-    stred_oblka(h);
-    h.tau = 200 - h.alfa;
-    return 1;
+std::optional<HlavnePrvky> pripad1(Konzola& konzola, Uhly uhly) {
+    Zadanie1 z;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n",
+                        {&z.b1.y, &z.b1.x, &z.b2.y, &z.b2.x});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n",
+                        {&z.b3.y, &z.b3.x, &z.b4.y, &z.b4.x});
+    if (odmietnute(konzola, body1(z))) return std::nullopt;
+    konzola.citaj_cisla("zadaj polomer[m]:\n", {&z.r});
+    return obluk_alebo_sprava(konzola, vyries1(uhly, z), [](Konzola& k, const Riesenie& r) {
+        if (r.verdikt == Verdikt::rovnobezne_priamky)
+            k.vypis("\nERROR: Dotycnice su rovnobezne!\n");
+    });
 }
 
 }  // namespace obluk

@@ -6,61 +6,48 @@
 // within 1 cm, is not the vertex itself and lies before it.
 // Computes: VB as t1 cut with t2, the tangent length TK-VB, KT at the same distance along t2,
 // the sense of the turn, the radius from the tangent length and the deflection, then S and K.
-#include <cmath>
-
-#include "cases/kroky.h"
 #include "cases/pripady.h"
-#include "geometry/geometria.h"
-#include "geometry/hlavne_prvky.h"
-#include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
+#include "cases/spravy.h"
 #include "konzola/konzola.h"
+#include "riesenia/riesenia.h"
 
 namespace obluk {
 
-int pripad2(HlavnePrvky& h) {
-    double y1 = 0, x1 = 0, y2 = 0, x2 = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
+std::optional<HlavnePrvky> pripad2(Konzola& konzola, Uhly uhly) {
+    Zadanie2 z;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n",
+                        {&z.b1.y, &z.b1.x, &z.b2.y, &z.b2.x});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n",
+                        {&z.b3.y, &z.b3.x, &z.b4.y, &z.b4.x});
+    if (odmietnute(konzola, body2(z))) return std::nullopt;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&z.TK.y, &z.TK.x});
 
-    citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n", {&y1, &x1, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_2b(y1, x1, y2, x2)) return 0;
-    if (identita_2b(y3, x3, y4, x4)) return 0;
-    citaj_cisla("zadaj suradnice Y,X bodu TK:\n", {&h.yTK, &h.xTK});
-
-    double smernik1 = 0, smernik2 = 0;
-    if (!vrchol_dotycnic(h, y1, x1, y2, x2, y3, x3, y4, x4, &smernik1, &smernik2)) return 0;
-    h.t = vzdialenost(h.yTK, h.xTK, h.yVB, h.xVB);
-    if (pretecenie({h.t})) return 0;
-    // A TK in the vertex has no direction to it and would give a curve of radius 0.
-    if (h.t == 0) {
-        vypis("\nERROR: Bod TK lezi vo vrchole VB!\n");
-        return 0;
+    const Riesenie riesenie = vyries2(uhly, z);
+    // The offset of TK is shown with every curve the case solved, even one that then
+    // overflowed.
+    if (riesenie.verdikt == Verdikt::vyriesene || riesenie.verdikt == Verdikt::pretecenie_krivky) {
+        konzola.vypis("\n( odchylkaTK:%5.1lfcm )", riesenie.odchylkaTK * 100);
     }
-
-    // 0 when VB lies ahead of TK along t1, 200 when behind; the sine gives the offset of TK
-    // from the line, so the tolerance is checked before the side.
-    const double omega = min_uhol(smernik(h.yTK, h.xTK, h.yVB, h.xVB) - smernik1);
-    const double odchylkaTK = std::sin(omega / ro()) * h.t;
-    if (!(odchylkaTK < 0.01)) {
-        vypis("\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
-              odchylkaTK * 100);
-        return 0;
-    }
-    if (omega > 100) {
-        vypis("\nERROR: Bod TK lezi za VB!");
-        return 0;
-    }
-    vypis("\n( odchylkaTK:%5.1lfcm )", odchylkaTK * 100);
-
-    rajon(h.yVB, h.xVB, smernik2, h.t, &h.yKT, &h.xKT);
-    orientacia_z_odklonu(h, Polkruh::vlavo);
-    h.smernikSTK = smer(smernik1 - 100 * h.Q);
-    h.r = h.t / std::tan(h.alfa / ro2());
-    // The centre is set off from the typed TK itself, at right angles to t1.
-    rajon(h.yTK, h.xTK, opacny_smernik(h.smernikSTK), h.r, &h.yS, &h.xS);
-    stred_oblka(h);
-    h.tau = 200 - h.alfa;
-    return 1;
+    return obluk_alebo_sprava(konzola, riesenie, [](Konzola& k, const Riesenie& r) {
+        switch (r.verdikt) {
+            case Verdikt::rovnobezne_priamky:
+                k.vypis("\nERROR: Dotycnice su rovnobezne!\n");
+                break;
+            case Verdikt::tk_vo_vrchole:
+                k.vypis("\nERROR: Bod TK lezi vo vrchole VB!\n");
+                break;
+            case Verdikt::tk_mimo_dotycnice:
+                k.vypis(
+                    "\nERROR: Bod TK nelezi na dotycnici t1 v tolerancii 1cm!\nodchylka:%5.1lfcm\n",
+                    r.odchylkaTK * 100);
+                break;
+            case Verdikt::tk_za_vrcholom:
+                k.vypis("\nERROR: Bod TK lezi za VB!");
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 }  // namespace obluk

@@ -5,76 +5,62 @@
 // Checks: TK, 2 and A pairwise distinct; A not on the line t1; the angle inside (0, 200).
 // Computes: the centre S as the normal to t1 at TK cut with the perpendicular bisector of
 // TK-A, the radius, then with the angle the sense of the turn (from the side of A), KT, K, the
-// tangent length and VB. The answer p prints only the radius and the centre and returns 0,
+// tangent length and VB. The answer p prints only the radius and the centre and returns no curve,
 // because without the angle the arc has no end.
-#include <cmath>
-
-#include "cases/kroky.h"
 #include "cases/pripady.h"
-#include "geometry/geometria.h"
-#include "geometry/hlavne_prvky.h"
-#include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
+#include "cases/spravy.h"
 #include "konzola/konzola.h"
+#include "riesenia/riesenia.h"
 
 namespace obluk {
 
-int pripad8(HlavnePrvky& h) {
-    double y2 = 0, x2 = 0, yA = 0, xA = 0;
-    int c = 0;
+namespace {
 
-    h.Q = 1;
-    citaj_cisla("zadaj suradnice Y,X bodov TK a 2 - t1:\n", {&h.yTK, &h.xTK, &y2, &x2});
-    citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&yA, &xA});
-    if (identita_3b(h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
-    if (kolinearita(h.yTK, h.xTK, y2, x2, yA, xA)) return 0;
-
-    // Only the line t1 matters here, not on which side of TK point 2 lies.
-    if (!pretinanie(h.yTK, h.xTK, smer(smernik(h.yTK, h.xTK, y2, x2) + 100), (h.yTK + yA) / 2,
-                    (h.xTK + xA) / 2, smer(smernik(h.yTK, h.xTK, yA, xA) + 100), &h.yS, &h.xS)) {
-        // A a hair off t1: its bearing from TK differs from t1's by less than adding 100 gon
-        // keeps, so the two normals coincide and no circle through A touches t1 at TK.
-        vypis("ERROR: Zadane body su kolinearne!\n");
-        return 0;
+void sprava8(Konzola& konzola, const Riesenie& r) {
+    if (r.verdikt == Verdikt::normaly_splyvaju) {
+        konzola.vypis("ERROR: Zadane body su kolinearne!\n");
+    } else if (r.verdikt == Verdikt::uhol_mimo_intervalu) {
+        konzola.vypis("ERROR: Hodnota mimo interval!\n");
     }
-    h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
-    if (pretecenie({h.r, h.yS, h.xS})) return 0;
+}
 
-    vypis(
+}  // namespace
+
+std::optional<HlavnePrvky> pripad8(Konzola& konzola, Uhly uhly) {
+    Zadanie8 z;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a 2 - t1:\n",
+                        {&z.TK.y, &z.TK.x, &z.b2.y, &z.b2.x});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&z.A.y, &z.A.x});
+    const Riesenie kruznica = kruznica8(uhly, z);
+    if (kruznica.verdikt != Verdikt::kruznica) {
+        if (!ohlas_spolocne(konzola, kruznica)) sprava8(konzola, kruznica);
+        return std::nullopt;
+    }
+
+    konzola.vypis(
         "\nKompletny vypocet si vyzaduje dalsi parameter.\n"
         "Chces zadat uhol (a)lfa, (t)au, alebo (p)okracovat?\n");
-    while (c != 'a' && c != 't') {
+    for (;;) {
         // The first character is as a rule the line end left after A; it is skipped like
         // every other character that is not an answer.
-        c = citaj_pismeno();
+        const int c = konzola.citaj_pismeno();
         if (c == 'a') {
-            citaj_cisla("zadaj uhol alfa { v int(0,200) }:\n", {&h.alfa});
-            if (h.alfa <= 0 || h.alfa >= 200) {
-                vypis("ERROR: Hodnota mimo interval!\n");
-                return 0;
-            }
-            h.tau = 200 - h.alfa;
-        } else if (c == 't') {
-            citaj_cisla("zadaj uhol tau { v int(0,200) }:\n", {&h.tau});
-            if (h.tau <= 0 || h.tau >= 200) {
-                vypis("ERROR: Hodnota mimo interval!\n");
-                return 0;
-            }
-            h.alfa = 200 - h.tau;
-        } else if (c == 'p') {
-            vypis("Vysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
-            return 0;
+            z.ktory = Zadanie8::Uhol::alfa;
+            konzola.citaj_cisla("zadaj uhol alfa { v int(0,200) }:\n", {&z.uhol});
+            break;
+        }
+        if (c == 't') {
+            z.ktory = Zadanie8::Uhol::tau;
+            konzola.citaj_cisla("zadaj uhol tau { v int(0,200) }:\n", {&z.uhol});
+            break;
+        }
+        if (c == 'p') {
+            const HlavnePrvky& h = kruznica.obluk;
+            konzola.vypis("Vysledky:\n\tr:%8.3lfm\tS[ %11.3lf, %11.3lf]\n", h.r, h.yS, h.xS);
+            return std::nullopt;
         }
     }
-
-    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
-    // The arc leaves TK towards the side on which A lies within half a turn from S; A need
-    // not lie between TK and KT.
-    const double d = smernik(h.yS, h.xS, yA, xA) - h.smernikSTK;
-    h.Q = zmysel_otacania(smer(d), Polkruh::vpravo);
-    rajon(h.yS, h.xS, smer(h.Q * h.alfa + h.smernikSTK), h.r, &h.yKT, &h.xKT);
-    dokonci_z_tk(h);
-    return 1;
+    return obluk_alebo_sprava(konzola, dokonci8(uhly, z, kruznica), sprava8);
 }
 
 }  // namespace obluk

@@ -8,15 +8,10 @@
 // Computes: KT on t2 at the tangent length sqrt(|MTK| |MA|) from M (the power of the point M),
 // the centre as the normal to t2 at KT cut with the perpendicular bisector of TK-A, VB, the
 // central angle and the sense of the turn, then the radius, K and the tangent length.
-#include <cmath>
-
-#include "cases/kroky.h"
 #include "cases/pripady.h"
-#include "geometry/geometria.h"
-#include "geometry/hlavne_prvky.h"
-#include "geometry/konstanty.h"
-#include "konzola/kontroly.h"
+#include "cases/spravy.h"
 #include "konzola/konzola.h"
+#include "riesenia/riesenia.h"
 
 namespace obluk {
 
@@ -27,71 +22,26 @@ const char kVseobecnePodmienky[] = "ERROR: Poloha bodu A nevyhovuje vseobecnym p
 
 }  // namespace
 
-int pripad9(HlavnePrvky& h) {
-    double yA = 0, xA = 0, y3 = 0, x3 = 0, y4 = 0, x4 = 0;
-
-    citaj_cisla("zadaj suradnice Y,X bodov TK a A:\n", {&h.yTK, &h.xTK, &yA, &xA});
-    citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n", {&y3, &x3, &y4, &x4});
-    if (identita_3b(h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
-    if (identita_2b(h.yTK, h.xTK, yA, xA)) return 0;
-    if (kolinearita(h.yTK, h.xTK, y3, x3, y4, x4)) return 0;
-    if (rovnobeznost(h.yTK, h.xTK, yA, xA, y3, x3, y4, x4)) {
-        vypis("%s", kNevhodneUmiestneny);
-        return 0;
-    }
-
-    const double smernikTKA = smernik(h.yTK, h.xTK, yA, xA);
-    const double smernik2 = smernik(y3, x3, y4, x4);
-    double yM = 0, xM = 0;
-    // The bearings passed the exact test, yet two that differ by a few units of the last digit
-    // can still give one slope: then TK-A is parallel to t2 as far as the arithmetic goes.
-    if (!pretinanie(h.yTK, h.xTK, smernikTKA, y4, x4, smernik2, &yM, &xM)) {
-        vypis("%s", kNevhodneUmiestneny);
-        return 0;
-    }
-    const double a = vzdialenost(h.yTK, h.xTK, yM, xM);
-    const double b = vzdialenost(yA, xA, yM, xM);
-    // A must lie between TK and M; A at M itself, on t2, still passes.
-    if (vzdialenost(h.yTK, h.xTK, yA, xA) > a || a < b) {
-        vypis("ERROR: Bod A lezi mimo!\n");
-        return 0;
-    }
-
-    // The order of 3 and 4 chooses which of the two circles through TK and A touching t2 is
-    // taken: KT lies from M in the direction from 3 to 4.
-    rajon(yM, xM, smernik2, std::sqrt(a * b), &h.yKT, &h.xKT);
-    if (!pretinanie(h.yKT, h.xKT, smer(smernik2 + 100), (h.yTK + yA) / 2, (h.xTK + xA) / 2,
-                    smer(smernikTKA + 100), &h.yS, &h.xS)) {
-        // The normals of t2 and of TK-A coincide in slope: TK-A is parallel to t2 once 100 gon
-        // are added, though the bearings themselves differed.
-        vypis("%s", kNevhodneUmiestneny);
-        return 0;
-    }
-    h.smernikSTK = smernik(h.yS, h.xS, h.yTK, h.xTK);
-    // TK and KT at the two ends of a diameter: the tangent at TK is parallel to t2 and there is
-    // no vertex, which is the position the next check refuses when VB comes out far away.
-    if (!pretinanie(h.yTK, h.xTK, smer(h.smernikSTK + 100), h.yKT, h.xKT, smernik2, &h.yVB,
-                    &h.xVB)) {
-        vypis("%s", kVseobecnePodmienky);
-        return 0;
-    }
-    // For a proper curve the chord midpoint lies between S and VB.
-    const double dS = vzdialenost(h.yVB, h.xVB, h.yS, h.xS);
-    const double dM = vzdialenost(h.yVB, h.xVB, (h.yTK + h.yKT) / 2, (h.xTK + h.xKT) / 2);
-    if (dS < dM) {
-        vypis("%s", kVseobecnePodmienky);
-        return 0;
-    }
-
-    const double d = smernik(h.yS, h.xS, h.yKT, h.xKT) - h.smernikSTK;
-    h.alfa = smer(d);
-    // Exactly 200 gon (a half circle) stays right-turning.
-    orientacia_z_odklonu(h, Polkruh::vpravo);
-    h.tau = 200 - h.alfa;
-    h.r = vzdialenost(h.yS, h.xS, h.yTK, h.xTK);
-    stred_oblka(h);
-    h.t = dlzka_dotycnice(h);
-    return 1;
+std::optional<HlavnePrvky> pripad9(Konzola& konzola, Uhly uhly) {
+    Zadanie9 z;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov TK a A:\n", {&z.TK.y, &z.TK.x, &z.A.y, &z.A.x});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n",
+                        {&z.b3.y, &z.b3.x, &z.b4.y, &z.b4.x});
+    return obluk_alebo_sprava(konzola, vyries9(uhly, z), [](Konzola& k, const Riesenie& r) {
+        switch (r.verdikt) {
+            case Verdikt::rovnobezne_priamky:
+                k.vypis("%s", kNevhodneUmiestneny);
+                break;
+            case Verdikt::a_mimo:
+                k.vypis("ERROR: Bod A lezi mimo!\n");
+                break;
+            case Verdikt::vseobecne_podmienky:
+                k.vypis("%s", kVseobecnePodmienky);
+                break;
+            default:
+                break;
+        }
+    });
 }
 
 }  // namespace obluk

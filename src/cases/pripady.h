@@ -1,23 +1,27 @@
-// The ten curve cases, one per main-menu key. Each reads its given elements, checks them,
-// computes into the curve it is handed (a fresh one: nothing of an earlier curve is read) and
-// returns 1 when it has solved a complete curve, else 0 (after an error message, or after a
-// short result of its own in keys 6 and 8); the values of a curve that is not complete are
-// never shown or used.
+// The dialogues of the ten curve cases, one per main-menu key. Each reads its given elements,
+// has its solver (riesenia/riesenia.h) compute a fresh curve and returns it when the curve is
+// complete; otherwise it returns nothing, after the message of the refusal or after a short
+// result of its own (keys 6 and 8). The values of a curve that is not complete are never shown
+// or used.
 #pragma once
 
+#include <optional>
+
 #include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
+#include "konzola/konzola.h"
 
 namespace obluk {
 
-int pripad1(HlavnePrvky& h);  // t1, t2, r
-int pripad2(HlavnePrvky& h);  // t1, t2, TK
-int pripad3(HlavnePrvky& h);  // t1, t2, t3
-int pripad4(HlavnePrvky& h);  // t1, t2, A
-int pripad5(HlavnePrvky& h);  // TK, KT, r
-int pripad6(HlavnePrvky& h);  // A, B, C
-int pripad7(HlavnePrvky& h);  // TK, KT, A
-int pripad8(HlavnePrvky& h);  // TK, 2, A
-int pripad9(HlavnePrvky& h);  // TK, A, t2
-int pripad0(HlavnePrvky& h);  // t1, KT, r
+std::optional<HlavnePrvky> pripad1(Konzola& konzola, Uhly uhly);  // t1, t2, r
+std::optional<HlavnePrvky> pripad2(Konzola& konzola, Uhly uhly);  // t1, t2, TK
+std::optional<HlavnePrvky> pripad3(Konzola& konzola, Uhly uhly);  // t1, t2, t3
+std::optional<HlavnePrvky> pripad4(Konzola& konzola, Uhly uhly);  // t1, t2, A
+std::optional<HlavnePrvky> pripad5(Konzola& konzola, Uhly uhly);  // TK, KT, r
+std::optional<HlavnePrvky> pripad6(Konzola& konzola, Uhly uhly);  // A, B, C
+std::optional<HlavnePrvky> pripad7(Konzola& konzola, Uhly uhly);  // TK, KT, A
+std::optional<HlavnePrvky> pripad8(Konzola& konzola, Uhly uhly);  // TK, 2, A
+std::optional<HlavnePrvky> pripad9(Konzola& konzola, Uhly uhly);  // TK, A, t2
+std::optional<HlavnePrvky> pripad0(Konzola& konzola, Uhly uhly);  // t1, KT, r
 
 }  // namespace obluk

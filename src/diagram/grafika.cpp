@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "diagram/platno.h"
-#include "diagram/zariadenia.h"
-
 namespace obluk {
 
 namespace {
@@ -15,86 +12,56 @@ constexpr std::uint32_t kPaleta[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-struct Grafika {
-    Platno platno;
-    bool okno = false;  // the window is open: drawing is shown, getch reads its keys
-    int vysledok = grafika_ok;
-    int kod_chyby = grafika_ok;  // the last failure, whose reason sprava_chyby holds
-    std::string sprava_chyby;
-    int farba = BIELA;
-    int vypln_vzor = VYPLN_PLNA;
-    int vypln_farba = BIELA;
-    int cp_x = 0, cp_y = 0;  // the current position, where outtext writes
-};
+}  // namespace
 
-Grafika& g() {
-    static Grafika grafika;
-    return grafika;
-}
-
-// Drawing is allowed only between a successful initgraph and closegraph.
-bool kresli_sa() {
-    if (g().okno) return true;
-    g().vysledok = grafika_nespustena;
+bool Grafika::kresli_sa() {
+    if (okno_) return true;
+    vysledok_ = grafika_nespustena;
     return false;
 }
 
-void ukaz() {
-    const Platno& p = g().platno;
-    zariadenia().ukaz(p.pixely(), p.sirka(), p.vyska(), p.riadok());
+void Grafika::ukaz() {
+    zariadenia_.ukaz(platno_.pixely(), platno_.sirka(), platno_.vyska(), platno_.riadok());
 }
 
-void zlyhanie(int kod, const std::string& veta) {
-    g().vysledok = kod;
-    g().kod_chyby = kod;
-    g().sprava_chyby = veta;
+void Grafika::zlyhanie(int kod, const std::string& veta) {
+    vysledok_ = kod;
+    kod_chyby_ = kod;
+    sprava_chyby_ = veta;
 }
 
-Zariadenia* vlozene_zariadenia = nullptr;
-
-}  // namespace
-
-Zariadenia& zariadenia() {
-    return vlozene_zariadenia != nullptr ? *vlozene_zariadenia : systemove_zariadenia();
-}
-
-void nastav_zariadenia(Zariadenia* z) {
-    vlozene_zariadenia = z;
-}
-
-void initgraph(int* gdriver, int* gmode, const char* /*adresar*/) {
+void Grafika::initgraph(int* gdriver, int* gmode, const char* /*adresar*/) {
     closegraph();
-    Grafika& s = g();
     std::string veta;
-    int kod = s.platno.vytvor(kSirkaObrazovky, kVyskaObrazovky, &veta);
+    int kod = platno_.vytvor(kSirkaObrazovky, kVyskaObrazovky, &veta);
     if (kod == grafika_ok) {
-        kod = zariadenia().otvor_okno(kSirkaObrazovky, kVyskaObrazovky, &veta);
-        if (kod != grafika_ok) s.platno.zrus();
+        kod = zariadenia_.otvor_okno(kSirkaObrazovky, kVyskaObrazovky, &veta);
+        if (kod != grafika_ok) platno_.zrus();
     }
     if (kod != grafika_ok) {
         zlyhanie(kod, veta);
         if (gdriver != nullptr) *gdriver = kod;
         return;
     }
-    s.okno = true;
-    s.vysledok = grafika_ok;
-    s.farba = BIELA;
-    s.vypln_vzor = VYPLN_PLNA;
-    s.vypln_farba = BIELA;
-    s.cp_x = s.cp_y = 0;
+    okno_ = true;
+    vysledok_ = grafika_ok;
+    farba_ = BIELA;
+    vypln_vzor_ = VYPLN_PLNA;
+    vypln_farba_ = BIELA;
+    cp_x_ = cp_y_ = 0;
     if (gdriver != nullptr) *gdriver = 1;
     if (gmode != nullptr) *gmode = 0;
     ukaz();
 }
 
-int graphresult() {
-    const int v = g().vysledok;
-    g().vysledok = grafika_ok;
+int Grafika::graphresult() {
+    const int v = vysledok_;
+    vysledok_ = grafika_ok;
     return v;
 }
 
-const char* grapherrormsg(int kod) {
-    if (kod != grafika_ok && kod == g().kod_chyby) return g().sprava_chyby.c_str();
+const char* Grafika::grapherrormsg(int kod) {
+    if (kod != grafika_ok && kod == kod_chyby_) return sprava_chyby_.c_str();
     switch (kod) {
         case grafika_ok:
             return "No error";
@@ -117,62 +84,61 @@ const char* grapherrormsg(int kod) {
     }
 }
 
-void setcolor(int farba) {
-    if (farba >= 0 && farba < 16) g().farba = farba;
+void Grafika::setcolor(int farba) {
+    if (farba >= 0 && farba < 16) farba_ = farba;
 }
 
-void setfillstyle(int vzor, int farba) {
-    g().vypln_vzor = vzor;
-    if (farba >= 0 && farba < 16) g().vypln_farba = farba;
+void Grafika::setfillstyle(int vzor, int farba) {
+    vypln_vzor_ = vzor;
+    if (farba >= 0 && farba < 16) vypln_farba_ = farba;
 }
 
-void fillellipse(int x, int y, int rx, int ry) {
+void Grafika::fillellipse(int x, int y, int rx, int ry) {
     if (!kresli_sa()) return;
-    const int vypln = g().vypln_vzor == VYPLN_POZADIE ? CIERNA : g().vypln_farba;
-    g().platno.plna_elipsa(x, y, rx, ry, kPaleta[vypln]);
-    g().platno.elipsa(x, y, rx, ry, kPaleta[g().farba]);
+    const int vypln = vypln_vzor_ == VYPLN_POZADIE ? CIERNA : vypln_farba_;
+    platno_.plna_elipsa(x, y, rx, ry, kPaleta[vypln]);
+    platno_.elipsa(x, y, rx, ry, kPaleta[farba_]);
     ukaz();
 }
 
-void line(int x1, int y1, int x2, int y2) {
+void Grafika::ciara(int x1, int y1, int x2, int y2) {
     if (!kresli_sa()) return;
-    g().platno.ciara(x1, y1, x2, y2, kPaleta[g().farba]);
+    platno_.ciara(x1, y1, x2, y2, kPaleta[farba_]);
     ukaz();
 }
 
-void arc(int x, int y, int zaciatok, int koniec, int polomer) {
+void Grafika::oblucik(int x, int y, int zaciatok, int koniec, int polomer) {
     if (!kresli_sa()) return;
-    g().platno.kruhovy_obluk(x, y, polomer, zaciatok, koniec, kPaleta[g().farba]);
+    platno_.kruhovy_obluk(x, y, polomer, zaciatok, koniec, kPaleta[farba_]);
     ukaz();
 }
 
-void outtext(const char* text) {
+void Grafika::outtext(const char* text) {
     if (!kresli_sa()) return;
-    g().platno.text(g().cp_x, g().cp_y, text, kPaleta[g().farba]);
-    g().cp_x += sirka_textu(text);
+    platno_.text(cp_x_, cp_y_, text, kPaleta[farba_]);
+    cp_x_ += sirka_textu(text);
     ukaz();
 }
 
-void outtextxy(int x, int y, const char* text) {
+void Grafika::outtextxy(int x, int y, const char* text) {
     if (!kresli_sa()) return;
-    g().platno.text(x, y, text, kPaleta[g().farba]);
+    platno_.text(x, y, text, kPaleta[farba_]);
     ukaz();
 }
 
-void closegraph() {
-    Grafika& s = g();
-    if (!s.okno) return;
-    zariadenia().zatvor_okno();
-    s.platno.zrus();
-    s.okno = false;
+void Grafika::closegraph() {
+    if (!okno_) return;
+    zariadenia_.zatvor_okno();
+    platno_.zrus();
+    okno_ = false;
 }
 
-void delay(unsigned ms) {
-    zariadenia().cakaj(ms);
+void Grafika::pockaj(unsigned ms) {
+    zariadenia_.cakaj(ms);
 }
 
-int getch() {
-    return g().okno ? zariadenia().kluc_okna() : zariadenia().kluc_terminalu();
+int Grafika::klaves() {
+    return okno_ ? zariadenia_.kluc_okna() : zariadenia_.kluc_terminalu();
 }
 
 }  // namespace obluk

@@ -16,113 +16,114 @@
 
 namespace obluk {
 
-void polarline(double x, double y, double uhol, double dlzka) {
+void polarline(Grafika& g, double x, double y, double uhol, double dlzka) {
     const double deltax = std::cos(uhol / 57.29578) * dlzka;
     // Screen y grows downwards, so an angle counted towards the top of the screen turns the
     // other way than in mathematics.
     const double deltay = std::sin(-uhol / 57.29578) * dlzka;
     // Truncated towards zero, not rounded: the picture's line ends are where truncation puts
     // them.
-    line(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + deltax),
-         static_cast<int>(y + deltay));
+    g.ciara(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + deltax),
+            static_cast<int>(y + deltay));
 }
 
 namespace {
 
-void bod(int x, int y) {
-    fillellipse(x, y, 2, 2);
+void bod(Grafika& g, int x, int y) {
+    g.fillellipse(x, y, 2, 2);
 }
 
 }  // namespace
 
-void schema() {
+void schema(Konzola& konzola, Zariadenia* zariadenia) {
+    Grafika g(zariadenia != nullptr ? *zariadenia : systemove_zariadenia());
     int gdriver = 0;  // detect the hardware
     int gmode = 0;
-    initgraph(&gdriver, &gmode, "");
-    const int errorcode = graphresult();
+    g.initgraph(&gdriver, &gmode, "");
+    const int errorcode = g.graphresult();
     if (errorcode != grafika_ok) {
-        vypis("Graphics error: %s\n", grapherrormsg(errorcode));
-        vypis("Press any key to halt:");
-        vyprazdni();
-        getch();
+        konzola.vypis("Graphics error: %s\n", g.grapherrormsg(errorcode));
+        konzola.vypis("Press any key to halt:");
+        konzola.vyprazdni();
+        g.klaves();
         throw UkonciProgram{1};
     }
 
     // The points given on the tangents.
-    setcolor(BIELA);
-    outtext("             Schema kruznicoveho obluka.");
-    setfillstyle(VYPLN_PLNA, BIELA);
-    bod(70, 380);
-    outtextxy(80, 380, "1");
-    bod(220, 216);
-    outtextxy(230, 216, "2");
-    bod(340, 240);
-    outtextxy(350, 240, "3");
-    bod(420, 400);
-    outtextxy(430, 400, "4");
-    delay(2000);
+    g.setcolor(BIELA);
+    g.outtext("             Schema kruznicoveho obluka.");
+    g.setfillstyle(VYPLN_PLNA, BIELA);
+    bod(g, 70, 380);
+    g.outtextxy(80, 380, "1");
+    bod(g, 220, 216);
+    g.outtextxy(230, 216, "2");
+    bod(g, 340, 240);
+    g.outtextxy(350, 240, "3");
+    bod(g, 420, 400);
+    g.outtextxy(430, 400, "4");
+    g.pockaj(2000);
 
     // The tangents t1 and t2, each before its main point, up to VB and prolonged beyond it.
-    polarline(133, 313, 227, 130);
-    line(290, 140, 133, 313);
-    polarline(290, 140, 47, 40);
-    delay(300);
-    polarline(394, 349, 296, 80);
-    line(290, 140, 394, 349);
-    polarline(290, 140, 116, 40);
-    delay(200);
-    line(133, 313, 250, 420);
-    line(394, 349, 250, 420);
-    outtextxy(400, 70, "dotycnice t1(1,2), t2(3,4)");
-    delay(400);
+    polarline(g, 133, 313, 227, 130);
+    g.ciara(290, 140, 133, 313);
+    polarline(g, 290, 140, 47, 40);
+    g.pockaj(300);
+    polarline(g, 394, 349, 296, 80);
+    g.ciara(290, 140, 394, 349);
+    polarline(g, 290, 140, 116, 40);
+    g.pockaj(200);
+    g.ciara(133, 313, 250, 420);
+    g.ciara(394, 349, 250, 420);
+    g.outtextxy(400, 70, "dotycnice t1(1,2), t2(3,4)");
+    g.pockaj(400);
 
     // The route: tangent, arc and tangent. The arc's centre lies one pixel right of S.
-    setcolor(ZLTA);
-    polarline(133, 313, 227, 130);
-    delay(400);
-    arc(251, 420, 26, 137, 159);
-    delay(400);
-    polarline(394, 349, 296, 80);
-    delay(500);
-    outtextxy(410, 100, "trasa komunikacie");
-    delay(500);
+    g.setcolor(ZLTA);
+    polarline(g, 133, 313, 227, 130);
+    g.pockaj(400);
+    g.oblucik(251, 420, 26, 137, 159);
+    g.pockaj(400);
+    polarline(g, 394, 349, 296, 80);
+    g.pockaj(500);
+    g.outtextxy(410, 100, "trasa komunikacie");
+    g.pockaj(500);
 
     // The main points; K's label sits 11 pixels above the point, clear of the arc.
-    setcolor(CERVENA);
-    setfillstyle(VYPLN_PLNA, CERVENA);
-    bod(290, 140);
-    outtextxy(300, 140, "VB");
-    bod(133, 313);
-    outtextxy(143, 313, "TK");
-    bod(394, 349);
-    outtextxy(404, 349, "KT");
-    bod(250, 420);
-    outtextxy(260, 420, "S");
-    bod(273, 263);
-    outtextxy(283, 252, "K");
-    outtextxy(420, 130, "hlavne body kr. obluka");
-    delay(500);
+    g.setcolor(CERVENA);
+    g.setfillstyle(VYPLN_PLNA, CERVENA);
+    bod(g, 290, 140);
+    g.outtextxy(300, 140, "VB");
+    bod(g, 133, 313);
+    g.outtextxy(143, 313, "TK");
+    bod(g, 394, 349);
+    g.outtextxy(404, 349, "KT");
+    bod(g, 250, 420);
+    g.outtextxy(260, 420, "S");
+    bod(g, 273, 263);
+    g.outtextxy(283, 252, "K");
+    g.outtextxy(420, 130, "hlavne body kr. obluka");
+    g.pockaj(500);
 
     // The main elements: alfa at VB and at S, tau at VB, the radius r and the tangent length t.
-    setcolor(FIALOVA);
-    arc(290, 140, 116, 227, 20);
-    outtextxy(235, 135, "alfa");
-    arc(250, 420, 35, 137, 20);
-    outtextxy(240, 385, "alfa");
-    delay(300);
-    arc(290, 140, 227, 296, 30);
-    outtextxy(275, 175, "tau");
-    delay(300);
-    line(394, 349, 250, 420);
-    outtextxy(340, 380, "r");
-    delay(300);
-    line(290, 140, 133, 313);
-    outtextxy(195, 215, "t");
-    outtextxy(430, 160, "hlavne prvky kr. obluka");
+    g.setcolor(FIALOVA);
+    g.oblucik(290, 140, 116, 227, 20);
+    g.outtextxy(235, 135, "alfa");
+    g.oblucik(250, 420, 35, 137, 20);
+    g.outtextxy(240, 385, "alfa");
+    g.pockaj(300);
+    g.oblucik(290, 140, 227, 296, 30);
+    g.outtextxy(275, 175, "tau");
+    g.pockaj(300);
+    g.ciara(394, 349, 250, 420);
+    g.outtextxy(340, 380, "r");
+    g.pockaj(300);
+    g.ciara(290, 140, 133, 313);
+    g.outtextxy(195, 215, "t");
+    g.outtextxy(430, 160, "hlavne prvky kr. obluka");
 
     // The key is taken only now: the animation cannot be cut short.
-    getch();
-    closegraph();
+    g.klaves();
+    g.closegraph();
 }
 
 }  // namespace obluk

@@ -34,12 +34,6 @@ class Zariadenia {
     virtual int kluc_terminalu() = 0;
 };
 
-// The devices in use: the system's, unless a test has put in its own.
-Zariadenia& zariadenia();
-
-// Puts in other devices (nullptr: back to the system's). The caller keeps them alive.
-void nastav_zariadenia(Zariadenia* z);
-
 // The window system and the terminal of this machine.
 Zariadenia& systemove_zariadenia();
 

@@ -6,13 +6,13 @@
 
 namespace obluk {
 
-double smernik(double Y1, double X1, double Y2, double X2) {
+double smernik(Uhly uhly, double Y1, double X1, double Y2, double X2) {
     const double dY = Y2 - Y1;
     const double dX = X2 - X1;
     if (dX == 0 && dY > 0) return 100;
     if (dX == 0 && dY < 0) return 300;
     if (dX == 0 && dY == 0) return 0;
-    const double e = std::atan(std::fabs(dY / dX)) * ro();
+    const double e = std::atan(std::fabs(dY / dX)) * uhly.ro;
     if (dY >= 0 && dX > 0) return e;
     if (dY >= 0 && dX < 0) return 200 - e;
     if (dY <= 0 && dX < 0) return 200 + e;
@@ -20,10 +20,10 @@ double smernik(double Y1, double X1, double Y2, double X2) {
     return 0;  // only a NaN difference gets here; it has no direction
 }
 
-bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, double smernik2,
-                double* Y3, double* X3) {
-    const double k1 = std::tan(smernik1 / ro());
-    const double k2 = std::tan(smernik2 / ro());
+bool pretinanie(Uhly uhly, double Y1, double X1, double smernik1, double Y2, double X2,
+                double smernik2, double* Y3, double* X3) {
+    const double k1 = std::tan(smernik1 / uhly.ro);
+    const double k2 = std::tan(smernik2 / uhly.ro);
     if (k2 - k1 == 0) return false;
     const double x13 = ((Y1 - Y2) - (X1 - X2) * k2) / (k2 - k1);
     *X3 = X1 + x13;
@@ -31,17 +31,18 @@ bool pretinanie(double Y1, double X1, double smernik1, double Y2, double X2, dou
     return true;
 }
 
-bool stred_kruznice(double y1, double x1, double y2, double x2, double y3, double x3, double* yS,
-                    double* xS) {
-    return pretinanie((y1 + y2) / 2, (x1 + x2) / 2, smer(smernik(y1, x1, y2, x2) + 100),
-                      (y1 + y3) / 2, (x1 + x3) / 2, smer(smernik(y1, x1, y3, x3) + 100), yS, xS);
+bool stred_kruznice(Uhly uhly, double y1, double x1, double y2, double x2, double y3, double x3,
+                    double* yS, double* xS) {
+    return pretinanie(uhly, (y1 + y2) / 2, (x1 + x2) / 2, smer(smernik(uhly, y1, x1, y2, x2) + 100),
+                      (y1 + y3) / 2, (x1 + x3) / 2, smer(smernik(uhly, y1, x1, y3, x3) + 100), yS,
+                      xS);
 }
 
-void rajon(double Y1, double X1, double smernik, double d, double* Y2, double* X2) {
+void rajon(Uhly uhly, double Y1, double X1, double smernik, double d, double* Y2, double* X2) {
     // One reduction of the angle for both: glibc's sincos gives the very digits of its sin and
     // cos (compared on 200 million arguments), in about half the time.
     double sinus = 0, kosinus = 0;
-    ::sincos(smernik / ro(), &sinus, &kosinus);
+    ::sincos(smernik / uhly.ro, &sinus, &kosinus);
     *Y2 = Y1 + d * sinus;
     *X2 = X1 + d * kosinus;
 }
@@ -61,22 +62,20 @@ double vzdialenost(double Y1, double X1, double Y2, double X2) {
     return std::sqrt((Y1 - Y2) * (Y1 - Y2) + (X1 - X2) * (X1 - X2));
 }
 
-bool su_kolinearne(double yA, double xA, double yB, double xB, double yC, double xC,
+bool su_kolinearne(Uhly uhly, double yA, double xA, double yB, double xB, double yC, double xC,
                    double* smernikAB, double* smernikAC) {
-    *smernikAB = smernik(yA, xA, yB, xB);
-    *smernikAC = smernik(yA, xA, yC, xC);
+    *smernikAB = smernik(uhly, yA, xA, yB, xB);
+    *smernikAC = smernik(uhly, yA, xA, yC, xC);
     return *smernikAB == *smernikAC || *smernikAB == opacny_smernik(*smernikAC) ||
-           *smernikAB == smernik(yC, xC, yA, xA);
+           *smernikAB == smernik(uhly, yC, xC, yA, xA);
 }
 
-int rovnobeznost(double yA, double xA, double yB, double xB, double yC, double xC, double yD,
-                 double xD) {
-    const double smernikAB = smernik(yA, xA, yB, xB);
-    const double smernikCD = smernik(yC, xC, yD, xD);
+bool rovnobeznost(Uhly uhly, double yA, double xA, double yB, double xB, double yC, double xC,
+                  double yD, double xD) {
+    const double smernikAB = smernik(uhly, yA, xA, yB, xB);
+    const double smernikCD = smernik(uhly, yC, xC, yD, xD);
     return smernikAB == smernikCD || smernikAB == opacny_smernik(smernikCD) ||
-                   smernikAB == smernik(yD, xD, yC, xC)
-               ? 1
-               : 0;
+           smernikAB == smernik(uhly, yD, xD, yC, xC);
 }
 
 bool su_identicke(double yA, double xA, double yB, double xB) {

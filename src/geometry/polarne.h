@@ -7,6 +7,8 @@
 // and the height.
 #pragma once
 
+#include "geometry/konstanty.h"
+
 namespace obluk {
 
 // A point nearer to the station than this (m) is on it: its distance prints as 0.000 and the
@@ -34,15 +36,10 @@ enum class Polarne {
     kBezOrientacie,  // the station lies on the backsight: nothing is written
 };
 
-// The bearing from point 1 to point 2 (gon, [0, 400)) with the gon-radian factor ro (gon per
-// radian, > 0), by the rules of smernik() in geometria.h: along the axes exactly 0, 100, 200,
-// 300; two identical points 0.
-double smernik_pri(double ro, double Y1, double X1, double Y2, double X2);
-
 // True when the station and the backsight are one point, so no direction can be measured.
 bool bez_orientacie(const Stanovisko& s);
 
-// The polar elements of the point (y, x) (m) from s, with the gon-radian factor ro.
-Polarne polarne_prvky(const Stanovisko& s, double y, double x, double ro, PolarnePrvky* p);
+// The polar elements of the point (y, x) (m) from s, with the gon-radian factor `uhly`.
+Polarne polarne_prvky(const Stanovisko& s, double y, double x, Uhly uhly, PolarnePrvky* p);
 
 }  // namespace obluk

@@ -5,36 +5,29 @@
 
 namespace obluk {
 
-namespace {
-void sprava_identicke_body() {
-    vypis("\nERROR: Boli zadane identicke body!");
-}
-}  // namespace
-
-int kolinearita(double yA, double xA, double yB, double xB, double yC, double xC) {
-    double smernikAB = 0, smernikAC = 0;
-    if (!su_kolinearne(yA, xA, yB, xB, yC, xC, &smernikAB, &smernikAC)) return 0;
-    vypis("smernikAB:%10.4lf\tsmernikAC:%10.3lf", smernikAB, smernikAC);
-    vypis("ERROR: Zadane body su kolinearne!\n");
-    return 1;
+void sprava_identicke_body(Konzola& konzola) {
+    konzola.vypis("\nERROR: Boli zadane identicke body!");
 }
 
-int identita_2b(double yA, double xA, double yB, double xB) {
-    if (!su_identicke(yA, xA, yB, xB)) return 0;
-    sprava_identicke_body();
-    return 1;
+void sprava_kolinearne_body(Konzola& konzola, double smernikAB, double smernikAC) {
+    konzola.vypis("smernikAB:%10.4lf\tsmernikAC:%10.3lf", smernikAB, smernikAC);
+    konzola.vypis("ERROR: Zadane body su kolinearne!\n");
 }
 
-int identita_3b(double yA, double xA, double yB, double xB, double yC, double xC) {
-    if (!niektore_identicke(yA, xA, yB, xB, yC, xC)) return 0;
-    sprava_identicke_body();
-    return 1;
+void sprava_pretecenie(Konzola& konzola) {
+    konzola.vypis("\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n");
 }
 
-int pretecenie(std::initializer_list<double> hodnoty) {
-    if (!pretieklo(hodnoty)) return 0;
-    vypis("\nERROR: Zadane hodnoty su prilis velke, vypocet pretiekol!\n");
-    return 1;
+bool identita_2b(Konzola& konzola, double yA, double xA, double yB, double xB) {
+    if (!su_identicke(yA, xA, yB, xB)) return false;
+    sprava_identicke_body(konzola);
+    return true;
+}
+
+bool pretecenie(Konzola& konzola, std::initializer_list<double> hodnoty) {
+    if (!pretieklo(hodnoty)) return false;
+    sprava_pretecenie(konzola);
+    return true;
 }
 
 }  // namespace obluk

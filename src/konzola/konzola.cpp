@@ -8,25 +8,23 @@
 
 namespace obluk {
 
-Konzola konzola;
-
-void vypis(const char* format, ...) {
+void Konzola::vypis(const char* format, ...) {
+    vystup::Vyrovnavac& v = vyrovnavac_;
     va_list argumenty;
     va_start(argumenty, format);
-    vystup::drz(konzola.vystup);
     if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
         // vypis("%s", text), the dialogue's most common call: a whole menu or prompt.
-        vystup::retazec(Konverzia{}, va_arg(argumenty, const char*));
+        v.retazec(Konverzia{}, va_arg(argumenty, const char*));
         va_end(argumenty);
         return;
     }
     int zaokruhlovanie = -1;  // read at the first %f
     for (;;) {
         const char* percento = strchrnul(format, '%');  // one pass for the text and its end
-        vystup::text(format, static_cast<std::size_t>(percento - format));
+        v.text(format, static_cast<std::size_t>(percento - format));
         if (*percento == '\0') break;
         if (percento[1] == '%') {
-            vystup::text(percento, 1);
+            v.text(percento, 1);
             format = percento + 2;
             continue;
         }
@@ -35,24 +33,24 @@ void vypis(const char* format, ...) {
         if (dlzka == 0) {
             // A conversion no text of the dialogue has: printf writes it and the rest of the
             // format, after what is buffered, from the arguments not yet taken.
-            vystup::odosli();
+            v.odosli();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"  // the rest of a format checked at the call
-            std::vfprintf(konzola.vystup, percento, argumenty);
+            std::vfprintf(vystup_, percento, argumenty);
 #pragma GCC diagnostic pop
             break;
         }
         switch (k.typ) {
             case 'd':
-                vystup::po_zapise(zapis_cele(vystup::miesto(), k, va_arg(argumenty, int)));
+                v.po_zapise(zapis_cele(v.miesto(), k, va_arg(argumenty, int)));
                 break;
             case 's':
-                vystup::retazec(k, va_arg(argumenty, const char*));
+                v.retazec(k, va_arg(argumenty, const char*));
                 break;
             default:
                 if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
-                vystup::po_zapise(zapis_desatinne(vystup::miesto(), k, va_arg(argumenty, double),
-                                                  zaokruhlovanie));
+                v.po_zapise(
+                    zapis_desatinne(v.miesto(), k, va_arg(argumenty, double), zaokruhlovanie));
                 break;
         }
         format = percento + dlzka;
@@ -60,26 +58,25 @@ void vypis(const char* format, ...) {
     va_end(argumenty);
 }
 
-void vyprazdni() {
-    vystup::drz(konzola.vystup);
-    vystup::odosli();
-    std::fflush(konzola.vystup);
+void Konzola::vyprazdni() {
+    vyrovnavac_.odosli();
+    std::fflush(vystup_);
 }
 
-int citaj_znak() {
-    if (konzola.interaktivny) vyprazdni();
-    int c = getc_unlocked(konzola.vstup);
+int Konzola::citaj_znak() {
+    if (interaktivny_) vyprazdni();
+    int c = getc_unlocked(vstup_);
     if (c == EOF) throw KoniecVstupu{};
     return c;
 }
 
-int citaj_pismeno() {
+int Konzola::citaj_pismeno() {
     // tolower() of the "C" locale, the program's (see je_medzera), without a call per key.
     const int c = citaj_znak();
     return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
 }
 
-void pauza() {
+void Konzola::pauza() {
     (void)citaj_znak();
 }
 
@@ -134,13 +131,14 @@ bool kratke_desatinne(const char* token, std::size_t dlzka, double* hodnota) {
     return true;
 }
 
-// Reads the next blank-separated token and converts it. Leaves the character that ended the
-// token (a blank or the line end) in the input. Returns false when it is not a finite number.
-bool citaj_cislo(double* hodnota) {
-    int c = citaj_znak();
-    while (je_medzera(c)) c = citaj_znak();
+// Reads the next blank-separated token of `konzola`, whose input stream is `vstup`, and converts
+// it. Leaves the character that ended the token (a blank or the line end) in the input.
+// Returns false when it is not a finite number. A function of its own, not a member, so that it
+// is compiled into citaj_cisla, its only caller.
+bool citaj_cislo(Konzola& konzola, std::FILE* const vstup, double* hodnota) {
+    int c = konzola.citaj_znak();
+    while (je_medzera(c)) c = konzola.citaj_znak();
 
-    std::FILE* const vstup = konzola.vstup;
     char token[kNajdlhsiToken + 1];
     std::size_t dlzka = 0;
     bool prilis_dlhy = false;
@@ -169,21 +167,21 @@ bool citaj_cislo(double* hodnota) {
     return true;
 }
 
-void zahod_zvysok_riadku() {
-    while (citaj_znak() != '\n') {
+void zahod_zvysok_riadku(Konzola& konzola) {
+    while (konzola.citaj_znak() != '\n') {
     }
 }
 
 }  // namespace
 
-void citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele) {
+void Konzola::citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele) {
     double hodnoty[kNajviacCisel];
     const std::size_t pocet = ciele.size() < kNajviacCisel ? ciele.size() : kNajviacCisel;
     for (;;) {
         vypis("%s", vyzva);
         bool vsetky = true;
         for (std::size_t i = 0; i < pocet; ++i) {
-            if (!citaj_cislo(&hodnoty[i])) {
+            if (!citaj_cislo(*this, vstup_, &hodnoty[i])) {
                 vsetky = false;
                 break;
             }
@@ -192,7 +190,7 @@ void citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele) {
         vypis(
             "ERROR: Zadana hodnota nie je platne cislo! Desatinnu cast oddeluj bodkou, "
             "napr. 100.5\n");
-        zahod_zvysok_riadku();
+        zahod_zvysok_riadku(*this);
     }
     std::size_t i = 0;
     for (double* ciel : ciele) {

@@ -3,16 +3,12 @@
 namespace obluk {
 namespace vystup {
 
-Vyrovnavac vyrovnavac;
-
-namespace {
-
-void posli(std::size_t n) {
+void Vyrovnavac::posli(std::size_t n) {
     // A short write sets the stream's error flag; the dialogue goes on, as it did on printf.
-    if (n > 0) (void)fwrite_unlocked(vyrovnavac.data, 1, n, vyrovnavac.ciel);
+    if (n > 0) (void)fwrite_unlocked(data_, 1, n, ciel_);
 }
 
-void medzery(std::size_t pocet) {
+void Vyrovnavac::medzery(std::size_t pocet) {
     static const char kMedzery[] = "                                ";
     while (pocet > 0) {
         const std::size_t kus = pocet < sizeof kMedzery - 1 ? pocet : sizeof kMedzery - 1;
@@ -21,37 +17,30 @@ void medzery(std::size_t pocet) {
     }
 }
 
-}  // namespace
-
-void prepni(std::FILE* ciel) {
-    odosli();
-    vyrovnavac.ciel = ciel;
+void Vyrovnavac::odosli() {
+    posli(plne_);
+    plne_ = 0;
 }
 
-void odosli() {
-    posli(vyrovnavac.plne);
-    vyrovnavac.plne = 0;
-}
-
-void text_cez_bloky(const char* s, std::size_t dlzka) {
+void Vyrovnavac::text_cez_bloky(const char* s, std::size_t dlzka) {
     while (dlzka > 0) {
-        std::size_t kus = kBlok - vyrovnavac.plne;
+        std::size_t kus = kBlok - plne_;
         if (kus > dlzka) kus = dlzka;
-        std::memcpy(vyrovnavac.data + vyrovnavac.plne, s, kus);
-        vyrovnavac.plne += kus;
+        std::memcpy(data_ + plne_, s, kus);
+        plne_ += kus;
         s += kus;
         dlzka -= kus;
-        if (vyrovnavac.plne == kBlok) odosli();
+        if (plne_ == kBlok) odosli();
     }
 }
 
-void posun_blok() {
+void Vyrovnavac::posun_blok() {
     posli(kBlok);
-    vyrovnavac.plne -= kBlok;
-    std::memmove(vyrovnavac.data, vyrovnavac.data + kBlok, vyrovnavac.plne);
+    plne_ -= kBlok;
+    std::memmove(data_, data_ + kBlok, plne_);
 }
 
-void retazec(const Konverzia& k, const char* s) {
+void Vyrovnavac::retazec(const Konverzia& k, const char* s) {
     if (s == nullptr) s = k.presnost < 0 || k.presnost >= 6 ? "(null)" : "";  // as glibc
     const std::size_t dlzka =
         k.presnost < 0 ? std::strlen(s) : strnlen(s, static_cast<std::size_t>(k.presnost));

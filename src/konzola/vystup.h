@@ -1,9 +1,10 @@
 // The console's output buffer: all text of the dialogue collects here and reaches the stream in
 // whole blocks of kBlok, which a pipe or a file sees as one or two write calls each, when a
-// block is full and when the console flushes (vyprazdni). The slack behind the block takes a
-// number, or a whole line of a compiled format, that crosses the block's end, so they are
-// written straight into the buffer. The short paths are inline for the compiled formats of the
-// lines printed most (konzola.h).
+// block is full and when the console flushes (Konzola::vyprazdni). The slack behind the block
+// takes a number, or a whole line of a compiled format, that crosses the block's end, so they
+// are written straight into the buffer. The short paths are inline for the compiled formats of
+// the lines printed most (konzola.h). Each console owns one buffer, bound to its output stream
+// for its whole life.
 #pragma once
 
 #include <cstddef>
@@ -21,54 +22,49 @@ constexpr std::size_t kBlok = 64 * 1024;
 // compiled line the sum of its texts and of that for each number.
 constexpr std::size_t kRezerva = 8 * 1024;
 
-struct Vyrovnavac {
-    char data[kBlok + kRezerva];
-    std::size_t plne = 0;       // below kBlok between two writes into it
-    std::FILE* ciel = nullptr;  // the stream the buffered text was printed for
-};
+class Vyrovnavac {
+   public:
+    explicit Vyrovnavac(std::FILE* ciel) : ciel_(ciel) {}
+    Vyrovnavac(const Vyrovnavac&) = delete;
+    Vyrovnavac& operator=(const Vyrovnavac&) = delete;
 
-extern Vyrovnavac vyrovnavac;
+    // Writes what is buffered to the stream.
+    void odosli();
 
-// Text printed for another stream before goes to that stream, and the buffer to `ciel`.
-void prepni(std::FILE* ciel);
-
-// Keeps the buffer on the stream `ciel` (the console's present output).
-inline void drz(std::FILE* ciel) {
-    if (vyrovnavac.ciel != ciel) prepni(ciel);
-}
-
-// Writes what is buffered to the stream.
-void odosli();
-
-// A text that reaches the block's end: in pieces, each full block sent as it fills.
-void text_cez_bloky(const char* s, std::size_t dlzka);
-
-// `dlzka` characters from `s`.
-inline void text(const char* s, std::size_t dlzka) {
-    if (dlzka < kBlok - vyrovnavac.plne) {
-        std::memcpy(vyrovnavac.data + vyrovnavac.plne, s, dlzka);
-        vyrovnavac.plne += dlzka;
-    } else {
-        text_cez_bloky(s, dlzka);
+    // `dlzka` characters from `s`.
+    void text(const char* s, std::size_t dlzka) {
+        if (dlzka < kBlok - plne_) {
+            std::memcpy(data_ + plne_, s, dlzka);
+            plne_ += dlzka;
+        } else {
+            text_cez_bloky(s, dlzka);
+        }
     }
-}
 
-// Where text is written straight into the buffer: its end, with kRezerva of room.
-inline char* miesto() {
-    return vyrovnavac.data + vyrovnavac.plne;
-}
+    // Where text is written straight into the buffer: its end, with kRezerva of room.
+    char* miesto() { return data_ + plne_; }
 
-// Sends the full block and moves what crossed its end to the front.
-void posun_blok();
+    // The end of what was written from miesto().
+    void po_zapise(char* koniec) {
+        plne_ = static_cast<std::size_t>(koniec - data_);
+        if (plne_ >= kBlok) posun_blok();
+    }
 
-// The end of what was written from miesto().
-inline void po_zapise(char* koniec) {
-    vyrovnavac.plne = static_cast<std::size_t>(koniec - vyrovnavac.data);
-    if (vyrovnavac.plne >= kBlok) posun_blok();
-}
+    // A string under conversion `k` (typ 's').
+    void retazec(const Konverzia& k, const char* s);
 
-// A string under conversion `k` (typ 's').
-void retazec(const Konverzia& k, const char* s);
+   private:
+    // A text that reaches the block's end: in pieces, each full block sent as it fills.
+    void text_cez_bloky(const char* s, std::size_t dlzka);
+    // Sends the full block and moves what crossed its end to the front.
+    void posun_blok();
+    void posli(std::size_t n);
+    void medzery(std::size_t pocet);
+
+    char data_[kBlok + kRezerva];
+    std::size_t plne_ = 0;  // below kBlok between two writes into it
+    std::FILE* ciel_;       // the stream the text is printed for
+};
 
 }  // namespace vystup
 }  // namespace obluk

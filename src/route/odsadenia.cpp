@@ -15,7 +15,7 @@ Odsadenie odsad(const Vytycenie& v, const BodTrasy& b, double o, double* y, doub
     if (na_oblyku) return odsadenie_na_oblyku(h.yS, h.xS, h.r, h.Q, b.y, b.x, o, y, x);
     // the same bearing and factor the points of the piece were laid out with
     const double smernik = b.usek == Usek::A_TK ? t.smernikATK : t.smernikKTB;
-    return odsadenie_na_priamke(b.y, b.x, smernik, o, ro(), y, x);
+    return odsadenie_na_priamke(b.y, b.x, smernik, o, v.uhly.ro, y, x);
 }
 
 }  // namespace obluk

@@ -32,9 +32,9 @@ constexpr double kOdchylka = 0.01;
 
 // A question "(a,n)": true for a, false for n; every other character is skipped silently,
 // without asking again.
-bool pokracovat() {
+bool pokracovat(Konzola& konzola) {
     for (;;) {
-        const int c = citaj_pismeno();
+        const int c = konzola.citaj_pismeno();
         if (c == 'a') return true;
         if (c == 'n') return false;
     }
@@ -42,140 +42,144 @@ bool pokracovat() {
 
 // The polar elements of (y, x) from the station, ending the line: direction and bearing to
 // 0.1 mgon, the ground distance to the millimetre.
-void vypis_polarne(const Stanovisko& s, double y, double x) {
+void vypis_polarne(Konzola& konzola, Uhly uhly, const Stanovisko& s, double y, double x) {
     PolarnePrvky p;
-    const Polarne r = polarne_prvky(s, y, x, ro(), &p);
+    const Polarne r = polarne_prvky(s, y, x, uhly, &p);
     if (r == Polarne::kNaStanovisku) {
-        vypis("   bod je na stanovisku, dlzka %.3lf\n", p.dlzka);
+        konzola.vypis("   bod je na stanovisku, dlzka %.3lf\n", p.dlzka);
     } else if (r != Polarne::kPrvky || pretieklo({p.smer, p.smernik, p.dlzka})) {
-        vypis("   ERROR: Smer a dlzku nemozno vypocitat!\n");
+        konzola.vypis("   ERROR: Smer a dlzku nemozno vypocitat!\n");
     } else {
-        vypis(" %9.4lf %9.4lf %10.3lf\n", p.smer, p.smernik, p.dlzka);
+        konzola.vypis(" %9.4lf %9.4lf %10.3lf\n", p.smer, p.smernik, p.dlzka);
     }
 }
 
 // A stake-out point's line with what the options add: its polar elements, then a line per
 // offset with the offset point (and its polar elements), or why there is none.
-void vypis_s_doplnkami(const Vytycenie& v, const BodTrasy& b, const Doplnky& d) {
+void vypis_s_doplnkami(Konzola& konzola, Uhly uhly, const Vytycenie& v, const BodTrasy& b,
+                       const Doplnky& d) {
     if (d.polarne) {
         // blank where the offset lines give their offset, so that the polar columns align
-        vypis("\t %3d [%11.3lf, %11.3lf ]%s", b.cislo, b.y, b.x,
-              d.odsadenia.empty() ? "" : "           ");
-        vypis_polarne(d.stanovisko, b.y, b.x);
+        konzola.vypis("\t %3d [%11.3lf, %11.3lf ]%s", b.cislo, b.y, b.x,
+                      d.odsadenia.empty() ? "" : "           ");
+        vypis_polarne(konzola, uhly, d.stanovisko, b.y, b.x);
     } else {
-        vypis("\t %3d [%11.3lf, %11.3lf ]\n", b.cislo, b.y, b.x);
+        konzola.vypis("\t %3d [%11.3lf, %11.3lf ]\n", b.cislo, b.y, b.x);
     }
     for (const double o : d.odsadenia) {
         double y = 0, x = 0;
         const Odsadenie r = odsad(v, b, o, &y, &x);
         if (r == Odsadenie::kCezStred) {
-            vypis("\t     o %+7.2lf: ERROR: Odsadenie siaha po stred obluka alebo za neho!\n", o);
+            konzola.vypis(
+                "\t     o %+7.2lf: ERROR: Odsadenie siaha po stred obluka alebo za neho!\n", o);
             continue;
         }
         if (r != Odsadenie::kBod || pretieklo({y, x})) {
-            vypis("\t     o %+7.2lf: ERROR: Bod v odsadeni nemozno vypocitat!\n", o);
+            konzola.vypis("\t     o %+7.2lf: ERROR: Bod v odsadeni nemozno vypocitat!\n", o);
             continue;
         }
-        vypis("\t     [%11.3lf, %11.3lf ]", y, x);
+        konzola.vypis("\t     [%11.3lf, %11.3lf ]", y, x);
         if (d.polarne) {
-            vypis("  o %+7.2lf", o);
-            vypis_polarne(d.stanovisko, y, x);
+            konzola.vypis("  o %+7.2lf", o);
+            vypis_polarne(konzola, uhly, d.stanovisko, y, x);
         } else {
-            vypis("  o %+7.2lf\n", o);
+            konzola.vypis("  o %+7.2lf\n", o);
         }
     }
 }
 
 }  // namespace
 
-void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
+void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
+                   const std::function<void(const Vytycenie&)>& po_vypocte,
                    const StanicenieTrasy& st, const Doplnky& doplnky) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
-    citaj_cisla("zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n",
-                {&yA, &xA, &yB, &xB});
-    if (identita_2b(yA, xA, yB, xB)) return;
+    konzola.citaj_cisla("zadaj suradnice Y,X zaciatocneho a koncoveho bodu trasy (A,B):\n",
+                        {&yA, &xA, &yB, &xB});
+    if (identita_2b(konzola, yA, xA, yB, xB)) return;
 
-    const Trasa trasa = trasa_krivky(h, yA, xA, yB, xB);
+    const Trasa trasa = trasa_krivky(uhly, h, yA, xA, yB, xB);
     const double dATK = trasa.dATK;
     const double smernikATK = trasa.smernikATK;
     // Nearer to VB than TK is, or nearer to VB than to TK: A is not on the far side of TK.
     const double dAVB = vzdialenost(yA, xA, h.yVB, h.xVB);
-    if (pretecenie({dATK, dAVB})) return;
+    if (pretecenie(konzola, {dATK, dAVB})) return;
     if (dAVB < h.t || dAVB < dATK) {
-        vypis("ERROR: Bod A lezi mimo!\n");
+        konzola.vypis("ERROR: Bod A lezi mimo!\n");
         return;
     }
     // The angle between A-TK and t1 at TK; min_uhol keeps it in [0, 200], so never negative.
-    double odchylka = dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / ro());
+    double odchylka =
+        dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / uhly.ro);
     if (odchylka > kOdchylka) {
-        vypis("Pozor, d(A,t1) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
-        if (!pokracovat()) return;
+        konzola.vypis("Pozor, d(A,t1) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
+        if (!pokracovat(konzola)) return;
     }
 
     const double dKTB = trasa.dKTB;
     const double smernikKTB = trasa.smernikKTB;
     const double dBVB = vzdialenost(yB, xB, h.yVB, h.xVB);
-    if (pretecenie({dKTB, dBVB})) return;
+    if (pretecenie(konzola, {dKTB, dBVB})) return;
     if (dBVB < h.t || dBVB < dKTB) {
-        vypis("ERROR: Bod B lezi mimo!\n");
+        konzola.vypis("ERROR: Bod B lezi mimo!\n");
         return;
     }
     odchylka =
         dKTB *
-        std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / ro());
+        std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / uhly.ro);
     if (odchylka > kOdchylka) {
-        vypis("Pozor, d(B,t2) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
-        if (!pokracovat()) return;
+        konzola.vypis("Pozor, d(B,t2) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
+        if (!pokracovat(konzola)) return;
     }
 
-    citaj_cisla("zadaj stanicenie podrobnych bodov st[m]:\n", {&stanicenie});
+    konzola.citaj_cisla("zadaj stanicenie podrobnych bodov st[m]:\n", {&stanicenie});
     // Every count and bound below is a division by the stationing.
     if (stanicenie == 0) {
-        vypis("ERROR: Stanicenie nesmie byt nulove!\n");
+        konzola.vypis("ERROR: Stanicenie nesmie byt nulove!\n");
         return;
     }
     const double L = trasa.L;
-    if (pretecenie({L})) return;
+    if (pretecenie(konzola, {L})) return;
     // Written as "not greater" so that a length that is no number (a strange curve) is refused
     // too.
     if (!(L > stanicenie)) {
-        vypis("ERROR: Stanicenie je vacsie ako dlzka celej trasy!\n");
+        konzola.vypis("ERROR: Stanicenie je vacsie ako dlzka celej trasy!\n");
         return;
     }
     const double maxn = L / stanicenie;
     if (maxn > kVelaBodov) {
-        vypis("POZOR: Pocet podrobnych bodov presiahol hodnotu 50! Pokracovat? (a,n)");
-        if (!pokracovat()) return;
+        konzola.vypis("POZOR: Pocet podrobnych bodov presiahol hodnotu 50! Pokracovat? (a,n)");
+        if (!pokracovat(konzola)) return;
         if (maxn > kNajviacBodov) {
-            vypis("ERROR: Pocet podrobnych bodov presiahol hodnotu 150!");
+            konzola.vypis("ERROR: Pocet podrobnych bodov presiahol hodnotu 150!");
             return;
         }
     }
 
-    const Vytycenie v = vytycenie(h, trasa, stanicenie, st);
+    const Vytycenie v = vytycenie(uhly, h, trasa, stanicenie, st);
     // Handed on before the listing, whose pauses may meet the end of input.
     if (po_vypocte) po_vypocte(v);
 
-    vypis("\nSuradnice podrobnych bodov:\n");
+    konzola.vypis("\nSuradnice podrobnych bodov:\n");
     if (doplnky.polarne) {
-        vypis("\t bod [          Y,           X ]%s      smer   smernik      dlzka\n",
-              doplnky.odsadenia.empty() ? "" : "  odsadenie");
+        konzola.vypis("\t bod [          Y,           X ]%s      smer   smernik      dlzka\n",
+                      doplnky.odsadenia.empty() ? "" : "  odsadenie");
     }
     for (const BodTrasy& b : v.body) {
         static constexpr Predloha kBod("\t %3d [%11.3lf, %11.3lf ]\n");
         if (doplnky.ziadne()) {
-            vypis<kBod>(b.cislo, b.y, b.x);
+            konzola.vypis<kBod>(b.cislo, b.y, b.x);
         } else {
-            vypis_s_doplnkami(v, b, doplnky);
+            vypis_s_doplnkami(konzola, uhly, v, b, doplnky);
         }
         if (b.cislo % kBodovNaStranu == 0) {
-            vypis("\n pokracovanie...\n");
-            pauza();
+            konzola.vypis("\n pokracovanie...\n");
+            konzola.pauza();
         }
     }
-    pauza();
+    konzola.pauza();
 }
 
 }  // namespace obluk

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
+#include "konzola/konzola.h"
 #include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
@@ -14,7 +16,8 @@ namespace obluk {
 // route's chainage (vytycenie.h). `doplnky` (the command line's offsets and station) adds to
 // each point's line its polar elements and a line per offset; without them the listing is the
 // plain one.
-void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
+void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
+                   const std::function<void(const Vytycenie&)>& po_vypocte,
                    const StanicenieTrasy& st = {}, const Doplnky& doplnky = Doplnky{});
 
 }  // namespace obluk

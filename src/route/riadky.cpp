@@ -53,10 +53,10 @@ obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a) {
 }
 
 // The polar elements of r from the station of d, when asked for.
-void polarne_riadku(const Doplnky& d, obluk_riadok* r) {
+void polarne_riadku(Uhly uhly, const Doplnky& d, obluk_riadok* r) {
     if (!d.polarne) return;
     PolarnePrvky p;
-    const Polarne v = polarne_prvky(d.stanovisko, r->y, r->x, ro(), &p);
+    const Polarne v = polarne_prvky(d.stanovisko, r->y, r->x, uhly, &p);
     r->ma_polarne = 1;
     r->polarne_chyba = v == Polarne::kPrvky ? 0 : 1;
     r->smer = p.smer;
@@ -102,7 +102,7 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     std::string dlhe_id;  // the first offset id that does not fit
     // the row of an axis point b, then the rows of its offsets
     auto pridaj = [&](obluk_riadok r, const BodTrasy& b) {
-        polarne_riadku(d, &r);
+        polarne_riadku(v.uhly, d, &r);
         riadky->push_back(r);
         for (const double o : d.odsadenia) {
             obluk_riadok ri = r;
@@ -114,7 +114,7 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
             do_pola(ri.kod, pripona);
             ri.nazov[0] = '\0';
             ri.odsadenie = o;
-            polarne_riadku(d, &ri);
+            polarne_riadku(v.uhly, d, &ri);
             riadky->push_back(ri);
         }
     };

@@ -7,14 +7,14 @@
 
 namespace obluk {
 
-Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
+Trasa trasa_krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
     Trasa t;
     t.yA = yA, t.xA = xA, t.yB = yB, t.xB = xB;
     t.dATK = vzdialenost(yA, xA, h.yTK, h.xTK);
-    t.smernikATK = smernik(yA, xA, h.yTK, h.xTK);
+    t.smernikATK = smernik(uhly, yA, xA, h.yTK, h.xTK);
     t.dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
-    t.smernikKTB = smernik(h.yKT, h.xKT, yB, xB);
-    t.oblukDlzka = h.r * h.alfa / ro();
+    t.smernikKTB = smernik(uhly, h.yKT, h.xKT, yB, xB);
+    t.oblukDlzka = h.r * h.alfa / uhly.ro;
     t.L = (t.oblukDlzka + t.dATK) + t.dKTB;
     return t;
 }
@@ -22,18 +22,20 @@ Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double
 namespace {
 
 // The position at distance s from A on the piece u (m).
-void na_trase(const HlavnePrvky& h, const Trasa& trasa, double s, Usek u, double* y, double* x) {
+void na_trase(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double s, Usek u, double* y,
+              double* x) {
     switch (u) {
         case Usek::A_TK:
-            rajon(trasa.yA, trasa.xA, trasa.smernikATK, s, y, x);
+            rajon(uhly, trasa.yA, trasa.xA, trasa.smernikATK, s, y, x);
             break;
         case Usek::TK_KT:
             // The bearing from S turns by the arc length from TK over r, in the sense of Q; it
             // is not wrapped into [0, 400), sin and cos do not need it.
-            rajon(h.yS, h.xS, h.Q * ro() * (s - trasa.dATK) / h.r + h.smernikSTK, h.r, y, x);
+            rajon(uhly, h.yS, h.xS, h.Q * uhly.ro * (s - trasa.dATK) / h.r + h.smernikSTK, h.r, y,
+                  x);
             break;
         case Usek::KT_B:
-            rajon(h.yKT, h.xKT, trasa.smernikKTB, s - (trasa.oblukDlzka + trasa.dATK), y, x);
+            rajon(uhly, h.yKT, h.xKT, trasa.smernikKTB, s - (trasa.oblukDlzka + trasa.dATK), y, x);
             break;
     }
 }
@@ -41,7 +43,7 @@ void na_trase(const HlavnePrvky& h, const Trasa& trasa, double s, Usek u, double
 // The points at the whole multiples of krok of the route's chainage a + s. The pieces are told
 // by the distance from A against the main points' own, so a point on TK or KT belongs to the
 // piece before it, as the main point does.
-void cele_stanicenia(const HlavnePrvky& h, const Trasa& trasa, double krok, double a,
+void cele_stanicenia(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok, double a,
                      Vytycenie* v) {
     if (!(krok > 0)) return;
     // The first multiple beyond A; the quotient may round across a whole number, so its
@@ -56,7 +58,7 @@ void cele_stanicenia(const HlavnePrvky& h, const Trasa& trasa, double krok, doub
         if (!(s < trasa.L)) break;
         const Usek u = s <= tk ? Usek::A_TK : s <= kt ? Usek::TK_KT : Usek::KT_B;
         double y = 0, x = 0;
-        na_trase(h, trasa, s, u, &y, &x);
+        na_trase(uhly, h, trasa, s, u, &y, &x);
         v->body.push_back({i, "", s, u, y, x});
         // from 2^53 steps on, the next multiple is the same double: one point, not a pile
         if (k + 1 == k) break;
@@ -65,10 +67,11 @@ void cele_stanicenia(const HlavnePrvky& h, const Trasa& trasa, double krok, doub
 
 }  // namespace
 
-Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok,
+Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok,
                     const StanicenieTrasy& st) {
     Vytycenie v;
     v.obluk = h;
+    v.uhly = uhly;
     v.trasa = trasa;
     v.krok = krok;
     const double dATK = trasa.dATK;
@@ -81,7 +84,7 @@ Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok,
 
     v.body.reserve(kNajviacBodov);
     if (st.cele) {
-        cele_stanicenia(h, trasa, krok, st.a, &v);
+        cele_stanicenia(uhly, h, trasa, krok, st.a, &v);
         return v;
     }
     // The bounds grow piece by piece as doubles, in this order, so that which piece a point
@@ -90,7 +93,7 @@ Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok,
     // as well.
     auto pridaj = [&](int i, Usek usek) {
         double y = 0, x = 0;
-        na_trase(h, trasa, i * krok, usek, &y, &x);
+        na_trase(uhly, h, trasa, i * krok, usek, &y, &x);
         v.body.push_back({i, "", i * krok, usek, y, x});
     };
     int i = 1;

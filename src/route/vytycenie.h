@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
 
 namespace obluk {
 
@@ -28,7 +29,7 @@ struct Trasa {
 
 // The route of the curve h from A to B: the straight pieces A-TK and KT-B, the arc and the
 // whole length. Nothing is checked here (A and B may lie anywhere).
-Trasa trasa_krivky(const HlavnePrvky& h, double yA, double xA, double yB, double xB);
+Trasa trasa_krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB, double xB);
 
 struct BodTrasy {
     int cislo = 0;           // 1, 2, ... as listed; 0 for a main point
@@ -39,7 +40,8 @@ struct BodTrasy {
 };
 
 struct Vytycenie {
-    HlavnePrvky obluk;  // the curve the route runs on
+    HlavnePrvky obluk;               // the curve the route runs on
+    Uhly uhly = Uhly::predvolene();  // the gon-radian factor the points were laid out with
     Trasa trasa;
     double krok = 0;                   // the stationing (m, > 0)
     std::array<BodTrasy, 5> hlavne{};  // A, TK, K, KT, B with their chainage
@@ -62,7 +64,7 @@ struct StanicenieTrasy {
 // arc and the straight piece KT-B, numbered through from 1, strictly before B, at most
 // kNajviacBodov of them. `trasa` is trasa_krivky() of h; krok > 0 (a krok that is not gives
 // no points).
-Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok,
+Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok,
                     const StanicenieTrasy& st = {});
 
 }  // namespace obluk

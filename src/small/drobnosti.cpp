@@ -14,6 +14,7 @@
 #include "geometry/konstanty.h"
 #include "konzola/kontroly.h"
 #include "konzola/konzola.h"
+#include "riesenia/drobne.h"
 
 namespace obluk {
 
@@ -27,112 +28,89 @@ const char kPonukaDrobnosti[] =
     "koniec  ->  [k]\n"
     "\n";
 
-// Bearings closer than this to a multiple of 200 gon apart are taken as parallel: it absorbs
-// only rounding (the angles 12.34 and 187.66 turned into bearings end up 3.6e-15 gon off), far
-// below any digit a surveyor types.
-constexpr double kRovnobezneGon = 1e-9;
-
-// Lines whose slopes, as the intersection takes them, are closer than this to parallel (rad)
-// have no intersection worth printing: the division by the difference of the slopes is then by
-// (almost) zero.
-constexpr double kRovnobezneRad = 1e-9;
-
-// True when the line with bearing s1 and the line with bearing s2 meet in one point. A bearing
-// and its opposite are one line, yet their slopes differ by 1.1e-6 rad (200 gon / RO is not
-// quite pi), so the slopes alone would give such lines a far intersection: they are compared
-// as bearings first. The slopes are compared as well, because bearings pi * RO = 200.0000715
-// gon apart, which are no parallel lines, give (almost) equal slopes.
-bool pretinaju_sa(double s1, double s2) {
-    const double d = std::fmod(std::fabs(s1 - s2), 200);
-    if (d < kRovnobezneGon || 200 - d < kRovnobezneGon) return false;
-    const double k1 = std::tan(s1 / ro());
-    const double k2 = std::tan(s2 / ro());
-    // the sine of the angle between the lines Y = k X
-    const double sinus = std::fabs(k2 - k1) / std::sqrt((1 + k1 * k1) * (1 + k2 * k2));
-    return sinus >= kRovnobezneRad;
+void sprava_rovnobezne(Konzola& konzola) {
+    konzola.vypis("\nERROR: Zadane priamky su rovnobezne, nepretinaju sa!");
 }
 
-void sprava_rovnobezne() {
-    vypis("\nERROR: Zadane priamky su rovnobezne, nepretinaju sa!");
-}
-
-// The intersection of the two lines and its printout, or the refusal when they do not meet.
-void vypis_priesecnik(double y1, double x1, double smernik1, double y2, double x2,
-                      double smernik2) {
-    double y3 = 0, x3 = 0;
-    if (!pretinaju_sa(smernik1, smernik2) ||
-        !pretinanie(y1, x1, smernik1, y2, x2, smernik2, &y3, &x3)) {
-        sprava_rovnobezne();
-        return;
+// The intersection and its printout, or the message of the refusal.
+void vypis_priesecnik(Konzola& konzola, const Priesecnik& p) {
+    switch (p.verdikt) {
+        case Verdikt::vyriesene:
+            konzola.vypis("\ntreti bod: Y = %10.3lf   X = %11.3lf\n", p.bod.y, p.bod.x);
+            break;
+        case Verdikt::identicke_body:
+            sprava_identicke_body(konzola);
+            break;
+        case Verdikt::rovnobezne_priamky:
+            sprava_rovnobezne(konzola);
+            break;
+        default:
+            sprava_pretecenie(konzola);
+            break;
     }
-    if (pretecenie({y3, x3})) return;
-    vypis("\ntreti bod: Y = %10.3lf   X = %11.3lf\n", y3, x3);
 }
 
-void smernik_a_dlzka() {
+void smernik_a_dlzka(Konzola& konzola, Uhly uhly) {
     double y1 = 0, x1 = 0, y2 = 0, x2 = 0;
-    citaj_cisla("zadaj suradnice Y,X bodov 1 a 2:\n", {&y1, &x1, &y2, &x2});
-    if (identita_2b(y1, x1, y2, x2)) return;
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1 a 2:\n", {&y1, &x1, &y2, &x2});
+    if (identita_2b(konzola, y1, x1, y2, x2)) return;
     const double dlzka = vzdialenost(y1, x1, y2, x2);
-    if (pretecenie({dlzka})) return;
-    vypis("\nsmernik12:%8.4lfg\ndlzka:%8.3lfm\n", smernik(y1, x1, y2, x2), dlzka);
+    if (pretecenie(konzola, {dlzka})) return;
+    konzola.vypis("\nsmernik12:%8.4lfg\ndlzka:%8.3lfm\n", smernik(uhly, y1, x1, y2, x2), dlzka);
 }
 
-void polarny_bod() {
+void polarny_bod(Konzola& konzola, Uhly uhly) {
     double y1 = 0, x1 = 0, pom1 = 0, pom3 = 0;
-    citaj_cisla("zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n",
-                {&y1, &x1, &pom1, &pom3});
+    konzola.citaj_cisla("zadaj suradnice Y,X pociatocneho bodu 1, dalej smernik a dlzku:\n",
+                        {&y1, &x1, &pom1, &pom3});
     double y2 = 0, x2 = 0;
-    rajon(y1, x1, pom1, pom3, &y2, &x2);
-    if (pretecenie({y2, x2})) return;
-    vypis("\nkoncovy bod 2: Y = %10.3lf   X = %11.3lf\n", y2, x2);
+    rajon(uhly, y1, x1, pom1, pom3, &y2, &x2);
+    if (pretecenie(konzola, {y2, x2})) return;
+    konzola.vypis("\nkoncovy bod 2: Y = %10.3lf   X = %11.3lf\n", y2, x2);
 }
 
-void pretinanie_zo_smernikov() {
-    double y1 = 0, x1 = 0, pom1 = 0, y2 = 0, x2 = 0, pom2 = 0;
-    citaj_cisla("zadaj sur. Y,X prveho bodu + smernik, a to iste pre druhy bod:\n",
-                {&y1, &x1, &pom1, &y2, &x2, &pom2});
-    if (identita_2b(y1, x1, y2, x2)) return;
-    vypis_priesecnik(y1, x1, pom1, y2, x2, pom2);
+void pretinanie_zo_smernikov(Konzola& konzola, Uhly uhly) {
+    BodYX b1, b2;
+    double smernik1 = 0, smernik2 = 0;
+    konzola.citaj_cisla("zadaj sur. Y,X prveho bodu + smernik, a to iste pre druhy bod:\n",
+                        {&b1.y, &b1.x, &smernik1, &b2.y, &b2.x, &smernik2});
+    vypis_priesecnik(konzola, obluk::pretinanie_zo_smernikov(uhly, b1, smernik1, b2, smernik2));
 }
 
-void pretinanie_z_uhlov() {
-    double y1 = 0, x1 = 0, pom1 = 0, y2 = 0, x2 = 0, pom2 = 0;
-    citaj_cisla("zadaj sur. Y,X prveho bodu + uhol, a to iste pre druhy bod:\n",
-                {&y1, &x1, &pom1, &y2, &x2, &pom2});
-    if (identita_2b(y1, x1, y2, x2)) return;
-    const double pom3 = smernik(y1, x1, y2, x2);
-    // The inner angles of the triangle: at 1 the direction 1-2 turned back, at 2 the direction
-    // 2-1 turned forward, so point 3 lies to the left of 1-2. Angles summing to 200 gon give
-    // parallel lines, refused with the bearings.
-    vypis_priesecnik(y1, x1, smer(pom3 - pom1), y2, x2, smer(pom3 - 200 + pom2));
+void pretinanie_z_uhlov(Konzola& konzola, Uhly uhly) {
+    BodYX b1, b2;
+    double uhol1 = 0, uhol2 = 0;
+    konzola.citaj_cisla("zadaj sur. Y,X prveho bodu + uhol, a to iste pre druhy bod:\n",
+                        {&b1.y, &b1.x, &uhol1, &b2.y, &b2.x, &uhol2});
+    // Angles summing to 200 gon give parallel lines, refused as such.
+    vypis_priesecnik(konzola, obluk::pretinanie_z_uhlov(uhly, b1, uhol1, b2, uhol2));
+}
+
+void ponuka_drobnosti(Konzola& konzola) {
+    konzola.vypis("%s", kPonukaDrobnosti);
 }
 
 }  // namespace
 
-void ponuka_drobnosti() {
-    vypis("%s", kPonukaDrobnosti);
-}
-
-void drobnosti() {
+void drobnosti(Konzola& konzola, Uhly uhly) {
     int c = 0;
     while (c != 'k') {
-        c = citaj_pismeno();
+        c = konzola.citaj_pismeno();
         switch (c) {
             case 's':
-                smernik_a_dlzka();
+                smernik_a_dlzka(konzola, uhly);
                 break;
             case 'r':
-                polarny_bod();
+                polarny_bod(konzola, uhly);
                 break;
             case 'p':
-                pretinanie_zo_smernikov();
+                pretinanie_zo_smernikov(konzola, uhly);
                 break;
             case 'u':
-                pretinanie_z_uhlov();
+                pretinanie_z_uhlov(konzola, uhly);
                 break;
             default:
-                ponuka_drobnosti();  // k too: the menu once more, then back
+                ponuka_drobnosti(konzola);  // k too: the menu once more, then back
         }
     }
 }

@@ -1,0 +1,34 @@
+#include "cases/spravy.h"
+
+#include "konzola/kontroly.h"
+
+namespace obluk {
+
+bool ohlas_spolocne(Konzola& konzola, const Riesenie& r) {
+    switch (r.verdikt) {
+        case Verdikt::identicke_body:
+            sprava_identicke_body(konzola);
+            return true;
+        case Verdikt::kolinearne_body:
+            sprava_kolinearne_body(konzola, r.smernikAB, r.smernikAC);
+            return true;
+        case Verdikt::pretecenie:
+        case Verdikt::pretecenie_krivky:
+            sprava_pretecenie(konzola);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool odmietnute(Konzola& konzola, const Riesenie& r) {
+    return ohlas_spolocne(konzola, r);
+}
+
+bool odmietnute(Konzola& konzola, Verdikt v) {
+    Riesenie r;
+    r.verdikt = v;
+    return ohlas_spolocne(konzola, r);
+}
+
+}  // namespace obluk

@@ -1,0 +1,152 @@
+// The ten curve cases as plain computations: typed givens in, a curve or a named refusal out.
+// They read, print and ask nothing; the dialogue of each case (cases/) reads the givens,
+// calls its solver and words the verdict. A case that asks something half-way (keys 5 and 8)
+// has a solver for what is known before the question and one for the whole case; a case that
+// checks its points before it reads a further value (keys 1, 2, 4, 5, 0) has a check of the
+// points alone. Every solver checks in the order its dialogue reports, so the first refusal
+// found is the one the user sees; the whole-case solvers check everything again and can be
+// called on their own.
+//
+// Points are Y first, then X (S-JTSK plane coordinates, m); angles in gon. The gon-radian
+// factor comes with every call (Uhly). The checks compare exactly, as geometry/geometria.h
+// does.
+#pragma once
+
+#include "geometry/hlavne_prvky.h"
+#include "geometry/konstanty.h"
+
+namespace obluk {
+
+struct BodYX {
+    double y = 0, x = 0;  // m
+};
+
+// What a solver found. The names say what is wrong with the givens; the dialogue of each
+// case words them.
+enum class Verdikt {
+    vyriesene,           // a complete curve
+    kruznica,            // only the circle, S and r (key 6; key 8 before its angle)
+    identicke_body,      // two of the points that must differ are the same point
+    kolinearne_body,     // three points on one line (the bearings compared are given)
+    rovnobezne_priamky,  // two lines that must meet are parallel (or meet nowhere in doubles)
+    pretecenie,          // a value of the computation is not finite: the givens are too large
+    pretecenie_krivky,   // the curve came out with a value that is not finite
+    // key 2
+    tk_vo_vrchole,      // TK is the vertex itself
+    tk_mimo_dotycnice,  // TK lies more than 1 cm off t1 (odchylkaTK is given)
+    tk_za_vrcholom,     // TK lies beyond the vertex
+    // key 3
+    nepripustny_priebeh,  // the bends turn opposite ways, or VB2 lies behind VB1
+    // key 4, key 9
+    a_vo_vrchole,  // A is the vertex itself (key 4)
+    a_mimo,        // A lies where no curve of the case passes through it
+    // keys 5 and 0
+    maly_polomer,  // the radius does not reach the constructional minimum
+    // keys 6 and 7
+    bez_kruznice,  // the two bisectors get the same slope: no centre
+    // key 8
+    normaly_splyvaju,     // A a hair off t1: the normal at TK and the bisector coincide
+    uhol_mimo_intervalu,  // the angle is not inside (0, 200) gon
+    // key 9
+    vseobecne_podmienky,  // the tangent at TK does not meet t2 properly
+};
+
+// The verdict's name as written above ("tk_mimo_dotycnice"), for reports and failing tests.
+const char* nazov(Verdikt v);
+
+struct Riesenie {
+    Verdikt verdikt = Verdikt::vyriesene;
+    // The curve: complete for vyriesene, only yS, xS and r for kruznica, else not to be used.
+    HlavnePrvky obluk;
+    double smernikAB = 0, smernikAC = 0;  // kolinearne_body: the bearings compared (gon)
+    double odchylkaTK = 0;                // key 2: the offset of TK from t1 (m)
+    double polovica_tetivy = 0;           // key 5, maly_polomer: d(TK, KT) / 2 (m)
+};
+
+// Key 1: t1 by points 1 and 2, t2 by points 3 and 4 (each in the direction of travel), the
+// radius r (m, taken as typed).
+struct Zadanie1 {
+    BodYX b1, b2, b3, b4;
+    double r = 0;
+};
+Verdikt body1(const Zadanie1& z);  // the points alone: identicke_body or vyriesene
+Riesenie vyries1(Uhly uhly, const Zadanie1& z);
+
+// Key 2: t1 and t2 as in key 1, and TK on t1.
+struct Zadanie2 {
+    BodYX b1, b2, b3, b4;
+    BodYX TK;
+};
+Verdikt body2(const Zadanie2& z);  // the points of the tangents alone
+Riesenie vyries2(Uhly uhly, const Zadanie2& z);
+
+// Key 3: t1 by points 1 and 2, t2 by 3 and 4, t3 by 5 and 6.
+struct Zadanie3 {
+    BodYX b1, b2, b3, b4, b5, b6;
+};
+Riesenie vyries3(Uhly uhly, const Zadanie3& z);
+
+// Key 4: t1 and t2 as in key 1, and a point A of the arc.
+struct Zadanie4 {
+    BodYX b1, b2, b3, b4;
+    BodYX A;
+};
+Verdikt body4(const Zadanie4& z);  // the points of the tangents alone
+Riesenie vyries4(Uhly uhly, const Zadanie4& z);
+
+// Key 5: TK and KT, the radius r (m) and the sense of the turn Q (+1 right, -1 left).
+struct Zadanie5 {
+    BodYX TK, KT;
+    double r = 0;
+    int Q = 1;
+};
+Verdikt body5(const Zadanie5& z);  // TK and KT alone, before the radius is read
+// Everything before the question of the sense: the points and the radius (Q not read).
+Riesenie tetiva5(const Zadanie5& z);
+Riesenie vyries5(Uhly uhly, const Zadanie5& z);
+
+// Key 6: three points A, B, C of the arc. The result is a circle (kruznica), no curve.
+struct Zadanie6 {
+    BodYX A, B, C;
+};
+Riesenie vyries6(Uhly uhly, const Zadanie6& z);
+
+// Key 7: TK, KT and a further point A of the arc.
+struct Zadanie7 {
+    BodYX TK, KT, A;
+};
+Riesenie vyries7(Uhly uhly, const Zadanie7& z);
+
+// Key 8: TK and a further point 2 of t1, a point A of the arc, and the central angle alfa or
+// the angle tau at the vertex (gon, inside (0, 200)).
+struct Zadanie8 {
+    BodYX TK, b2, A;
+    enum class Uhol { alfa, tau } ktory = Uhol::alfa;
+    double uhol = 0;  // gon
+};
+// The circle, before the question of the angle (ktory and uhol not read).
+Riesenie kruznica8(Uhly uhly, const Zadanie8& z);
+// The rest after the question, from the circle kruznica8 gave for the same points (verdict
+// kruznica); vyries8 is the two in one.
+Riesenie dokonci8(Uhly uhly, const Zadanie8& z, const Riesenie& kruznica);
+Riesenie vyries8(Uhly uhly, const Zadanie8& z);
+
+// Key 9: TK, a point A of the arc, t2 by points 3 and 4 in the direction the route leaves.
+struct Zadanie9 {
+    BodYX TK, A, b3, b4;
+};
+Riesenie vyries9(Uhly uhly, const Zadanie9& z);
+
+// Key 0: t1 by points 1 and 2, KT, and the radius r (m).
+struct Zadanie0 {
+    BodYX b1, b2, KT;
+    double r = 0;
+};
+// The points alone: identicke_body, kolinearne_body (with the bearings) or vyriesene.
+Riesenie body0(Uhly uhly, const Zadanie0& z);
+// The rest once body0 has passed the points (the radius read after it); vyries0 is the two in
+// one.
+Riesenie dokonci0(Uhly uhly, const Zadanie0& z);
+Riesenie vyries0(Uhly uhly, const Zadanie0& z);
+
+}  // namespace obluk
