@@ -27,10 +27,24 @@ const char kPomoc[] =
     "      --body SUBOR          body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)\n"
     "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0)\n"
     "      --cele-stanicenia     podrobne body v celych nasobkoch kroku stanicenia trasy\n"
+    "      --landxml SUBOR       trasa a body kazdeho vytycenia do suboru LandXML 1.2 (.xml)\n"
+    "      --landxml-5514        LandXML v EPSG:5514 (sever = -X, vychod = -Y)\n"
+    "      --gis SUBOR           vrstvy pre GIS do suboru .gpkg, .geojson, .dxf alebo .kml\n"
     "  -h, --help                tento text\n"
     "      --version             nazov a verzia programu\n";
 
-enum : int { kPresne = 256, kCsv, kPlan, kStanicenieA, kVerzia, kBody, kCeleStanicenia };
+enum : int {
+    kPresne = 256,
+    kCsv,
+    kPlan,
+    kStanicenieA,
+    kVerzia,
+    kBody,
+    kCeleStanicenia,
+    kLandxml,
+    kLandxml5514,
+    kGis
+};
 
 const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"csv", required_argument, nullptr, kCsv},
@@ -40,6 +54,9 @@ const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"version", no_argument, nullptr, kVerzia},
                          {"body", required_argument, nullptr, kBody},
                          {"cele-stanicenia", no_argument, nullptr, kCeleStanicenia},
+                         {"landxml", required_argument, nullptr, kLandxml},
+                         {"landxml-5514", no_argument, nullptr, kLandxml5514},
+                         {"gis", required_argument, nullptr, kGis},
                          {nullptr, 0, nullptr, 0}};
 
 // The chainage of A beyond which a route's chainage is taken for a typing error (m).
@@ -111,6 +128,18 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 volby->body.emplace_back(optarg);
                 break;
             }
+            case kLandxml:
+                volby->landxml = optarg;
+                if (volby->landxml.empty())
+                    return chyba(chyby, "prazdny nazov suboru pri", "--landxml");
+                break;
+            case kLandxml5514:
+                volby->landxml_5514 = true;
+                break;
+            case kGis:
+                volby->gis = optarg;
+                if (volby->gis.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--gis");
+                break;
             case kCeleStanicenia:
                 volby->cele_stanicenia = true;
                 break;
@@ -135,6 +164,9 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
         }
     }
     if (optind < argc) return chyba(chyby, "nadbytocny argument", argv[optind]);
+    if (volby->landxml_5514 && volby->landxml.empty()) {
+        return chyba(chyby, "volba plati len so suborom --landxml:", "--landxml-5514");
+    }
     return -1;
 }
 
