@@ -150,6 +150,7 @@ class Zaciatok(unittest.TestCase):
     def test_odmietnute(self):
         d = tempfile.mkdtemp()
         prazdny = tempfile.mkdtemp()
+        os.mkdir(os.path.join(d, "je.gpkg"))
         stary = os.path.join(d, "stary.xml")
         with open(stary, "w") as f:
             f.write("povodny\n")
@@ -158,8 +159,9 @@ class Zaciatok(unittest.TestCase):
             ("pripona GIS", ["--gis", os.path.join(d, "t.shp")], {}, "neznamu priponu"),
             ("priecinok chyba", ["--landxml", os.path.join(d, "nie/t.xml")], {}, "priecinka"),
             ("modul chyba", ["--landxml", stary], {"OBLUK_MODULY": prazdny}, "modul LandXML"),
-            ("modul GIS chyba", ["--landxml", stary, "--gis", os.path.join(d, "t.gpkg")],
-             {"OBLUK_MODULY": prazdny}, "modul"),
+            ("modul GIS chyba", ["--gis", os.path.join(d, "t.gpkg")], {"OBLUK_MODULY": prazdny},
+             "modul GIS"),
+            ("GIS je priecinok", ["--gis", d + "/je.gpkg"], {}, "priecinok"),
             ("5514 bez suboru", ["--landxml-5514"], {}, "--landxml"),
         ]
         for meno, args, env, sprava in pripady:
@@ -169,7 +171,7 @@ class Zaciatok(unittest.TestCase):
                 self.assertEqual(b.stdout, "")
                 self.assertEqual(len(b.stderr.splitlines()), 1, b.stderr)
                 self.assertIn(sprava, b.stderr)
-                self.assertEqual(os.listdir(d), ["stary.xml"])
+                self.assertEqual(sorted(os.listdir(d)), ["je.gpkg", "stary.xml"])
                 with open(stary) as f:
                     self.assertEqual(f.read(), "povodny\n")
 

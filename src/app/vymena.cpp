@@ -51,7 +51,9 @@ std::string priecinok(const std::string& cesta) {
 
 // The folder of FILE must exist and take new files, and FILE must be no folder.
 bool da_sa_zapisat(const std::string& cesta, std::string* chyba) {
-    if (!cesta.empty() && cesta.back() == '/') {
+    struct stat s {};
+    if ((!cesta.empty() && cesta.back() == '/') ||
+        (stat(cesta.c_str(), &s) == 0 && S_ISDIR(s.st_mode))) {
         *chyba = "subor '" + cesta + "': je to priecinok";
         return false;
     }
