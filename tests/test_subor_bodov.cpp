@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "program.h"
+#include "route/subor_bodov.h"
 #include "subory.h"
 
 namespace {
@@ -409,6 +410,43 @@ TEST_F(SuborBodov, CsvTxtGsiNaCelychStaniceniach) {
     }
     EXPECT_EQ(i, r.size());
     EXPECT_EQ(g.find("-0000000000000000"), std::string::npos) << "zero carries no sign";
+}
+
+// The writer alone on the rows at its edges, read back by the reader above: coordinates of 16
+// digits of millimetres with either sign against printf's digits, a zero that prints -0.000,
+// the longest id, and the block numbers, which run 0001 to 9999 and begin again at 0001.
+TEST(ZapisovacBodov, GsiNaOkrajoch) {
+    const double y[] = {-4398046511103.999, 4398046511103.5, -0.0004, 0.0005, -1234.5675};
+    std::vector<obluk_riadok> riadky(10001);
+    for (std::size_t i = 0; i < riadky.size(); ++i) {
+        obluk_riadok& r = riadky[i];
+        std::snprintf(r.id, sizeof r.id, "%s", i == 0 ? "999999999-150" : "1-K");
+        std::snprintf(r.kod, sizeof r.kod, "%s", i == 0 ? "OS" : "K");
+        r.y = y[i % 5];
+        r.x = -y[i % 5];
+    }
+    obluk::ZapisovacBodov z(obluk::FormatBodov::kGsi);
+    EXPECT_EQ(z.hlavicka(), "");
+    const std::string prvy = z.zoznam({riadky[0]});
+    const std::string g = z.zoznam(std::vector<obluk_riadok>(riadky.begin() + 1, riadky.end()));
+    const std::string text = prvy + g;
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < riadky.size(); ++i) {
+        const std::size_t koniec = text.find("\r\n", od);
+        ASSERT_NE(koniec, std::string::npos);
+        const auto slova = citaj_blok_gsi(text.substr(od, koniec - od));
+        od = koniec + 2;
+        char cislo[8];
+        std::snprintf(cislo, sizeof cislo, "%04zu", i % 9999 + 1);
+        ASSERT_EQ(slova.at("11").informacia, cislo) << "block " << i + 1;
+        if (i >= 5 && i < 9995) continue;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bez_nul(slova.at("11").data), riadky[i].id);
+        EXPECT_EQ(bez_nul(slova.at("71").data), riadky[i].kod);
+        EXPECT_EQ(metre_gsi(slova.at("81")), bez_zapornej_nuly(tri(riadky[i].y)));
+        EXPECT_EQ(metre_gsi(slova.at("82")), bez_zapornej_nuly(tri(riadky[i].x)));
+    }
+    EXPECT_EQ(od, text.size());
 }
 
 struct ZlySubor {

@@ -193,4 +193,15 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, CeleStanicenie,
                                                           36}),
                          [](const auto& i) { return std::string(i.param.meno); });
 
+// Guards the loop over multiples that a double can no longer tell apart: 1e7 m at a step of
+// 1e-14 m gives at most one point there (none when no multiple can be told from A), never
+// 150 on the same spot.
+TEST(CeleStanicenie, KrokPodRozlisenimJedenBod) {
+    const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, 20};
+    const Vysledok v = postav(p);
+    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    EXPECT_LE(obluk::vytycenie(v.h, trasa, 1e-14, {1e7, true}).body.size(), 1u);
+    EXPECT_TRUE(obluk::vytycenie(v.h, trasa, -20, {1e7, true}).body.empty());
+}
+
 }  // namespace

@@ -120,7 +120,7 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 break;
             }
             case kBody: {
-                FormatBodov f;
+                FormatBodov f = FormatBodov::kCsv;
                 if (*optarg == '\0') return chyba(chyby, "prazdny nazov suboru pri", "--body");
                 if (!format_podla_pripony(optarg, &f)) {
                     return chyba(chyby, "subor bodov nema priponu .csv, .txt ani .gsi:", optarg);

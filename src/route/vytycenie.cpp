@@ -49,6 +49,7 @@ void cele_stanicenia(const HlavnePrvky& h, const Trasa& trasa, double krok, doub
     double k = std::floor(a / krok) + 1;
     if ((k - 1) * krok - a > 0) k -= 1;
     if (!(k * krok - a > 0)) k += 1;
+    if (!(k * krok - a > 0)) return;  // a step too fine for the chainage to tell its multiples
     const double tk = trasa.dATK, kt = trasa.dATK + trasa.oblukDlzka;
     for (int i = 1; i <= kNajviacBodov; ++i, k += 1) {
         const double s = k * krok - a;
@@ -57,6 +58,8 @@ void cele_stanicenia(const HlavnePrvky& h, const Trasa& trasa, double krok, doub
         double y = 0, x = 0;
         na_trase(h, trasa, s, u, &y, &x);
         v->body.push_back({i, "", s, u, y, x});
+        // from 2^53 steps on, the next multiple is the same double: one point, not a pile
+        if (k + 1 == k) break;
     }
 }
 
