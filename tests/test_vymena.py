@@ -38,6 +38,39 @@ def presne_body(y0, x0):
             "S": (y0 + 100, x0), "VB": (y0, x0 + 100), "B": (y0 + 150, x0 + 100)}
 
 
+def presna_poloha(y0, x0, d):
+    """(y, x) at distance d (m) from A along the exact route of the worked example."""
+    if d <= 50:
+        return (y0, x0 - 50 + d)
+    if d <= 50 + OBLUK:
+        fi = (d - 50) / R  # from TK, around S [Y0 + 100, X0], turning right
+        return (y0 + 100 - R * math.cos(fi), x0 + R * math.sin(fi))
+    return (y0 + 100 + d - 50 - OBLUK, x0 + 100)
+
+
+def poloha_na_trase(al, st):
+    """(northing, easting) at chainage st as the alignment's own elements give it."""
+    for e in al.find("lx:CoordGeom", NS):
+        zac, dlzka = float(e.get("staStart")), float(e.get("length"))
+        # the listed chainage has three decimals: B's may lie up to 0.5 mm beyond the end
+        if not zac - 0.0005 <= st <= zac + dlzka + 0.0005:
+            continue
+        z = ne(e.find("lx:Start", NS).text)
+        if e.tag.endswith("Line"):
+            k = ne(e.find("lx:End", NS).text)
+            t = (st - zac) / dlzka
+            return (z[0] + (k[0] - z[0]) * t, z[1] + (k[1] - z[1]) * t)
+        c = ne(e.find("lx:Center", NS).text)
+        uhol = (st - zac) / float(e.get("radius"))
+        # clockwise as seen with north up and east to the right
+        if e.get("rot") == "cw":
+            uhol = -uhol
+        de, dn = z[1] - c[1], z[0] - c[0]
+        return (c[0] + de * math.sin(uhol) + dn * math.cos(uhol),
+                c[1] + de * math.cos(uhol) - dn * math.sin(uhol))
+    raise AssertionError("chainage %r beyond the alignment" % st)
+
+
 SJTSK = (500000.0, 1200000.0)
 MIESTNE = (0.0, 0.0)
 
@@ -70,16 +103,18 @@ class LandXml(unittest.TestCase):
             riadky = list(csv.DictReader(f))
         return ET.parse(xml).getroot(), riadky
 
-    def over_trasu(self, al, y0x0, premena):
-        """One alignment against the exact geometry; premena maps (y, x) to (northing, easting)."""
+    def over_trasu(self, al, y0x0, premena, st_a=0.0):
+        """One alignment against the exact geometry; premena maps (y, x) to (northing, easting);
+        st_a the chainage of A (m)."""
         p = {k: premena(*v) for k, v in presne_body(*y0x0).items()}
         tol = 0.0005  # m
-        self.assertAlmostEqual(float(al.get("staStart")), 0.0, delta=tol)
+        self.assertAlmostEqual(float(al.get("staStart")), st_a, delta=tol)
         self.assertAlmostEqual(float(al.get("length")), 100 + OBLUK, delta=tol)
         prvky = list(al.find("lx:CoordGeom", NS))
         self.assertEqual([e.tag.split("}")[1] for e in prvky], ["Line", "Curve", "Line"])
-        koniec_st, koniec_bod = 0.0, p["A"]
-        ocakavane_konce = [(50.0, p["TK"]), (50 + OBLUK, p["KT"]), (100 + OBLUK, p["B"])]
+        koniec_st, koniec_bod = st_a, p["A"]
+        ocakavane_konce = [(st_a + 50.0, p["TK"]), (st_a + 50 + OBLUK, p["KT"]),
+                           (st_a + 100 + OBLUK, p["B"])]
         for e, (st, bod) in zip(prvky, ocakavane_konce):
             for a in ("dir", "dirStart", "dirEnd"):
                 self.assertIsNone(e.get(a))
@@ -130,11 +165,20 @@ class LandXml(unittest.TestCase):
         for al in trasy:
             self.over_trasu(al, SJTSK, lambda y, x: (x, y))
         self.over_body(root, riadky, lambda y, x: x + " " + y)
+        # the alignments re-create the route: at the chainage of every point of the listing
+        for al in trasy:
+            zoznam = al.get("name").split()[-1]
+            for r in (r for r in riadky if r["zoznam"] == zoznam):
+                st = float(r["stanicenie"])
+                n, e = poloha_na_trase(al, st)
+                y, x = presna_poloha(*SJTSK, st)
+                self.assertLess(math.dist((e, n), (y, x)), 0.0005, r["id"])
 
     def test_5514(self):
-        root, riadky = self.zapis(["--landxml-5514"], SJTSK, [20])
+        root, riadky = self.zapis(["--landxml-5514", "--stanicenie-a", "1+243.50"], SJTSK, [20])
         self.assertEqual(root.find("lx:CoordinateSystem", NS).get("epsgCode"), "5514")
-        self.over_trasu(root.find("lx:Alignments/lx:Alignment", NS), SJTSK, lambda y, x: (-x, -y))
+        self.over_trasu(root.find("lx:Alignments/lx:Alignment", NS), SJTSK, lambda y, x: (-x, -y),
+                        1243.5)
         self.over_body(root, riadky, lambda y, x: "-" + x + " -" + y)
 
     def test_miestna_sustava(self):
