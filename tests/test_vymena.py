@@ -188,6 +188,20 @@ class LandXml(unittest.TestCase):
         self.over_body(root, riadky, lambda y, x: x + " " + y)
 
 
+    def test_druhy_system_sa_odmietne(self):
+        """A file has one system: a local listing after an S-JTSK one is told and left out."""
+        xml = os.path.join(self.dir, "trasa.xml")
+        text = vstup(*SJTSK, [20])[:-2] + "\n" + vstup(*MIESTNE, [20])
+        b = spusti(["--landxml", xml], text)
+        self.assertEqual(b.returncode, 1)
+        self.assertEqual(len(b.stderr.splitlines()), 1, b.stderr)
+        self.assertIn("vytycenie 2", b.stderr)
+        root = ET.parse(xml).getroot()
+        self.assertEqual([a.get("name") for a in root.findall("lx:Alignments/lx:Alignment", NS)],
+                         ["Trasa 1"])
+        self.assertEqual(root.find("lx:CoordinateSystem", NS).get("epsgCode"), "5513")
+
+
 class Zaciatok(unittest.TestCase):
     """What is refused at start: one line on stderr, status 2, nothing created or changed."""
 
