@@ -13,7 +13,7 @@ src=${1:-"$(dirname "$0")/../src"}
 # path: "okno/okno.h" may be included by the diagram, which loads that module.
 povolene() {
   case "$1" in
-    app) echo "cases route small diagram konzola moduly riesenia geometry plan/plan.h" ;;
+    app) echo "cases route small diagram konzola moduly riesenia geometry plan/plan.h landxml/landxml.h gis/gis.h" ;;
     cases | route | small) echo "konzola moduly riesenia geometry" ;;
     diagram) echo "konzola moduly riesenia geometry okno/okno.h" ;;
     konzola | moduly) echo "riesenia geometry" ;;

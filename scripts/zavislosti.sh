@@ -6,10 +6,11 @@
 set -euo pipefail
 
 ucel=${1:-beh}
-balicky=(cmake make g++ pkgconf libsdl2-dev libsdl2-gfx-dev libcairo2-dev fonts-dejavu-core)
+balicky=(cmake make g++ pkgconf libsdl2-dev libsdl2-gfx-dev libcairo2-dev fonts-dejavu-core
+          libxml2-dev libgdal-dev)
 if [ "$ucel" = testy ]; then
   balicky+=(libgtest-dev libcsv-dev clang clang-format xvfb xdotool xauth x11-apps netpbm
-            poppler-utils librsvg2-bin)
+            poppler-utils librsvg2-bin python3 gdal-bin python3-gdal)
 fi
 
 sudo_cmd=()

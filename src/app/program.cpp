@@ -9,6 +9,7 @@
 #include "app/plan_trasy.h"
 #include "app/relacia.h"
 #include "app/volby.h"
+#include "app/vymena.h"
 #include "route/riadky.h"
 #include "route/subor_bodov.h"
 
@@ -59,7 +60,13 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     // the plan's reasons name the file they concern (a plan in SVG or PNG has a file per listing)
     Vystup o_plan{"plan", p.chyby};
     PlanTrasy plan;
-    // Every file is created before the dialogue starts, so a bad name ends the program at once.
+    // Every file is created before the dialogue starts, so a bad name ends the program at once;
+    // the exchange files first, as they leave nothing behind when they fail.
+    Vymena vymena;
+    if (!vymena.otvor(volby.landxml, volby.landxml_5514, volby.gis, &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+        return 2;
+    }
     for (auto& s : subory) {
         if (!s->subor.otvor(s->cesta, s->format, &dovod,
                             {!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne})) {
@@ -79,11 +86,11 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     int zoznam = 0;
     // a listing the files could not hold to the millimetre
     bool odmietnuty = false;
-    if (!subory.empty() || !volby.plan.empty()) {
+    if (!subory.empty() || !volby.plan.empty() || vymena.pouzita()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
             std::vector<obluk_riadok> riadky;
-            if (!subory.empty()) {
+            if (!subory.empty() || vymena.pouzita()) {
                 if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky,
                                     &dovod)) {
                     std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
@@ -93,6 +100,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
                     for (auto& s : subory) {
                         if (!s->o.zlyhal && !s->subor.zapis(riadky, &dovod)) s->o.ohlas(dovod);
                     }
+                    vymena.zapis(zoznam, v, volby.stanicenie_a, riadky, p.chyby);
                 }
             }
             if (!volby.plan.empty() && !o_plan.zlyhal &&
@@ -109,6 +117,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         zlyhal = zlyhal || s->o.zlyhal;
     }
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
+    vymena.zatvor(p.chyby);
+    zlyhal = zlyhal || vymena.zlyhala();
     if (kod == 0 && (zlyhal || o_plan.zlyhal)) kod = 1;
     return kod;
 }

@@ -35,6 +35,9 @@ const char kPomoc[] =
     "      --orientacia Y,X      bod, na ktory je stanovisko orientovane (smer 0)\n"
     "      --faktor-mierky K     dlzka v terene = dlzka v rovine / K (0.99 az 1.01;\n"
     "                            predvolene 1)\n"
+    "      --landxml SUBOR       trasa a body kazdeho vytycenia do suboru LandXML 1.2 (.xml)\n"
+    "      --landxml-5514        LandXML v EPSG:5514 (sever = -X, vychod = -Y)\n"
+    "      --gis SUBOR           vrstvy pre GIS do suboru .gpkg, .geojson, .dxf alebo .kml\n"
     "  -h, --help                tento text\n"
     "      --version             nazov a verzia programu\n";
 
@@ -49,7 +52,10 @@ enum : int {
     kOdsadenia,
     kStanovisko,
     kOrientacia,
-    kFaktor
+    kFaktor,
+    kLandxml,
+    kLandxml5514,
+    kGis
 };
 
 const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
@@ -64,6 +70,9 @@ const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"version", no_argument, nullptr, kVerzia},
                          {"body", required_argument, nullptr, kBody},
                          {"cele-stanicenia", no_argument, nullptr, kCeleStanicenia},
+                         {"landxml", required_argument, nullptr, kLandxml},
+                         {"landxml-5514", no_argument, nullptr, kLandxml5514},
+                         {"gis", required_argument, nullptr, kGis},
                          {nullptr, 0, nullptr, 0}};
 
 // The chainage of A beyond which a route's chainage is taken for a typing error (m).
@@ -194,6 +203,18 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 volby->body.emplace_back(optarg);
                 break;
             }
+            case kLandxml:
+                volby->landxml = optarg;
+                if (volby->landxml.empty())
+                    return chyba(chyby, "prazdny nazov suboru pri", "--landxml");
+                break;
+            case kLandxml5514:
+                volby->landxml_5514 = true;
+                break;
+            case kGis:
+                volby->gis = optarg;
+                if (volby->gis.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--gis");
+                break;
             case kCeleStanicenia:
                 volby->cele_stanicenia = true;
                 break;
@@ -254,6 +275,9 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
         return chyba(chyby, "stanovisko a orientacia su ten isty bod", orientacia.c_str());
     }
     volby->doplnky.polarne = ma_stanovisko;
+    if (volby->landxml_5514 && volby->landxml.empty()) {
+        return chyba(chyby, "volba plati len so suborom --landxml:", "--landxml-5514");
+    }
     return -1;
 }
 

@@ -20,6 +20,9 @@ struct Volby {
     bool cele_stanicenia = false;   // --cele-stanicenia: points at whole multiples of the step
     // --odsadenia LIST, --stanovisko Y,X with --orientacia Y,X, --faktor-mierky K
     Doplnky doplnky;
+    std::string landxml;        // --landxml FILE: the alignments as LandXML ("" none)
+    bool landxml_5514 = false;  // --landxml-5514: that file in EPSG:5514 instead of 5513
+    std::string gis;            // --gis FILE: GIS layers, .gpkg/.geojson/.dxf/.kml ("" none)
 };
 
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).

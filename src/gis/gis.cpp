@@ -1,0 +1,433 @@
+// The GIS layers through GDAL's C API. The file is created at the first listing, whose system
+// fixes the layers' spatial reference (a layer has one); GDAL's messages are caught by an
+// error handler of the module's own for the length of every call and become the one sentence
+// the program prints.
+#include "gis/gis.h"
+
+#include <cpl_error.h>
+#include <gdal.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class System { Ziadny, Sjtsk, Miestny };
+
+void napis(char* chyba, std::size_t dlzka, const char* format, ...) {
+    if (chyba == nullptr || dlzka == 0) return;
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(chyba, dlzka, format, a);
+    va_end(a);
+}
+
+// The most vertices of one route: an arc needing more (a radius of hundreds of kilometres
+// and more at 1 cm) is refused rather than written coarser.
+constexpr long kNajviacVrcholov = 1000000;
+
+// GDAL's last message while a call of the module runs.
+struct Hlasenia {
+    std::string posledne;
+};
+
+void zachyt(CPLErr trieda, CPLErrorNum, const char* sprava) {
+    if (trieda < CE_Failure) return;  // warnings and debug output are no reason
+    auto* h = static_cast<Hlasenia*>(CPLGetErrorHandlerUserData());
+    if (h == nullptr || sprava == nullptr) return;
+    h->posledne = sprava;
+    for (char& c : h->posledne) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+}
+
+// GDAL's messages go to `h` while this lives.
+struct Tichy {
+    explicit Tichy(Hlasenia* h) { CPLPushErrorHandlerEx(zachyt, h); }
+    ~Tichy() { CPLPopErrorHandler(); }
+    Tichy(const Tichy&) = delete;
+    Tichy& operator=(const Tichy&) = delete;
+};
+
+const char* meno_ovladaca(int druh) {
+    switch (druh) {
+        case OBLUK_GIS_GPKG:
+            return "GPKG";
+        case OBLUK_GIS_GEOJSON:
+            return "GeoJSON";
+        case OBLUK_GIS_DXF:
+            return "DXF";
+        case OBLUK_GIS_KML:
+            return "KML";
+    }
+    return nullptr;
+}
+
+const char* meno_useku(int usek) {
+    switch (usek) {
+        case OBLUK_RIADOK_TK_KT:
+            return "TK-KT";
+        case OBLUK_RIADOK_KT_B:
+            return "KT-B";
+        default:
+            return "A-TK";
+    }
+}
+
+// The three layers and, for DXF, their names as DXF layers.
+enum Vrstva { kTrasa = 0, kHlavneBody = 1, kBody = 2 };
+const char* const kMenaVrstiev[] = {"trasa", "hlavne_body", "body"};
+const char* const kMenaVrstievDxf[] = {"TRASA", "HLAVNE_BODY", "BODY"};
+
+// How far beside its point a DXF label stands (m, east and north).
+constexpr double kOdsunPopisu = 0.3;
+// The height of a DXF label (m).
+constexpr double kVyskaPopisu = 0.5;
+
+}  // namespace
+
+// A listing kept for KML, which takes a layer's features only all together.
+struct UlozenyZoznam {
+    obluk_gis_zoznam z;  // riadky pointing into `riadky`
+    std::vector<obluk_riadok> riadky;
+};
+
+struct obluk_gis {
+    std::string cesta;
+    int druh = 0;
+    GDALDriverH ovladac = nullptr;
+    GDALDatasetH subor = nullptr;
+    OGRLayerH vrstvy[3] = {nullptr, nullptr, nullptr};  // one and the same for GeoJSON and DXF
+    System system = System::Ziadny;
+    std::vector<UlozenyZoznam> ulozene;  // KML only
+    Hlasenia hlasenia;
+};
+
+namespace {
+
+bool jedna_vrstva(const obluk_gis* g) {
+    return g->druh == OBLUK_GIS_GEOJSON || g->druh == OBLUK_GIS_DXF;
+}
+
+bool pole(OGRLayerH l, const char* meno, OGRFieldType typ) {
+    OGRFieldDefnH d = OGR_Fld_Create(meno, typ);
+    const bool ok = OGR_L_CreateField(l, d, TRUE) == OGRERR_NONE;
+    OGR_Fld_Destroy(d);
+    return ok;
+}
+
+bool polia_bodov(OGRLayerH l) {
+    return pole(l, "id", OFTString) && pole(l, "zoznam", OFTInteger) &&
+           pole(l, "bod", OFTInteger) && pole(l, "stanicenie", OFTReal) &&
+           pole(l, "usek", OFTString) && pole(l, "odsadenie", OFTReal) && pole(l, "kod", OFTString);
+}
+
+bool polia_trasy(OGRLayerH l) {
+    return pole(l, "zoznam", OFTInteger) && pole(l, "stanicenie_a", OFTReal) &&
+           pole(l, "dlzka", OFTReal) && pole(l, "polomer", OFTReal);
+}
+
+// EPSG:5514 for S-JTSK, none (nullptr) for a local system; the caller destroys it.
+OGRSpatialReferenceH referencia(System s, bool* ok) {
+    *ok = true;
+    if (s != System::Sjtsk) return nullptr;
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);
+    if (OSRImportFromEPSG(srs, 5514) != OGRERR_NONE) {
+        OSRDestroySpatialReference(srs);
+        *ok = false;
+        return nullptr;
+    }
+    return srs;
+}
+
+// Layer i (Vrstva) of the file with its fields.
+bool vytvor_vrstvu(obluk_gis* g, int i, System s) {
+    bool ok = true;
+    OGRSpatialReferenceH srs = referencia(s, &ok);
+    if (!ok) return false;
+    const OGRwkbGeometryType typy[] = {wkbLineString, wkbPoint, wkbPoint};
+    g->vrstvy[i] = GDALDatasetCreateLayer(g->subor, kMenaVrstiev[i], srs, typy[i], nullptr);
+    ok = g->vrstvy[i] != nullptr &&
+         (i == kTrasa ? polia_trasy(g->vrstvy[i]) : polia_bodov(g->vrstvy[i]));
+    if (srs != nullptr) OSRDestroySpatialReference(srs);
+    return ok;
+}
+
+// The file and its layers, in EPSG:5514 for S-JTSK, without a reference for a local system.
+// KML's layers are made one by one as they are written (vytvor_vrstvu): its driver takes the
+// features of a layer only before the next layer is made.
+bool vytvor(obluk_gis* g, System s) {
+    g->subor = GDALCreate(g->ovladac, g->cesta.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    if (g->subor == nullptr) return false;
+    bool ok = true;
+    if (jedna_vrstva(g)) {
+        OGRSpatialReferenceH srs = referencia(s, &ok);
+        if (!ok) return false;
+        OGRLayerH l = GDALDatasetCreateLayer(
+            g->subor, g->druh == OBLUK_GIS_DXF ? "entities" : "obluk", srs, wkbUnknown, nullptr);
+        if (srs != nullptr) OSRDestroySpatialReference(srs);
+        ok = l != nullptr;
+        // DXF has fields of its own (Layer, Text); GeoJSON holds the three layers as one
+        if (ok && g->druh == OBLUK_GIS_GEOJSON) {
+            ok = pole(l, "vrstva", OFTString) && polia_bodov(l) &&
+                 pole(l, "stanicenie_a", OFTReal) && pole(l, "dlzka", OFTReal) &&
+                 pole(l, "polomer", OFTReal);
+        }
+        for (OGRLayerH& v : g->vrstvy) v = l;
+    } else if (g->druh != OBLUK_GIS_KML) {
+        for (int i = 0; ok && i < 3; ++i) ok = vytvor_vrstvu(g, i, s);
+    }
+    if (ok) g->system = s;
+    return ok;
+}
+
+// Fills what the layer of this feature has: the field `meno` when there is one.
+void nastav_text(OGRFeatureH f, const char* meno, const char* hodnota) {
+    const int i = OGR_F_GetFieldIndex(f, meno);
+    if (i >= 0) OGR_F_SetFieldString(f, i, hodnota);
+}
+void nastav_cele(OGRFeatureH f, const char* meno, int hodnota) {
+    const int i = OGR_F_GetFieldIndex(f, meno);
+    if (i >= 0) OGR_F_SetFieldInteger(f, i, hodnota);
+}
+void nastav_realne(OGRFeatureH f, const char* meno, double hodnota) {
+    const int i = OGR_F_GetFieldIndex(f, meno);
+    if (i >= 0) OGR_F_SetFieldDouble(f, i, hodnota);
+}
+
+// Names the feature's layer: the vrstva field of GeoJSON, the Layer of DXF.
+void nastav_vrstvu(const obluk_gis* g, OGRFeatureH f, Vrstva v) {
+    if (g->druh == OBLUK_GIS_GEOJSON) nastav_text(f, "vrstva", kMenaVrstiev[v]);
+    if (g->druh == OBLUK_GIS_DXF) nastav_text(f, "Layer", kMenaVrstievDxf[v]);
+}
+
+bool pridaj(OGRLayerH l, OGRFeatureH f, OGRGeometryH geometria) {
+    const bool ok = OGR_F_SetGeometryDirectly(f, geometria) == OGRERR_NONE &&
+                    OGR_L_CreateFeature(l, f) == OGRERR_NONE;
+    OGR_F_Destroy(f);
+    return ok;
+}
+
+OGRGeometryH bod(double y, double x) {
+    OGRGeometryH b = OGR_G_CreateGeometry(wkbPoint);
+    OGR_G_SetPoint_2D(b, 0, -y, -x);  // easting = -Y, northing = -X
+    return b;
+}
+
+bool konecne(double v) {
+    return std::isfinite(v);
+}
+
+// The route A - TK - arc - KT - B as vertices (y, x), the arc cut into chords that depart from
+// it by at most OBLUK_GIS_CHYBA_TETIVY; false when it would take more than kNajviacVrcholov.
+bool vrcholy_trasy(const obluk_gis_zoznam* z, OGRGeometryH ciara) {
+    const double sTK = std::atan2(z->TK.y - z->S.y, z->TK.x - z->S.x);
+    const double sKT = std::atan2(z->KT.y - z->S.y, z->KT.x - z->S.x);
+    // the bearing from S grows along an arc that turns right
+    double uhol = sKT - sTK;
+    const double kruh = 2 * M_PI;
+    if (z->Q > 0) {
+        while (uhol <= 0) uhol += kruh;
+    } else {
+        while (uhol >= 0) uhol -= kruh;
+    }
+    // a chord of central angle phi departs r (1 - cos(phi / 2)) from its arc
+    const double pomer = 1 - OBLUK_GIS_CHYBA_TETIVY / z->r;
+    const double najviac = pomer <= -1 ? M_PI : 2 * std::acos(pomer);
+    const double n = std::ceil(std::fabs(uhol) / najviac);
+    if (!(n < kNajviacVrcholov)) return false;
+    const long pocet = n < 1 ? 1 : static_cast<long>(n);
+    auto pridaj_vrchol = [&](double y, double x) {
+        const int k = OGR_G_GetPointCount(ciara);
+        if (k > 0 && OGR_G_GetX(ciara, k - 1) == -y && OGR_G_GetY(ciara, k - 1) == -x) return;
+        OGR_G_AddPoint_2D(ciara, -y, -x);
+    };
+    pridaj_vrchol(z->A.y, z->A.x);
+    pridaj_vrchol(z->TK.y, z->TK.x);
+    for (long i = 1; i < pocet; ++i) {
+        const double s = sTK + uhol * static_cast<double>(i) / static_cast<double>(pocet);
+        pridaj_vrchol(z->S.y + z->r * std::sin(s), z->S.x + z->r * std::cos(s));
+    }
+    pridaj_vrchol(z->KT.y, z->KT.x);
+    pridaj_vrchol(z->B.y, z->B.x);
+    return true;
+}
+
+const char* prekazka(const obluk_gis_zoznam* z) {
+    if (!(z->r > 0) || !konecne(z->r) || (z->Q != 1 && z->Q != -1)) return "nema obluk";
+    const obluk_gis_yx body[] = {z->A, z->TK, z->KT, z->B, z->S};
+    for (const obluk_gis_yx& b : body) {
+        if (!konecne(b.y) || !konecne(b.x)) return "nema platne suradnice";
+    }
+    for (std::size_t i = 0; i < z->pocet_riadkov; ++i) {
+        if (!konecne(z->riadky[i].y) || !konecne(z->riadky[i].x)) return "nema platne suradnice";
+    }
+    return nullptr;
+}
+
+std::string dovod_gdal(const obluk_gis* g) {
+    return g->hlasenia.posledne.empty() ? "GDAL zlyhal" : "GDAL: " + g->hlasenia.posledne;
+}
+
+obluk_gis* otvor(const char* cesta, int druh, char* chyba, std::size_t dlzka) {
+    const char* meno = meno_ovladaca(druh);
+    if (meno == nullptr) {
+        napis(chyba, dlzka, "neznamy druh suboru GIS");
+        return nullptr;
+    }
+    auto* g = new (std::nothrow) obluk_gis;
+    if (g == nullptr) {
+        napis(chyba, dlzka, "nedostatok pamate");
+        return nullptr;
+    }
+    Tichy t(&g->hlasenia);
+    GDALAllRegister();
+    g->ovladac = GDALGetDriverByName(meno);
+    if (g->ovladac == nullptr) {
+        napis(chyba, dlzka, "GDAL nema ovladac %s", meno);
+        delete g;
+        return nullptr;
+    }
+    g->cesta = cesta;
+    g->druh = druh;
+    return g;
+}
+
+// Writes the features of listing z that belong to the layers in `ktore` (1 << Vrstva).
+bool zapis_zoznam(obluk_gis* g, const obluk_gis_zoznam* z, unsigned ktore) {
+    bool ok = true;
+    if (ktore & (1u << kTrasa)) {
+        OGRGeometryH ciara = OGR_G_CreateGeometry(wkbLineString);
+        vrcholy_trasy(z, ciara);  // their number checked before
+        OGRLayerH lt = g->vrstvy[kTrasa];
+        OGRFeatureH f = OGR_F_Create(OGR_L_GetLayerDefn(lt));
+        nastav_vrstvu(g, f, kTrasa);
+        nastav_cele(f, "zoznam", z->zoznam);
+        nastav_realne(f, "stanicenie_a", z->stanicenie_a);
+        nastav_realne(f, "dlzka", z->dlzka_trasy);
+        nastav_realne(f, "polomer", z->r);
+        const std::string meno_trasy = "Trasa " + std::to_string(z->zoznam);
+        nastav_text(f, "Name", meno_trasy.c_str());
+        ok = pridaj(lt, f, ciara);
+    }
+    for (std::size_t i = 0; ok && i < z->pocet_riadkov; ++i) {
+        const obluk_riadok& r = z->riadky[i];
+        const Vrstva v = r.nazov[0] != '\0' ? kHlavneBody : kBody;
+        if (!(ktore & (1u << v))) continue;
+        OGRLayerH l = g->vrstvy[v];
+        OGRFeatureH f = OGR_F_Create(OGR_L_GetLayerDefn(l));
+        nastav_vrstvu(g, f, v);
+        nastav_text(f, "id", r.id);
+        nastav_text(f, "Name", r.id);  // KML's placemark name
+        nastav_cele(f, "zoznam", r.zoznam);
+        nastav_cele(f, "bod", r.bod);
+        nastav_realne(f, "stanicenie", r.stanicenie);
+        nastav_text(f, "usek", meno_useku(r.usek));
+        nastav_realne(f, "odsadenie", r.odsadenie);
+        nastav_text(f, "kod", r.kod);
+        ok = pridaj(l, f, bod(r.y, r.x));
+        if (ok && g->druh == OBLUK_GIS_DXF) {
+            // the id as a text beside its point, on the point's DXF layer
+            f = OGR_F_Create(OGR_L_GetLayerDefn(l));
+            nastav_vrstvu(g, f, v);
+            nastav_text(f, "Text", r.id);
+            char styl[128];
+            std::snprintf(styl, sizeof styl, "LABEL(f:\"Arial\",t:\"%s\",s:%gg,p:7)", r.id,
+                          kVyskaPopisu);
+            OGR_F_SetStyleString(f, styl);
+            OGRGeometryH p = OGR_G_CreateGeometry(wkbPoint);
+            OGR_G_SetPoint_2D(p, 0, -r.y + kOdsunPopisu, -r.x + kOdsunPopisu);
+            ok = pridaj(l, f, p);
+        }
+    }
+    return ok;
+}
+
+constexpr unsigned kVsetkyVrstvy = 7;
+
+int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlzka) {
+    if (const char* dovod = prekazka(z)) {
+        napis(chyba, dlzka, "vytycenie %d %s, do suboru GIS sa nezapisalo", z->zoznam, dovod);
+        return OBLUK_GIS_ODMIETNUTY;
+    }
+    const System s = z->sjtsk ? System::Sjtsk : System::Miestny;
+    if (s == System::Miestny && g->druh == OBLUK_GIS_KML) {
+        napis(chyba, dlzka,
+              "vytycenie %d ma miestne suradnice, KML potrebuje S-JTSK (WGS 84), nezapisalo sa",
+              z->zoznam);
+        return OBLUK_GIS_ODMIETNUTY;
+    }
+    if (g->system != System::Ziadny && g->system != s) {
+        napis(chyba, dlzka,
+              "vytycenie %d ma %s suradnice a subor GIS uz %s, do suboru GIS sa nezapisalo",
+              z->zoznam, s == System::Sjtsk ? "S-JTSK" : "miestne",
+              g->system == System::Sjtsk ? "S-JTSK" : "miestne");
+        return OBLUK_GIS_ODMIETNUTY;
+    }
+    Tichy t(&g->hlasenia);
+    {
+        OGRGeometryH skuska = OGR_G_CreateGeometry(wkbLineString);
+        const bool da_sa = vrcholy_trasy(z, skuska);
+        OGR_G_DestroyGeometry(skuska);
+        if (!da_sa) {
+            napis(chyba, dlzka, "vytycenie %d ma prilis dlhy obluk, do suboru GIS sa nezapisalo",
+                  z->zoznam);
+            return OBLUK_GIS_ODMIETNUTY;
+        }
+    }
+    if (g->druh == OBLUK_GIS_KML) {
+        // KML takes a layer's features only all together: they are written at the end
+        try {
+            g->ulozene.push_back(
+                {*z, std::vector<obluk_riadok>(z->riadky, z->riadky + z->pocet_riadkov)});
+        } catch (const std::bad_alloc&) {
+            napis(chyba, dlzka, "nedostatok pamate");
+            return OBLUK_GIS_CHYBA;
+        }
+        g->ulozene.back().z.riadky = g->ulozene.back().riadky.data();
+        g->system = s;
+        return OBLUK_GIS_OK;
+    }
+    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_zoznam(g, z, kVsetkyVrstvy)) {
+        napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
+        return OBLUK_GIS_CHYBA;
+    }
+    return OBLUK_GIS_OK;
+}
+
+int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {
+    if (g == nullptr) return 0;
+    bool ok = true;
+    {
+        Tichy t(&g->hlasenia);
+        const System s = g->system == System::Ziadny ? System::Miestny : g->system;
+        if (g->subor == nullptr) ok = vytvor(g, s);
+        for (int v = 0; ok && g->druh == OBLUK_GIS_KML && v < 3; ++v) {
+            ok = vytvor_vrstvu(g, v, s);
+            for (const UlozenyZoznam& u : g->ulozene) {
+                ok = ok && zapis_zoznam(g, &u.z, 1u << v);
+            }
+        }
+        if (g->subor != nullptr) {
+            // GDALClose tells nothing but through the error handler (until GDAL 3.7)
+            g->hlasenia.posledne.clear();
+            GDALClose(g->subor);
+            ok = ok && g->hlasenia.posledne.empty();
+        }
+    }
+    if (!ok) napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
+    delete g;
+    return ok ? 0 : -1;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default")))
+const obluk_gis_rozhranie obluk_gis_tabulka = {OBLUK_GIS_VERZIA, otvor, zoznam, zatvor};

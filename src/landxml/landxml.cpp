@@ -1,0 +1,297 @@
+// The LandXML file written with libxml2's text writer straight into the program's write
+// function. The header (units, coordinate system, application) waits for the first listing,
+// whose system it declares; a file has one coordinate system, so a later listing of the other
+// kind is refused rather than placed wrongly.
+#include "landxml/landxml.h"
+
+#include <libxml/xmlwriter.h>
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <ctime>
+#include <new>
+#include <string>
+
+namespace {
+
+constexpr char kMenny[] = "http://www.landxml.org/schema/LandXML-1.2";
+
+// The system of the file: not yet chosen, S-JTSK or local.
+enum class System { Ziadny, Sjtsk, Miestny };
+
+void napis(char* chyba, std::size_t dlzka, const char* format, ...) {
+    if (chyba == nullptr || dlzka == 0) return;
+    va_list a;
+    va_start(a, format);
+    std::vsnprintf(chyba, dlzka, format, a);
+    va_end(a);
+}
+
+}  // namespace
+
+struct obluk_landxml {
+    obluk_landxml_zapis zapis = nullptr;
+    void* kontext = nullptr;
+    int os = OBLUK_LANDXML_SJTSK;
+    std::string aplikacia, verzia;
+    xmlTextWriterPtr w = nullptr;
+    System system = System::Ziadny;
+    bool zlyhal = false;  // a write failed: nothing more goes out
+};
+
+namespace {
+
+int zapis_bufra(void* kontext, const char* data, int dlzka) {
+    auto* f = static_cast<obluk_landxml*>(kontext);
+    if (dlzka <= 0) return 0;
+    if (f->zapis(f->kontext, data, static_cast<std::size_t>(dlzka)) != 0) {
+        f->zlyhal = true;
+        return -1;
+    }
+    return dlzka;
+}
+
+int zatvor_bufra(void*) {
+    return 0;
+}
+
+// A number with `desatinne` decimals, the digits printf gives.
+std::string cislo(double m, int desatinne) {
+    char s[64];
+    std::snprintf(s, sizeof s, "%.*f", desatinne, m);
+    return s;
+}
+
+// Geometry with a tenth of a millimetre, so that rounding keeps the route within 0.5 mm.
+constexpr int kDesatinneGeometrie = 4;
+// Points with the three decimals of the points files, so that both hold the same digits.
+constexpr int kDesatinneBodov = 3;
+
+// Writes element/attribute calls and remembers the first failure.
+struct Pisar {
+    xmlTextWriterPtr w;
+    bool ok = true;
+
+    void zacni(const char* meno) { ok = ok && xmlTextWriterStartElement(w, BAD_CAST meno) >= 0; }
+    void koniec() { ok = ok && xmlTextWriterEndElement(w) >= 0; }
+    void atribut(const char* meno, const std::string& hodnota) {
+        ok = ok && xmlTextWriterWriteAttribute(w, BAD_CAST meno, BAD_CAST hodnota.c_str()) >= 0;
+    }
+    void text(const std::string& t) {
+        ok = ok && xmlTextWriterWriteString(w, BAD_CAST t.c_str()) >= 0;
+    }
+};
+
+// "northing easting" of a point as the file's axes take it.
+std::string sever_vychod(const obluk_landxml* f, System s, double y, double x, int desatinne) {
+    const bool otocit = s == System::Sjtsk && f->os == OBLUK_LANDXML_5514;
+    const double n = otocit ? -x : x;
+    const double e = otocit ? -y : y;
+    return cislo(n, desatinne) + " " + cislo(e, desatinne);
+}
+
+void bod(Pisar* p, const obluk_landxml* f, System s, const char* meno, obluk_landxml_yx b) {
+    p->zacni(meno);
+    p->text(sever_vychod(f, s, b.y, b.x, kDesatinneGeometrie));
+    p->koniec();
+}
+
+bool hlavicka(obluk_landxml* f, System s) {
+    Pisar p{f->w};
+    const std::time_t t = std::time(nullptr);
+    std::tm cas{};
+    localtime_r(&t, &cas);
+    char datum[16], hodiny[16];
+    std::strftime(datum, sizeof datum, "%Y-%m-%d", &cas);
+    std::strftime(hodiny, sizeof hodiny, "%H:%M:%S", &cas);
+    p.ok = xmlTextWriterSetIndent(f->w, 1) >= 0 &&
+           xmlTextWriterStartDocument(f->w, "1.0", "UTF-8", nullptr) >= 0;
+    p.zacni("LandXML");
+    p.atribut("xmlns", kMenny);
+    p.atribut("version", "1.2");
+    p.atribut("date", datum);
+    p.atribut("time", hodiny);
+    p.zacni("Units");
+    p.zacni("Metric");
+    p.atribut("areaUnit", "squareMeter");
+    p.atribut("linearUnit", "meter");
+    p.atribut("volumeUnit", "cubicMeter");
+    p.atribut("temperatureUnit", "celsius");
+    p.atribut("pressureUnit", "HPA");
+    p.atribut("angularUnit", "grads");
+    p.atribut("directionUnit", "grads");
+    p.koniec();
+    p.koniec();
+    if (s == System::Sjtsk) {
+        const bool en = f->os == OBLUK_LANDXML_5514;
+        p.zacni("CoordinateSystem");
+        p.atribut("name", en ? "S-JTSK / Krovak East North" : "S-JTSK / Krovak");
+        p.atribut("epsgCode", en ? "5514" : "5513");
+        p.koniec();
+    }
+    p.zacni("Application");
+    p.atribut("name", f->aplikacia);
+    p.atribut("version", f->verzia);
+    p.koniec();
+    return p.ok;
+}
+
+bool konecne(double v) {
+    return std::isfinite(v);
+}
+
+bool konecny_bod(obluk_landxml_yx b) {
+    return konecne(b.y) && konecne(b.x);
+}
+
+// Why the listing is no route, or nullptr.
+const char* prekazka(const obluk_landxml_zoznam* z) {
+    if (!(z->alfa > 0) || !konecne(z->alfa) || !(z->dlzka_oblka > 0) || !konecne(z->dlzka_oblka)) {
+        return "nema obluk (alfa 0)";
+    }
+    if (!(z->r > 0) || !konecne(z->r) || (z->Q != 1 && z->Q != -1)) return "nema platny polomer";
+    if (!(z->dlzka_a_tk >= 0) || !konecne(z->dlzka_a_tk) || !(z->dlzka_kt_b >= 0) ||
+        !konecne(z->dlzka_kt_b) || !konecne(z->stanicenie_a)) {
+        return "trasa nema platne dlzky";
+    }
+    if (!konecny_bod(z->A) || !konecny_bod(z->TK) || !konecny_bod(z->KT) || !konecny_bod(z->B) ||
+        !konecny_bod(z->VB) || !konecny_bod(z->S)) {
+        return "trasa nema platne suradnice";
+    }
+    for (std::size_t i = 0; i < z->pocet_riadkov; ++i) {
+        if (!konecne(z->riadky[i].y) || !konecne(z->riadky[i].x))
+            return "bod nema platne suradnice";
+    }
+    return nullptr;
+}
+
+void priamka(Pisar* p, const obluk_landxml* f, System s, double stanicenie, double dlzka,
+             obluk_landxml_yx od, obluk_landxml_yx po) {
+    p->zacni("Line");
+    p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
+    p->atribut("length", cislo(dlzka, kDesatinneGeometrie));
+    bod(p, f, s, "Start", od);
+    bod(p, f, s, "End", po);
+    p->koniec();
+}
+
+obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const char* aplikacia,
+                     const char* verzia, char* chyba, std::size_t dlzka) {
+    auto* f = new (std::nothrow) obluk_landxml;
+    if (f == nullptr) {
+        napis(chyba, dlzka, "nedostatok pamate");
+        return nullptr;
+    }
+    f->zapis = zapis;
+    f->kontext = kontext;
+    f->os = os;
+    f->aplikacia = aplikacia ? aplikacia : "";
+    f->verzia = verzia ? verzia : "";
+    xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(zapis_bufra, zatvor_bufra, f, nullptr);
+    if (buffer != nullptr) f->w = xmlNewTextWriter(buffer);  // owns the buffer from here on
+    if (f->w == nullptr) {
+        if (buffer != nullptr) xmlOutputBufferClose(buffer);
+        delete f;
+        napis(chyba, dlzka, "nedostatok pamate");
+        return nullptr;
+    }
+    return f;
+}
+
+int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::size_t dlzka) {
+    if (f->zlyhal) {
+        napis(chyba, dlzka, "zapis zlyhal");
+        return OBLUK_LANDXML_CHYBA;
+    }
+    if (const char* dovod = prekazka(z)) {
+        napis(chyba, dlzka, "vytycenie %d %s, do LandXML sa nezapisalo", z->zoznam, dovod);
+        return OBLUK_LANDXML_ODMIETNUTY;
+    }
+    const System s = z->sjtsk ? System::Sjtsk : System::Miestny;
+    if (f->system != System::Ziadny && f->system != s) {
+        napis(chyba, dlzka,
+              "vytycenie %d ma %s suradnice a subor LandXML uz %s, do LandXML sa nezapisalo",
+              z->zoznam, s == System::Sjtsk ? "S-JTSK" : "miestne",
+              f->system == System::Sjtsk ? "S-JTSK" : "miestne");
+        return OBLUK_LANDXML_ODMIETNUTY;
+    }
+    if (f->system == System::Ziadny) {
+        if (!hlavicka(f, s)) {
+            f->zlyhal = true;
+            napis(chyba, dlzka, "zapis zlyhal");
+            return OBLUK_LANDXML_CHYBA;
+        }
+        f->system = s;
+    }
+    const std::string meno = "Trasa " + std::to_string(z->zoznam);
+    const double dlzka_trasy = z->dlzka_a_tk + z->dlzka_oblka + z->dlzka_kt_b;
+    Pisar p{f->w};
+    p.zacni("Alignments");
+    p.atribut("name", meno);
+    p.zacni("Alignment");
+    p.atribut("name", meno);
+    p.atribut("staStart", cislo(z->stanicenie_a, kDesatinneGeometrie));
+    p.atribut("length", cislo(dlzka_trasy, kDesatinneGeometrie));
+    p.zacni("CoordGeom");
+    // A straight piece of no length (A on TK) is left out: it has no direction to stake out.
+    double st = z->stanicenie_a;
+    if (z->dlzka_a_tk > 0) priamka(&p, f, s, st, z->dlzka_a_tk, z->A, z->TK);
+    st += z->dlzka_a_tk;
+    p.zacni("Curve");
+    p.atribut("rot", z->Q > 0 ? "cw" : "ccw");
+    p.atribut("radius", cislo(z->r, kDesatinneGeometrie));
+    p.atribut("staStart", cislo(st, kDesatinneGeometrie));
+    p.atribut("length", cislo(z->dlzka_oblka, kDesatinneGeometrie));
+    bod(&p, f, s, "Start", z->TK);
+    bod(&p, f, s, "Center", z->S);
+    bod(&p, f, s, "End", z->KT);
+    bod(&p, f, s, "PI", z->VB);
+    p.koniec();
+    st += z->dlzka_oblka;
+    if (z->dlzka_kt_b > 0) priamka(&p, f, s, st, z->dlzka_kt_b, z->KT, z->B);
+    p.koniec();  // CoordGeom
+    p.koniec();  // Alignment
+    p.koniec();  // Alignments
+    p.zacni("CgPoints");
+    p.atribut("name", meno);
+    for (std::size_t i = 0; i < z->pocet_riadkov; ++i) {
+        const obluk_riadok& r = z->riadky[i];
+        p.zacni("CgPoint");
+        p.atribut("name", r.id);
+        p.atribut("code", r.kod);
+        p.atribut("role", "to stake out");
+        p.atribut("state", "proposed");
+        p.text(sever_vychod(f, s, r.y, r.x, kDesatinneBodov));
+        p.koniec();
+    }
+    p.koniec();
+    // each listing reaches the file whole, so a later failure loses no listing already told
+    p.ok = p.ok && xmlTextWriterFlush(f->w) >= 0;
+    if (!p.ok || f->zlyhal) {
+        f->zlyhal = true;
+        napis(chyba, dlzka, "zapis zlyhal");
+        return OBLUK_LANDXML_CHYBA;
+    }
+    return OBLUK_LANDXML_OK;
+}
+
+int zatvor(obluk_landxml* f, char* chyba, std::size_t dlzka) {
+    if (f == nullptr) return 0;
+    bool ok = !f->zlyhal;
+    if (ok && f->system == System::Ziadny) ok = hlavicka(f, System::Miestny);
+    ok = ok && xmlTextWriterEndDocument(f->w) >= 0 && xmlTextWriterFlush(f->w) >= 0;
+    xmlFreeTextWriter(f->w);
+    ok = ok && !f->zlyhal;
+    delete f;
+    if (!ok) {
+        napis(chyba, dlzka, "zapis zlyhal");
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default")))
+const obluk_landxml_rozhranie obluk_landxml_tabulka = {OBLUK_LANDXML_VERZIA, otvor, zoznam, zatvor};

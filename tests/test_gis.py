@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""The GIS files read back by GDAL's own Python bindings, the GeoPackage also by sqlite, the KML
+coordinates against gdaltransform: per (format, kind of session) what the reader finds. The
+points are compared with the points file of the same session (python's csv), the route with the
+exact geometry of the worked example in test_vymena.py. Usage: test_gis.py PROGRAM"""
+import csv
+import json
+import math
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from osgeo import gdal, ogr
+
+import test_vymena as v
+
+gdal.UseExceptions()
+
+HLAVNE = {"A", "TK", "K", "KT", "B"}
+VRSTVY_DXF = {"trasa": "TRASA", "hlavne_body": "HLAVNE_BODY", "body": "BODY"}
+
+# (format, kind) -> the session: the corner of the worked example and the steps of its listings.
+DRUHY = {"kratky": (v.SJTSK, [50]), "dva zoznamy": (v.SJTSK, [20, 40]),
+         "miestna sustava": (v.MIESTNE, [20])}
+PRIPADY = [(f, d) for f in ("gpkg", "geojson", "dxf", "kml") for d in DRUHY]
+
+
+def vrstva_riadku(r):
+    """A main point's row, also one a stake-out point falls on, is named by the main point."""
+    return "hlavne_body" if r["id"].split("-")[1] in HLAVNE else "body"
+
+
+class Gis(unittest.TestCase):
+    def spusti(self, pripona, druh):
+        d = tempfile.mkdtemp()
+        subor = os.path.join(d, "trasa." + pripona)
+        body = os.path.join(d, "body.csv")
+        y0x0, kroky = DRUHY[druh]
+        b = v.spusti(["--presne", "--gis", subor, "--body", body], v.vstup(*y0x0, kroky))
+        with open(body, newline="") as f:
+            riadky = list(csv.DictReader(f))
+        return b, subor, riadky, y0x0, len(kroky)
+
+    def over_trasu(self, vrcholy, y0x0):
+        """The line (easting, northing) runs A, TK, the arc within 1 cm, KT, B."""
+        p = {k: (-y, -x) for k, (y, x) in v.presne_body(*y0x0).items()}
+        self.assertLess(math.dist(vrcholy[0], p["A"]), 1e-6)
+        self.assertLess(math.dist(vrcholy[-1], p["B"]), 1e-6)
+        self.assertLess(math.dist(vrcholy[1], p["TK"]), 1e-6)
+        self.assertLess(math.dist(vrcholy[-2], p["KT"]), 1e-6)
+        obluk = vrcholy[1:-1]
+        for a, b in zip(obluk, obluk[1:]):
+            self.assertAlmostEqual(math.dist(a, p["S"]), v.R, delta=1e-6)
+            stred = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+            self.assertLessEqual(v.R - math.dist(stred, p["S"]), 0.01 + 1e-9)
+        # no coarser than needed either: the arc of 50 pi m in chords of about 2.8 m
+        self.assertLess(len(obluk), 70)
+
+    def over_body(self, prvky, riadky):
+        """prvky: (layer, attributes, easting, northing) of every point, in order."""
+        podla_id = {p[1]["id"]: p for p in prvky}
+        self.assertEqual(len(podla_id), len(prvky))
+        self.assertEqual(sorted(podla_id), sorted(r["id"] for r in riadky))
+        for r in riadky:
+            vrstva, a, e, n = podla_id[r["id"]]
+            self.assertEqual(vrstva, vrstva_riadku(r), r["id"])
+            # the very digits of the console and the points file, in EPSG:5514's axes
+            self.assertEqual("%.3f" % -e, r["y"])
+            self.assertEqual("%.3f" % -n, r["x"])
+            if a.get("zoznam") is not None:
+                self.assertEqual(str(a["zoznam"]), r["zoznam"])
+                self.assertEqual("%.3f" % a["stanicenie"], r["stanicenie"])
+                self.assertEqual(a["usek"], r["usek"])
+                self.assertEqual(a["kod"], r["kod"])
+                self.assertEqual(a["odsadenie"], 0.0)
+
+    def body_vrstiev(self, ds, vrstva_prvku):
+        prvky, trasy = [], []
+        for i in range(ds.GetLayerCount()):
+            for f in ds.GetLayer(i):
+                g = f.GetGeometryRef()
+                a = f.items()
+                meno = vrstva_prvku(ds.GetLayer(i), f)
+                if g.GetGeometryType() == ogr.wkbLineString:
+                    trasy.append((meno, g.GetPoints()))
+                elif meno is not None:
+                    prvky.append((meno, a, g.GetX(), g.GetY()))
+        return prvky, trasy
+
+    def test_tabulka(self):
+        for pripona, druh in PRIPADY:
+            with self.subTest(format=pripona, druh=druh):
+                self.over(pripona, druh)
+
+    def over(self, pripona, druh):
+        b, subor, riadky, y0x0, pocet = self.spusti(pripona, druh)
+        miestne = y0x0 == v.MIESTNE
+        if pripona == "kml" and miestne:
+            # WGS 84 needs S-JTSK: the listing is refused in one line, the file holds nothing
+            self.assertEqual(b.returncode, 1)
+            self.assertEqual(len(b.stderr.splitlines()), 1, b.stderr)
+            self.assertIn("miestne", b.stderr)
+            ds = gdal.OpenEx(subor, gdal.OF_VECTOR)
+            self.assertEqual(sum(ds.GetLayer(i).GetFeatureCount()
+                                 for i in range(ds.GetLayerCount())), 0)
+            return
+        self.assertEqual((b.returncode, b.stderr), (0, ""))
+        self.assertEqual(sorted(os.listdir(os.path.dirname(subor))),
+                         ["body.csv", "trasa." + pripona])
+        ds = gdal.OpenEx(subor, gdal.OF_VECTOR)
+        if pripona in ("gpkg", "kml"):
+            self.assertEqual([ds.GetLayer(i).GetName() for i in range(ds.GetLayerCount())],
+                             ["trasa", "hlavne_body", "body"])
+            prvky, trasy = self.body_vrstiev(ds, lambda l, f: l.GetName())
+        elif pripona == "geojson":
+            self.assertEqual(ds.GetLayerCount(), 1)
+            prvky, trasy = self.body_vrstiev(ds, lambda l, f: f["vrstva"])
+            self.assertEqual({t[0] for t in trasy}, {"trasa"})
+        else:
+            dxf = {h: k for k, h in VRSTVY_DXF.items()}
+            # the DXF's points; its texts, the ids beside them, apart
+            texty = [f["Text"] for f in ds.GetLayer(0) if f["Text"]]
+            self.assertEqual(sorted(texty), sorted(r["id"] for r in riadky))
+            prvky, trasy = self.body_vrstiev(
+                ds, lambda l, f: None if f["Text"] else dxf[f["Layer"]])
+            # a point's id is the text 0.3 m north-east of it
+            # (two listings of one curve share points: their texts in the order written)
+            popisy = {}
+            for f in ds.GetLayer(0):
+                if f["Text"]:
+                    g = f.GetGeometryRef()
+                    k = (round(g.GetX() - 0.3, 3), round(g.GetY() - 0.3, 3))
+                    popisy.setdefault(k, []).append(f["Text"])
+            prvky = [(m, {"id": popisy[(round(e, 3), round(n, 3))].pop(0)}, e, n)
+                     for m, _, e, n in prvky]
+            self.assertEqual({t[0] for t in trasy}, {"trasa"})
+        self.assertEqual(len(trasy), pocet)
+        if pripona == "kml":
+            self.over_kml(trasy, prvky, riadky)
+            return
+        for _, vrcholy in trasy:
+            self.over_trasu(vrcholy, y0x0)
+        # DXF keeps no attributes but the layer
+        self.over_body(prvky, riadky)
+        srs = ds.GetLayer(0).GetSpatialRef()
+        if pripona == "geojson":
+            # without a crs member a reader takes WGS 84: the file itself must say 5514 or nothing
+            with open(subor) as f:
+                crs = json.load(f).get("crs")
+            self.assertEqual(crs is None, miestne)
+            if not miestne:
+                self.assertIn("5514", json.dumps(crs))
+        elif pripona == "gpkg":
+            # none, or GeoPackage's undefined one
+            self.assertTrue(srs is None or srs.GetAuthorityCode(None) is None
+                            if miestne else srs.GetAuthorityCode(None) == "5514")
+        if pripona == "gpkg":
+            self.over_sqlite(subor, miestne, riadky, pocet)
+
+    def over_sqlite(self, subor, miestne, riadky, pocet):
+        s = sqlite3.connect(subor)
+        obsah = dict(s.execute("SELECT table_name, srs_id FROM gpkg_contents"))
+        srs = 0 if miestne else 5514  # 0: GDAL's undefined system
+        self.assertEqual(obsah, {"trasa": srs, "hlavne_body": srs, "body": srs})
+        if not miestne:
+            self.assertEqual(s.execute("SELECT organization, organization_coordsys_id FROM "
+                                       "gpkg_spatial_ref_sys WHERE srs_id = 5514").fetchall(),
+                             [("EPSG", 5514)])
+        self.assertEqual(s.execute("SELECT COUNT(*) FROM trasa").fetchone()[0], pocet)
+        for vrstva in ("hlavne_body", "body"):
+            ocakavane = [(r["id"], int(r["zoznam"]), r["stanicenie"], r["usek"], r["kod"])
+                         for r in riadky if vrstva_riadku(r) == vrstva]
+            najdene = [(i, z, "%.3f" % st, u, k) for i, z, st, u, k in s.execute(
+                "SELECT id, zoznam, stanicenie, usek, kod FROM %s ORDER BY fid" % vrstva)]
+            self.assertEqual(najdene, ocakavane)
+
+    def over_kml(self, trasy, prvky, riadky):
+        """WGS 84 longitude and latitude as gdaltransform gives them from EPSG:5514."""
+        podla_id = {p[1]["Name"]: p for p in prvky}
+        self.assertEqual(sorted(podla_id), sorted(r["id"] for r in riadky))
+        prvky = [podla_id[r["id"]] for r in riadky]
+        vstup = "".join("-%s -%s\n" % (r["y"], r["x"]) for r in riadky)
+        von = subprocess.run(["gdaltransform", "-s_srs", "EPSG:5514", "-t_srs", "EPSG:4326"],
+                             input=vstup, capture_output=True, text=True, check=True).stdout
+        for p, riadok in zip(prvky, von.splitlines()):
+            lon, lat = map(float, riadok.split()[:2])
+            # 1e-8 degree: a millimetre
+            self.assertAlmostEqual(p[2], lon, delta=1e-8)
+            self.assertAlmostEqual(p[3], lat, delta=1e-8)
+        self.assertEqual(len(trasy[0][1]) > 50, True)
+
+
+if __name__ == "__main__":
+    v.PROGRAM = sys.argv.pop(1)
+    unittest.main()
