@@ -20,7 +20,6 @@ void vypis(const char* format, ...) {
         va_end(argumenty);
         return;
     }
-    int zaokruhlovanie = -1;  // read at the first %f
     for (;;) {
         const char* percento = strchrnul(format, '%');  // one pass for the text and its end
         vystup::text(format, static_cast<std::size_t>(percento - format));
@@ -50,9 +49,7 @@ void vypis(const char* format, ...) {
                 vystup::retazec(k, va_arg(argumenty, const char*));
                 break;
             default:
-                if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
-                vystup::po_zapise(zapis_desatinne(vystup::miesto(), k, va_arg(argumenty, double),
-                                                  zaokruhlovanie));
+                vystup::po_zapise(zapis_desatinne(vystup::miesto(), k, va_arg(argumenty, double)));
                 break;
         }
         format = percento + dlzka;

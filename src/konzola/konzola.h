@@ -47,7 +47,7 @@ namespace detail {
 // P.poradie(I). Everything about the piece is known when compiling, so this is straight code:
 // the text a copy of a fixed length, the conversion a call of its writer with constants.
 template <const Predloha& P, int I, typename T>
-inline char* vypis_kus(char* kam, const T& argumenty, int zaokruhlovanie) {
+inline char* vypis_kus(char* kam, const T& argumenty) {
     constexpr Predloha::Kus kus = P.kus(I);
     if constexpr (kus.dlzka > 0) {
         std::memcpy(kam, P.format() + kus.od, kus.dlzka);
@@ -57,8 +57,7 @@ inline char* vypis_kus(char* kam, const T& argumenty, int zaokruhlovanie) {
     if constexpr (typ == 'd') {
         return zapis_cele(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
     } else if constexpr (typ == 'f' || typ == 'F') {
-        return zapis_desatinne(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty),
-                               zaokruhlovanie);
+        return zapis_desatinne(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
     } else if constexpr (typ == 's') {  // of any length: through the buffer's own path
         vystup::po_zapise(kam);
         vystup::retazec(P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
@@ -70,9 +69,8 @@ inline char* vypis_kus(char* kam, const T& argumenty, int zaokruhlovanie) {
 
 template <const Predloha& P, typename T, int... I>
 inline void vypis_kusy(const T& argumenty, std::integer_sequence<int, I...>) {
-    const int zaokruhlovanie = P.ma_desatinne() ? rezim_zaokruhlovania() : FE_TONEAREST;
     char* kam = vystup::miesto();
-    ((kam = vypis_kus<P, I>(kam, argumenty, zaokruhlovanie)), ...);
+    ((kam = vypis_kus<P, I>(kam, argumenty)), ...);
     vystup::po_zapise(kam);
 }
 
