@@ -6,7 +6,8 @@
 # the key k) against a trivial program printing the same bytes, its peak memory, and whether
 # its output into a pipe is fully buffered. A second, long session of listings only (key 1 and
 # its listing, LISTINGS times) is timed as it is and with --csv into a points file, against the
-# floor of writing the same output and the same points file.
+# floor of writing the same output and the same points file. Last, the cost of one number
+# written through the interface for writers (cisla.h) against std::to_chars and snprintf.
 # Usage: bench/run.sh [ROUNDS [RUNS [LISTINGS]]]   (default 300 rounds of the ten keys, 7 runs
 # each, 20000 listings)
 set -euo pipefail
@@ -25,6 +26,7 @@ mkdir -p "$b"
 cc -O2 -o "$b/floor" bench/floor.c
 cc -O2 -o "$b/meraj" bench/meraj.c
 cc -O2 -o "$b/generuj" bench/generuj.c -lm
+c++ -std=c++17 -O2 -Isrc -o "$b/cisla" bench/cisla.cpp src/konzola/format/format.cpp
 
 "$b/generuj" "$kola" >"$b/sedenie.txt" 2>"$b/generuj.txt"
 : >"$b/prazdny.txt"
@@ -55,6 +57,8 @@ meraj fd "$behy" "$b/dlhe.txt" "$b/floor" "$b/vystup_dlhe.txt"
 meraj c "$behy" "$b/dlhe.txt" "$program" --csv "$b/body.csv"
 meraj fc "$behy" "$b/dlhe.txt" "$b/floor" "$b/vystup_dlhe.txt" "$b/body_vzor.csv" "$b/body_floor.csv"
 
+for kv in $("$b/cisla"); do eval "n_${kv}"; done
+
 pomer() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
 # Fully buffered into a pipe: a write call per full buffer (4 KiB for a pipe), not per prompt.
@@ -80,6 +84,10 @@ printf '  long session      %8.2f ms   floor %8.2f ms   ratio %s   (%d listings,
 printf '  the same, --csv   %8.2f ms   floor %8.2f ms   ratio %s   (%d rows, %d bytes)\n' \
   "$c_median_ms" "$fc_median_ms" "$(pomer "$c_median_ms" "$fc_median_ms")" "$riadkov_csv" \
   "$(wc -c <"$b/body_vzor.csv")"
+printf '  number %%.3f       %8.1f ns   to_chars %5.1f ns   snprintf %6.1f ns   (cisla.h, coordinates)\n' \
+  "$n_f_ns" "$n_f_to_chars_ns" "$n_f_printf_ns"
+printf '  number %%d         %8.1f ns   to_chars %5.1f ns   snprintf %6.1f ns   (cisla.h, point numbers)\n' \
+  "$n_d_ns" "$n_d_to_chars_ns" "$n_d_printf_ns"
 printf '  peak memory       %8d KiB  floor %8d KiB  ratio %s\n' \
   "$p_rss_kb" "$f_rss_kb" "$(pomer "$p_rss_kb" "$f_rss_kb")"
 printf '  writes into pipe  %8d for %d bytes (at most %d when fully buffered)\n' \

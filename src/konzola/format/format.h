@@ -2,12 +2,15 @@
 // conversions the dialogue uses (%d, %s, %f) written with exactly the characters glibc's printf
 // writes for them. The dialogue prints hundreds of thousands of coordinates; glibc converts
 // each with multi-precision arithmetic, which was most of the program's running time. So the
-// numbers the dialogue prints (no flags, %d below 10^8, %f with 1 to 8 decimals below 10^8)
-// take a short path of their own (format_rychly.h), and everything else is glibc's snprintf.
+// numbers the dialogue prints (%f without flags, with 1 to 8 decimals, below 10^8) take a short
+// path of their own (format_rychly.h), %d without flags is std::to_chars, and everything else
+// is glibc's snprintf.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "konzola/format/format_rychly.h"
@@ -233,12 +236,17 @@ char* desatinne_vseobecne(char* kam, const Konverzia& k, double x);
 
 // Writes `x` from `kam` as printf writes it under conversion `k` (typ 'd'), and returns the end.
 // Needs kNajdlhsieCislo characters of room; writes no terminating zero, but may store up to 16
-// characters past the end, within the room.
+// characters past the end, within the room. Without flags and precision std::to_chars writes
+// the digits (a short path of our own measured no faster on the numbers of points), the blanks go
+// before them; the rest is snprintf's.
 inline char* zapis_cele(char* kam, const Konverzia& k, int x) {
-    if (rychly::kMaleEndian && k.bez_priznakov && k.presnost < 0) {
-        if (char* koniec = rychly::cele(kam, k.sirka, x)) return koniec;
-    }
-    return cele_vseobecne(kam, k, x);
+    if (!k.bez_priznakov || k.presnost >= 0) return cele_vseobecne(kam, k, x);
+    char telo[16] = {};  // "-2147483648" at most
+    const int dlzka = static_cast<int>(std::to_chars(telo, telo + sizeof telo, x).ptr - telo);
+    kam = rychly::znaky(kam, ' ', k.sirka - dlzka);
+    // All 16 at once in a field of up to 16, which starts them at most 16 into the room.
+    std::memcpy(kam, telo, k.sirka <= 16 ? sizeof telo : static_cast<std::size_t>(dlzka));
+    return kam + dlzka;
 }
 
 // The same for a double under typ 'f' or 'F': the exact binary value rounded to the precision,

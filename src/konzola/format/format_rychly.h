@@ -1,7 +1,7 @@
-// The short paths of format.h: the conversions the dialogue prints hundreds of thousands of
-// times ("%11.3lf" of a coordinate, "%3d" of a point's number), inline, so that a format
-// compiled into a line of the dialogue turns them into straight code with its width and
-// precision as constants. Included by format.h only.
+// The short path of format.h: the conversion the dialogue prints hundreds of thousands of
+// times ("%11.3lf" of a coordinate), inline, so that a format compiled into a line of the
+// dialogue turns it into straight code with its width and precision as constants. Included by
+// format.h only.
 #pragma once
 
 #include <cstddef>
@@ -11,29 +11,12 @@
 namespace obluk {
 namespace rychly {
 
-inline constexpr std::uint64_t kMocniny10[20] = {1u,
-                                                 10u,
-                                                 100u,
-                                                 1000u,
-                                                 10000u,
-                                                 100000u,
-                                                 1000000u,
-                                                 10000000u,
-                                                 100000000u,
-                                                 1000000000u,
-                                                 10000000000u,
-                                                 100000000000u,
-                                                 1000000000000u,
-                                                 10000000000000u,
-                                                 100000000000000u,
-                                                 1000000000000000u,
-                                                 10000000000000000u,
-                                                 100000000000000000u,
-                                                 1000000000000000000u,
-                                                 10000000000000000000u};
+// 10^p for the precisions of the short path.
+inline constexpr std::uint64_t kMocniny10[9] = {1,      10,      100,      1000,     10000,
+                                                100000, 1000000, 10000000, 100000000};
 
 // The digits are gathered in a register and stored at once, in order on a little-endian machine;
-// elsewhere the general paths of format.cpp write them.
+// elsewhere snprintf writes them.
 inline constexpr bool kMaleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 // The 8 decimal digits of n < 10^8 (with leading zeros) as the values 0 to 9 in the 8 bytes of
@@ -146,18 +129,6 @@ inline char* desatinne(char* kam, int sirka, int p, double x) {
     kam = uloz(kam, cislice, 8, cislic);
     *kam++ = '.';
     return uloz_cislice(kam, static_cast<std::uint32_t>(zlomok), p);
-}
-
-// "%<sirka>d" without flags of |x| < 10^8, padded by at most 16; nullptr for any other x.
-inline char* cele(char* kam, int sirka, int x) {
-    if (x <= -100000000 || x >= 100000000) return nullptr;
-    const std::uint64_t cislice = osem_cislic(static_cast<std::uint32_t>(x < 0 ? -x : x));
-    const int cislic = pocet_z_cislic(cislice);
-    const int vypln = sirka - (cislic + (x < 0 ? 1 : 0));
-    if (vypln > 16) return nullptr;
-    kam = znaky(kam, ' ', vypln);
-    if (x < 0) *kam++ = '-';
-    return uloz(kam, cislice, 8, cislic);
 }
 
 }  // namespace rychly
