@@ -24,8 +24,8 @@ constexpr int kNajvacsiaPresnost = 100;
 
 // Room that one %d or %f conversion needs: its field is at most kNajvacsiaSirka characters, its
 // number at most a sign, the 309 integer digits of DBL_MAX, the point and kNajvacsiaPresnost
-// digits (411), and the writers store up to 16 characters past where they stand (padding that
-// starts at most 412 characters in, digits at most 500 in), so never beyond 512.
+// digits (411), and snprintf adds its terminating zero. The short paths store up to 16
+// characters past where they stand, but only in fields that end within 50 characters.
 constexpr std::size_t kNajdlhsieCislo = 512;
 
 // One conversion of a format, as printf reads it.
