@@ -25,6 +25,7 @@
 
 #include "app/menu.h"
 #include "dialog.h"
+#include "konzola/format/cisla.h"
 #include "konzola/format/format.h"
 #include "konzola/konzola.h"
 
@@ -205,8 +206,8 @@ TEST(Format, KazdyBinarnyExponentAkoSnprintf) {
 
 // Every integer part below 10^8, which the short path writes from one register of eight digits
 // and counts from its leading zeros: n, n + 0.5 (an exact tie) and -(n + 0.25) in "%11.3lf",
-// and n and -n in "%3d". The normal run takes every n below 10^5 and a stride above it;
-// OBLUK_VZORKY=1000 takes every n.
+// and n and -n in "%3d", whose field is padded apart from the digits. The normal run takes every n
+// below 10^5 and a stride above it; OBLUK_VZORKY=1000 takes every n.
 TEST(Format, CeleCastiAkoSnprintf) {
     const Konverzia f = konverzia("%11.3lf"), d = konverzia("%3d");
     const long krok = std::max(1L, 1000 / nasobok());
@@ -311,6 +312,32 @@ TEST(Format, CeleAkoSnprintf) {
                                    "%.0d", "%.5d", "%8.3d", "%-+6d", "%i",  "%01d"};
     for (const char* f : formaty) {
         for (int x : hodnoty) EXPECT_EQ(nase(konverzia(f), x), printf_ovo(f, x)) << f << " " << x;
+    }
+}
+
+// The writers' interface builds its conversion itself: "%*.*f" and "%*d" of every width and
+// precision a file uses and the extremes it allows, short path or not, as snprintf writes them.
+TEST(Cisla, ZapisFAZapisDAkoSnprintf) {
+    const double hodnoty[] = {0.0,     -0.0,          0.0005, 0.25,      1234567.8915,
+                              -7.0625, 99999999.9996, 1e300,  -INFINITY, NAN};
+    const int ciele[] = {0, 1, 7, -7, 150, 99999999, 100000000, INT_MIN};
+    for (const int sirka : {0, 1, 3, 11, 17, 30, 500}) {
+        for (const int presnost : {0, 1, 3, 8, 9, 100}) {
+            for (const double x : hodnoty) {
+                char buf[obluk::kNajdlhsieCislo], ref[1024];
+                const int n = std::snprintf(ref, sizeof ref, "%*.*f", sirka, presnost, x);
+                EXPECT_EQ(std::string(buf, obluk::zapis_f(buf, x, sirka, presnost)),
+                          std::string(ref, static_cast<std::size_t>(n)))
+                    << "%" << sirka << "." << presnost << "f of " << x;
+            }
+        }
+        for (const int x : ciele) {
+            char buf[obluk::kNajdlhsieCislo], ref[1024];
+            const int n = std::snprintf(ref, sizeof ref, "%*d", sirka, x);
+            EXPECT_EQ(std::string(buf, obluk::zapis_d(buf, x, sirka)),
+                      std::string(ref, static_cast<std::size_t>(n)))
+                << "%" << sirka << "d of " << x;
+        }
     }
 }
 
