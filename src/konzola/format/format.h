@@ -243,7 +243,7 @@ inline char* zapis_cele(char* kam, const Konverzia& k, int x) {
     if (!k.bez_priznakov || k.presnost >= 0) return cele_vseobecne(kam, k, x);
     char telo[16] = {};  // "-2147483648" at most
     const int dlzka = static_cast<int>(std::to_chars(telo, telo + sizeof telo, x).ptr - telo);
-    kam = rychly::znaky(kam, ' ', k.sirka - dlzka);
+    kam = rychly::medzery(kam, k.sirka - dlzka);
     // All 16 at once in a field of up to 16, which starts them at most 16 into the room.
     std::memcpy(kam, telo, k.sirka <= 16 ? sizeof telo : static_cast<std::size_t>(dlzka));
     return kam + dlzka;

@@ -60,16 +60,15 @@ inline char* uloz_cislice(char* kam, std::uint32_t n, int pocet) {
     return uloz(kam, osem_cislic(n), 8, pocet);
 }
 
-// Writes `pocet` (0 or more) of c, a blank or '0'. A field pads by a few as a rule: those go as
-// one store of 16, past the end as well, which the room of a number allows (see
-// kNajdlhsieCislo: padding of up to 16 starts at most 412 characters into the field).
-inline char* znaky(char* kam, char c, int pocet) {
+// Writes `pocet` (0 or more) blanks. A field pads by a few as a rule: those go as one store of
+// 16, past the end as well, which the room of a number allows (see kNajdlhsieCislo: the
+// padding is the start of the field).
+inline char* medzery(char* kam, int pocet) {
     static constexpr char kMedzery[17] = "                ";
-    static constexpr char kNuly[17] = "0000000000000000";
     if (pocet <= 16) {
-        std::memcpy(kam, c == ' ' ? kMedzery : kNuly, 16);
+        std::memcpy(kam, kMedzery, 16);
     } else {
-        std::memset(kam, c, static_cast<std::size_t>(pocet));
+        std::memset(kam, ' ', static_cast<std::size_t>(pocet));
     }
     return pocet > 0 ? kam + pocet : kam;
 }
@@ -124,7 +123,7 @@ inline char* desatinne(char* kam, int sirka, int p, double x) {
     const int cislic = pocet_z_cislic(cislice);
     const int vypln = sirka - (zaporne + cislic + 1 + p);
     if (vypln > 16) return nullptr;
-    kam = znaky(kam, ' ', vypln);
+    kam = medzery(kam, vypln);
     if (zaporne != 0) *kam++ = '-';
     kam = uloz(kam, cislice, 8, cislic);
     *kam++ = '.';
