@@ -241,7 +241,8 @@ char* desatinne_vseobecne(char* kam, const Konverzia& k, double x);
 // before them; the rest is snprintf's.
 inline char* zapis_cele(char* kam, const Konverzia& k, int x) {
     if (!k.bez_priznakov || k.presnost >= 0) return cele_vseobecne(kam, k, x);
-    char telo[16] = {};  // "-2147483648" at most
+    if (k.sirka <= 1) return std::to_chars(kam, kam + 16, x).ptr;  // a field that never pads
+    char telo[16] = {};                                            // "-2147483648" at most
     const int dlzka = static_cast<int>(std::to_chars(telo, telo + sizeof telo, x).ptr - telo);
     kam = rychly::medzery(kam, k.sirka - dlzka);
     // All 16 at once in a field of up to 16, which starts them at most 16 into the room.
