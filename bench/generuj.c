@@ -1,11 +1,14 @@
 /* Writes a long scripted session of the dialogue to standard output: rounds of all ten curve
  * keys, each curve turned, scaled, sometimes mirrored and moved to S-JTSK-like coordinates,
  * the solved ones followed now and then by a listing of 5 to 149 detail points, and the four
- * small computations. The same arguments give the same session.
- * Usage: generuj [ROUNDS [SEED]] */
+ * small computations. With -p, a session of listings only: each a new curve of key 1 and its
+ * listing, the long session that a points file is written from. The same arguments give the
+ * same session.
+ * Usage: generuj [ROUNDS [SEED]]   or   generuj -p LISTINGS [SEED] */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 static unsigned long long stav = 88172645463325252ULL;
 
@@ -138,10 +141,29 @@ static void drobnosti(void) {
     printf("k\n\n");
 }
 
+/* LISTINGS curves of key 1, each placed anew, with the pause after its results and a listing. */
+static void len_vypisy(int pocet) {
+    int i;
+    for (i = 0; i < pocet; ++i) {
+        nova_poloha();
+        pripad(1);
+        ++kriviek;
+        printf("\n");
+        podrobne_body();
+    }
+}
+
 int main(int argc, char** argv) {
-    const int kola = argc > 1 ? atoi(argv[1]) : 300;
+    const int len_body = argc > 1 && strcmp(argv[1], "-p") == 0;
+    const int kola = argc > 1 + len_body ? atoi(argv[1 + len_body]) : 300;
     int kolo, k;
-    if (argc > 2) stav ^= strtoull(argv[2], NULL, 10);
+    if (argc > 2 + len_body) stav ^= strtoull(argv[2 + len_body], NULL, 10);
+    if (len_body) {
+        len_vypisy(kola);
+        printf("k\n");
+        fprintf(stderr, "curves=%d listings=%d\n", kriviek, vypisy);
+        return 0;
+    }
     for (kolo = 0; kolo < kola; ++kolo) {
         for (k = 1; k <= 10; ++k) {
             const int klaves = k % 10;

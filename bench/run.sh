@@ -4,14 +4,19 @@
 # prints, measured in the same run, its whole-process time against a floor that only moves the
 # same bytes, its start-up time (banner and first menu; with input that ends at once and with
 # the key k) against a trivial program printing the same bytes, its peak memory, and whether
-# its output into a pipe is fully buffered.
-# Usage: bench/run.sh [ROUNDS [RUNS]]   (default 300 rounds of the ten keys, 7 runs each)
+# its output into a pipe is fully buffered. A second, long session of listings only (key 1 and
+# its listing, LISTINGS times) is timed as it is and with --csv into a points file, against the
+# floor of writing the same output and the same points file. Last, the cost of one number
+# written through the interface for writers (cisla.h) against std::to_chars and snprintf.
+# Usage: bench/run.sh [ROUNDS [RUNS [LISTINGS]]]   (default 300 rounds of the ten keys, 7 runs
+# each, 20000 listings)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/zavislosti.sh
 
 kola=${1:-300}
 behy=${2:-7}
+vypisov_dlhe=${3:-20000}
 adr=${OBLUK_BENCH_BUILD:-build/bench}
 cmake -S . -B "$adr" -DCMAKE_BUILD_TYPE=Release -DOBLUK_TESTS=OFF >/dev/null
 cmake --build "$adr" --target obluk -j"$(nproc)" >/dev/null
@@ -21,12 +26,15 @@ mkdir -p "$b"
 cc -O2 -o "$b/floor" bench/floor.c
 cc -O2 -o "$b/meraj" bench/meraj.c
 cc -O2 -o "$b/generuj" bench/generuj.c -lm
+c++ -std=c++17 -O2 -Isrc -o "$b/cisla" bench/cisla.cpp src/konzola/format/format.cpp
 
 "$b/generuj" "$kola" >"$b/sedenie.txt" 2>"$b/generuj.txt"
 : >"$b/prazdny.txt"
 printf 'k\n' >"$b/k.txt"
 program=$(cd "$adr" && pwd)/obluk
 "$program" <"$b/sedenie.txt" >"$b/vystup.txt"
+"$b/generuj" -p "$vypisov_dlhe" >"$b/dlhe.txt" 2>/dev/null
+"$program" --csv "$b/body_vzor.csv" <"$b/dlhe.txt" >"$b/vystup_dlhe.txt"
 "$program" <"$b/prazdny.txt" >"$b/start.txt"
 "$program" <"$b/k.txt" >"$b/start_k.txt"
 
@@ -44,6 +52,12 @@ meraj ps 200 "$b/prazdny.txt" "$program"
 meraj fs 200 "$b/prazdny.txt" "$b/floor" "$b/start.txt"
 meraj pk 200 "$b/k.txt" "$program"
 meraj fk 200 "$b/k.txt" "$b/floor" "$b/start_k.txt"
+meraj d "$behy" "$b/dlhe.txt" "$program"
+meraj fd "$behy" "$b/dlhe.txt" "$b/floor" "$b/vystup_dlhe.txt"
+meraj c "$behy" "$b/dlhe.txt" "$program" --csv "$b/body.csv"
+meraj fc "$behy" "$b/dlhe.txt" "$b/floor" "$b/vystup_dlhe.txt" "$b/body_vzor.csv" "$b/body_floor.csv"
+
+for kv in $("$b/cisla"); do eval "n_${kv}"; done
 
 pomer() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 
@@ -52,6 +66,8 @@ najviac_zapisov=$(( p_bytes / 4096 + 2 ))
 read -r kriviek vypisov < <(sed 's/curves=\([0-9]*\) listings=\([0-9]*\)/\1 \2/' "$b/generuj.txt")
 vypisane=$(grep -c 'Suradnice podrobnych bodov' "$b/vystup.txt" || true)
 bodov=$(grep -c '^	 *[0-9]* \[' "$b/vystup.txt" || true)
+vypisane_dlhe=$(grep -c 'Suradnice podrobnych bodov' "$b/vystup_dlhe.txt" || true)
+riadkov_csv=$(( $(wc -l <"$b/body_vzor.csv") - 1 ))
 
 echo "== benchmark: $kola rounds of the ten curve keys, median of $behy runs (200 for start-up)"
 printf '  session           %d bytes in, %d bytes out; %d curves, %d of %d listings (%d points)\n' \
@@ -62,6 +78,16 @@ printf '  start-up (menu)   %8.3f ms   floor %8.3f ms   ratio %s\n' \
   "$ps_median_ms" "$fs_median_ms" "$(pomer "$ps_median_ms" "$fs_median_ms")"
 printf '  start-up, key k   %8.3f ms   floor %8.3f ms   ratio %s\n' \
   "$pk_median_ms" "$fk_median_ms" "$(pomer "$pk_median_ms" "$fk_median_ms")"
+printf '  long session      %8.2f ms   floor %8.2f ms   ratio %s   (%d listings, %d bytes out)\n' \
+  "$d_median_ms" "$fd_median_ms" "$(pomer "$d_median_ms" "$fd_median_ms")" "$vypisane_dlhe" \
+  "$d_bytes"
+printf '  the same, --csv   %8.2f ms   floor %8.2f ms   ratio %s   (%d rows, %d bytes)\n' \
+  "$c_median_ms" "$fc_median_ms" "$(pomer "$c_median_ms" "$fc_median_ms")" "$riadkov_csv" \
+  "$(wc -c <"$b/body_vzor.csv")"
+printf '  number %%.3f       %8.1f ns   to_chars %5.1f ns   snprintf %6.1f ns   (cisla.h, coordinates)\n' \
+  "$n_f_ns" "$n_f_to_chars_ns" "$n_f_printf_ns"
+printf '  number %%d         %8.1f ns   to_chars %5.1f ns   snprintf %6.1f ns   (cisla.h, point numbers)\n' \
+  "$n_d_ns" "$n_d_to_chars_ns" "$n_d_printf_ns"
 printf '  peak memory       %8d KiB  floor %8d KiB  ratio %s\n' \
   "$p_rss_kb" "$f_rss_kb" "$(pomer "$p_rss_kb" "$f_rss_kb")"
 printf '  writes into pipe  %8d for %d bytes (at most %d when fully buffered)\n' \
@@ -71,7 +97,11 @@ if [ "$p_writes" -gt "$najviac_zapisov" ]; then
   echo "ERROR: the output into a pipe is not fully buffered" >&2
   exit 1
 fi
-if [ "$vypisane" -ne "$vypisov" ]; then
+if ! cmp -s "$b/body.csv" "$b/body_vzor.csv" || ! cmp -s "$b/body_floor.csv" "$b/body_vzor.csv"; then
+  echo "ERROR: the points file differs from run to run" >&2
+  exit 1
+fi
+if [ "$vypisane" -ne "$vypisov" ] || [ "$vypisane_dlhe" -ne "$vypisov_dlhe" ]; then
   echo "ERROR: the scripted session went out of step with the dialogue" >&2
   exit 1
 fi

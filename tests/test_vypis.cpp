@@ -25,6 +25,7 @@
 
 #include "app/menu.h"
 #include "dialog.h"
+#include "konzola/format/cisla.h"
 #include "konzola/format/format.h"
 #include "konzola/konzola.h"
 
@@ -54,9 +55,9 @@ Konverzia konverzia(const char* format) {
     return k;
 }
 
-std::string nase(const Konverzia& k, double x, int zaokruhlovanie = FE_TONEAREST) {
+std::string nase(const Konverzia& k, double x) {
     char buf[obluk::kNajdlhsieCislo];
-    return std::string(buf, obluk::zapis_desatinne(buf, k, x, zaokruhlovanie));
+    return std::string(buf, obluk::zapis_desatinne(buf, k, x));
 }
 
 std::string nase(const Konverzia& k, int x) {
@@ -169,10 +170,43 @@ TEST(Format, OkoloHranicZaokruhleniaAkoSnprintf) {
     EXPECT_EQ(zle, 0);
 }
 
+// The short path of %f works in 64 bits down to a binary exponent that depends on the
+// precision, in 128 bits below it and writes zeros further down: every binary exponent of a
+// value below 2^27, at every precision it takes, with either sign, must give snprintf's digits,
+// so a wrong bound between the three shows. Mantissas: the smallest, the largest, a half-way
+// one and random ones.
+TEST(Format, KazdyBinarnyExponentAkoSnprintf) {
+    std::mt19937_64 g(semienko() + 6);
+    int hlasene = 0, zle = 0;
+    for (int p = 1; p <= 8; ++p) {
+        char uzky[16], siroky[16];
+        std::snprintf(uzky, sizeof uzky, "%%.%df", p);
+        std::snprintf(siroky, sizeof siroky, "%%14.%df", p);
+        const Konverzia ku = konverzia(uzky), ks = konverzia(siroky);
+        for (int e = -1080; e <= 26; ++e) {
+            const std::uint64_t mantisy[] = {
+                std::uint64_t{1} << 52, (std::uint64_t{1} << 53) - 1, (std::uint64_t{3} << 51),
+                g() >> 11 | std::uint64_t{1} << 52, g() >> 11 | std::uint64_t{1} << 52};
+            for (std::uint64_t m : mantisy) {
+                const double a = std::ldexp(static_cast<double>(m), e - 52);
+                for (double x : {a, -a}) {
+                    for (const auto& [f, k] : {std::pair{uzky, ku}, std::pair{siroky, ks}}) {
+                        if (nase(k, x) != printf_ovo(f, x)) {
+                            ++zle;
+                            if (hlasene++ < 10) ADD_FAILURE() << f << " of " << std::hexfloat << x;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(zle, 0);
+}
+
 // Every integer part below 10^8, which the short path writes from one register of eight digits
 // and counts from its leading zeros: n, n + 0.5 (an exact tie) and -(n + 0.25) in "%11.3lf",
-// and n and -n in "%3d". The normal run takes every n below 10^5 and a stride above it;
-// OBLUK_VZORKY=1000 takes every n.
+// and n and -n in "%3d", whose field is padded apart from the digits. The normal run takes every n
+// below 10^5 and a stride above it; OBLUK_VZORKY=1000 takes every n.
 TEST(Format, CeleCastiAkoSnprintf) {
     const Konverzia f = konverzia("%11.3lf"), d = konverzia("%3d");
     const long krok = std::max(1L, 1000 / nasobok());
@@ -271,33 +305,38 @@ TEST(Format, KrajneHodnotyAkoSnprintf) {
     }
 }
 
-// glibc rounds in the current rounding mode, and so must the console.
-TEST(Format, ZaokruhlovanieVDanomRezime) {
-    const int rezimy[] = {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO, FE_TONEAREST};
-    std::mt19937_64 g(semienko() + 3);
-    for (int rezim : rezimy) {
-        ASSERT_EQ(std::fesetround(rezim), 0);
-        ASSERT_EQ(obluk::rezim_zaokruhlovania(), std::fegetround());
-        for (int i = 0; i < 2000; ++i) {
-            const double x = std::uniform_real_distribution<double>(-2e6, 2e6)(g);
-            for (const char* f : {"%11.3lf", "%.0f", "%5.1lf"}) {
-                // x is printed as the console prints it: the mode read as it prints
-                EXPECT_EQ(nase(konverzia(f), x, obluk::rezim_zaokruhlovania()), printf_ovo(f, x))
-                    << f << " of " << x << " in mode " << rezim;
-            }
-        }
-        EXPECT_EQ(nase(konverzia("%.3f"), 0.0001, obluk::rezim_zaokruhlovania()),
-                  printf_ovo("%.3f", 0.0001));
-    }
-    std::fesetround(FE_TONEAREST);
-}
-
 TEST(Format, CeleAkoSnprintf) {
     const int hodnoty[] = {0, 7, -7, 9, 10, 99, 100, 150, -150, 12345, INT_MAX, INT_MIN};
     const char* const formaty[] = {"%3d",  "%d",   "%-5d",  "%05d",  "%+d", "% d",
                                    "%.0d", "%.5d", "%8.3d", "%-+6d", "%i",  "%01d"};
     for (const char* f : formaty) {
         for (int x : hodnoty) EXPECT_EQ(nase(konverzia(f), x), printf_ovo(f, x)) << f << " " << x;
+    }
+}
+
+// The writers' interface builds its conversion itself: "%*.*f" and "%*d" of every width and
+// precision a file uses and the extremes it allows, short path or not, as snprintf writes them.
+TEST(Cisla, ZapisFAZapisDAkoSnprintf) {
+    const double hodnoty[] = {0.0,     -0.0,          0.0005, 0.25,      1234567.8915,
+                              -7.0625, 99999999.9996, 1e300,  -INFINITY, NAN};
+    const int ciele[] = {0, 1, 7, -7, 150, 99999999, 100000000, INT_MIN};
+    for (const int sirka : {0, 1, 3, 11, 17, 30, 500}) {
+        for (const int presnost : {0, 1, 3, 8, 9, 100}) {
+            for (const double x : hodnoty) {
+                char buf[obluk::kNajdlhsieCislo], ref[1024];
+                const int n = std::snprintf(ref, sizeof ref, "%*.*f", sirka, presnost, x);
+                EXPECT_EQ(std::string(buf, obluk::zapis_f(buf, x, sirka, presnost)),
+                          std::string(ref, static_cast<std::size_t>(n)))
+                    << "%" << sirka << "." << presnost << "f of " << x;
+            }
+        }
+        for (const int x : ciele) {
+            char buf[obluk::kNajdlhsieCislo], ref[1024];
+            const int n = std::snprintf(ref, sizeof ref, "%*d", sirka, x);
+            EXPECT_EQ(std::string(buf, obluk::zapis_d(buf, x, sirka)),
+                      std::string(ref, static_cast<std::size_t>(n)))
+                << "%" << sirka << "d of " << x;
+        }
     }
 }
 

@@ -18,7 +18,6 @@ void Konzola::vypis(const char* format, ...) {
         va_end(argumenty);
         return;
     }
-    int zaokruhlovanie = -1;  // read at the first %f
     for (;;) {
         const char* percento = strchrnul(format, '%');  // one pass for the text and its end
         v.text(format, static_cast<std::size_t>(percento - format));
@@ -48,9 +47,7 @@ void Konzola::vypis(const char* format, ...) {
                 v.retazec(k, va_arg(argumenty, const char*));
                 break;
             default:
-                if (zaokruhlovanie == -1) zaokruhlovanie = rezim_zaokruhlovania();
-                v.po_zapise(
-                    zapis_desatinne(v.miesto(), k, va_arg(argumenty, double), zaokruhlovanie));
+                v.po_zapise(zapis_desatinne(v.miesto(), k, va_arg(argumenty, double)));
                 break;
         }
         format = percento + dlzka;

@@ -32,7 +32,7 @@ namespace detail {
 // P.poradie(I). Everything about the piece is known when compiling, so this is straight code:
 // the text a copy of a fixed length, the conversion a call of its writer with constants.
 template <const Predloha& P, int I, typename T>
-inline char* vypis_kus(vystup::Vyrovnavac& v, char* kam, const T& argumenty, int zaokruhlovanie) {
+inline char* vypis_kus(vystup::Vyrovnavac& v, char* kam, const T& argumenty) {
     constexpr Predloha::Kus kus = P.kus(I);
     if constexpr (kus.dlzka > 0) {
         std::memcpy(kam, P.format() + kus.od, kus.dlzka);
@@ -42,8 +42,7 @@ inline char* vypis_kus(vystup::Vyrovnavac& v, char* kam, const T& argumenty, int
     if constexpr (typ == 'd') {
         return zapis_cele(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
     } else if constexpr (typ == 'f' || typ == 'F') {
-        return zapis_desatinne(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty),
-                               zaokruhlovanie);
+        return zapis_desatinne(kam, P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
     } else if constexpr (typ == 's') {  // of any length: through the buffer's own path
         v.po_zapise(kam);
         v.retazec(P.kus(I).konverzia, std::get<P.poradie(I)>(argumenty));
@@ -56,9 +55,8 @@ inline char* vypis_kus(vystup::Vyrovnavac& v, char* kam, const T& argumenty, int
 template <const Predloha& P, typename T, int... I>
 inline void vypis_kusy(vystup::Vyrovnavac& v, const T& argumenty,
                        std::integer_sequence<int, I...>) {
-    const int zaokruhlovanie = P.ma_desatinne() ? rezim_zaokruhlovania() : FE_TONEAREST;
     char* kam = v.miesto();
-    ((kam = vypis_kus<P, I>(v, kam, argumenty, zaokruhlovanie)), ...);
+    ((kam = vypis_kus<P, I>(v, kam, argumenty)), ...);
     v.po_zapise(kam);
 }
 

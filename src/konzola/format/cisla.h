@@ -15,7 +15,7 @@ inline char* zapis_f(char* kam, double x, int sirka, int presnost) {
     k.typ = 'f';
     k.sirka = static_cast<std::int16_t>(sirka);
     k.presnost = static_cast<std::int16_t>(presnost);
-    return zapis_desatinne(kam, k, x, FE_TONEAREST);
+    return zapis_desatinne(kam, k, x);
 }
 
 // printf's "%*d" of n: width `sirka` (0 to kNajvacsiaSirka).

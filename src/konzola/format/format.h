@@ -1,12 +1,16 @@
 // printf's formats without printf's cost: a format string parsed once into a Predloha, and the
 // conversions the dialogue uses (%d, %s, %f) written with exactly the characters glibc's printf
 // writes for them. The dialogue prints hundreds of thousands of coordinates; glibc converts
-// each with multi-precision arithmetic, which was most of the program's running time.
+// each with multi-precision arithmetic, which was most of the program's running time. So the
+// numbers the dialogue prints (%f without flags, with 1 to 8 decimals, below 10^8) take a short
+// path of their own (format_rychly.h), %d without flags is std::to_chars, and everything else
+// is glibc's snprintf.
 #pragma once
 
-#include <cfenv>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "konzola/format/format_rychly.h"
@@ -20,8 +24,8 @@ constexpr int kNajvacsiaPresnost = 100;
 
 // Room that one %d or %f conversion needs: its field is at most kNajvacsiaSirka characters, its
 // number at most a sign, the 309 integer digits of DBL_MAX, the point and kNajvacsiaPresnost
-// digits (411), and the writers store up to 16 characters past where they stand (padding that
-// starts at most 412 characters in, digits at most 500 in), so never beyond 512.
+// digits (411), and snprintf adds its terminating zero. The short paths store up to 16
+// characters past where they stand, but only in fields that end within 50 characters.
 constexpr std::size_t kNajdlhsieCislo = 512;
 
 // One conversion of a format, as printf reads it.
@@ -181,14 +185,6 @@ class Predloha {
         return n;
     }
 
-    // Whether a conversion is %f, so that the rounding mode is needed.
-    constexpr bool ma_desatinne() const {
-        for (int k = 0; k < pocet_kusov_; ++k) {
-            if (kusy_[k].konverzia.typ == 'f' || kusy_[k].konverzia.typ == 'F') return true;
-        }
-        return false;
-    }
-
     // Whether arguments of types A... fit the conversions, one each, as printf needs them:
     // int for %d, double for %f, a C string for %s.
     template <typename... A>
@@ -233,48 +229,37 @@ class Predloha {
     bool podporovana_ = true;
 };
 
-// The current rounding mode, as std::fegetround() gives it and glibc's printf rounds in. On x86
-// it is read inline from the x87 control word, where glibc's fegetround reads it too: the call
-// costs as much as converting a number.
-inline int rezim_zaokruhlovania() {
-#if defined(__x86_64__) || defined(__i386__)
-    static_assert(
-        FE_TONEAREST == 0 && FE_DOWNWARD == 0x400 && FE_UPWARD == 0x800 && FE_TOWARDZERO == 0xc00,
-        "the rounding modes are the x87 control word's bits");
-    unsigned short slovo = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(slovo));
-    return slovo & 0xc00;  // FE_TONEAREST 0, FE_DOWNWARD 0x400, FE_UPWARD 0x800, FE_TOWARDZERO
-#else
-    return std::fegetround();
-#endif
-}
-
-// The general conversions (format.cpp); zapis_cele and zapis_desatinne below try their short
-// paths first.
+// The general conversions, by glibc's snprintf (format.cpp); zapis_cele and zapis_desatinne
+// below try their short paths first.
 char* cele_vseobecne(char* kam, const Konverzia& k, int x);
-char* desatinne_vseobecne(char* kam, const Konverzia& k, double x, int zaokruhlovanie);
+char* desatinne_vseobecne(char* kam, const Konverzia& k, double x);
 
 // Writes `x` from `kam` as printf writes it under conversion `k` (typ 'd'), and returns the end.
 // Needs kNajdlhsieCislo characters of room; writes no terminating zero, but may store up to 16
-// characters past the end, within the room.
+// characters past the end, within the room. Without flags and precision std::to_chars writes
+// the digits (a short path of our own measured no faster on the numbers of points), the blanks go
+// before them; the rest is snprintf's.
 inline char* zapis_cele(char* kam, const Konverzia& k, int x) {
-    if (rychly::kMaleEndian && k.bez_priznakov && k.presnost < 0) {
-        if (char* koniec = rychly::cele(kam, k.sirka, x)) return koniec;
-    }
-    return cele_vseobecne(kam, k, x);
+    if (!k.bez_priznakov || k.presnost >= 0) return cele_vseobecne(kam, k, x);
+    if (k.sirka <= 1) return std::to_chars(kam, kam + 16, x).ptr;  // a field that never pads
+    char telo[16] = {};                                            // "-2147483648" at most
+    const int dlzka = static_cast<int>(std::to_chars(telo, telo + sizeof telo, x).ptr - telo);
+    kam = rychly::medzery(kam, k.sirka - dlzka);
+    // All 16 at once in a field of up to 16, which starts them at most 16 into the room.
+    std::memcpy(kam, telo, k.sirka <= 16 ? sizeof telo : static_cast<std::size_t>(dlzka));
+    return kam + dlzka;
 }
 
-// The same for a double under typ 'f' or 'F': the exact binary value rounded to the precision
-// as glibc rounds it in rounding mode `zaokruhlovanie` (rezim_zaokruhlovania(), FE_TONEAREST:
-// exact ties to an even digit), "-" for every negative value and -0.0, "inf" and "nan" ("INF"
-// and "NAN" for 'F'). glibc rounds in the current mode, so that is what the callers pass.
-inline char* zapis_desatinne(char* kam, const Konverzia& k, double x, int zaokruhlovanie) {
+// The same for a double under typ 'f' or 'F': the exact binary value rounded to the precision,
+// to nearest with exact ties to an even digit, as glibc rounds in the rounding mode the program
+// runs in (it never sets another), "-" for every negative value and -0.0, "inf" and "nan" ("INF"
+// and "NAN" for 'F').
+inline char* zapis_desatinne(char* kam, const Konverzia& k, double x) {
     const int presnost = k.presnost < 0 ? 6 : k.presnost;
-    if (rychly::kMaleEndian && k.bez_priznakov && presnost >= 1 && presnost <= 8 &&
-        zaokruhlovanie == FE_TONEAREST) {
+    if (rychly::kMaleEndian && k.bez_priznakov && presnost >= 1 && presnost <= 8) {
         if (char* koniec = rychly::desatinne(kam, k.sirka, presnost, x)) return koniec;
     }
-    return desatinne_vseobecne(kam, k, x, zaokruhlovanie);
+    return desatinne_vseobecne(kam, k, x);
 }
 
 }  // namespace obluk

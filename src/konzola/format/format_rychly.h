@@ -1,7 +1,7 @@
-// The short paths of format.h: the conversions the dialogue prints hundreds of thousands of
-// times ("%11.3lf" of a coordinate, "%3d" of a point's number), inline, so that a format
-// compiled into a line of the dialogue turns them into straight code with its width and
-// precision as constants. Included by format.h only.
+// The short path of format.h: the conversion the dialogue prints hundreds of thousands of
+// times ("%11.3lf" of a coordinate), inline, so that a format compiled into a line of the
+// dialogue turns it into straight code with its width and precision as constants. Included by
+// format.h only.
 #pragma once
 
 #include <cstddef>
@@ -11,29 +11,12 @@
 namespace obluk {
 namespace rychly {
 
-inline constexpr std::uint64_t kMocniny10[20] = {1u,
-                                                 10u,
-                                                 100u,
-                                                 1000u,
-                                                 10000u,
-                                                 100000u,
-                                                 1000000u,
-                                                 10000000u,
-                                                 100000000u,
-                                                 1000000000u,
-                                                 10000000000u,
-                                                 100000000000u,
-                                                 1000000000000u,
-                                                 10000000000000u,
-                                                 100000000000000u,
-                                                 1000000000000000u,
-                                                 10000000000000000u,
-                                                 100000000000000000u,
-                                                 1000000000000000000u,
-                                                 10000000000000000000u};
+// 10^p for the precisions of the short path.
+inline constexpr std::uint64_t kMocniny10[9] = {1,      10,      100,      1000,     10000,
+                                                100000, 1000000, 10000000, 100000000};
 
 // The digits are gathered in a register and stored at once, in order on a little-endian machine;
-// elsewhere the general paths of format.cpp write them.
+// elsewhere snprintf writes them.
 inline constexpr bool kMaleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 // The 8 decimal digits of n < 10^8 (with leading zeros) as the values 0 to 9 in the 8 bytes of
@@ -77,24 +60,15 @@ inline char* uloz_cislice(char* kam, std::uint32_t n, int pocet) {
     return uloz(kam, osem_cislic(n), 8, pocet);
 }
 
-// The count of decimal digits of `n` (1 for 0), from its bit length b: t = floor(b 1233 / 4096)
-// is floor(log10(n)) or one more, since 1233 / 4096 is just below log10(2).
-inline int pocet_cislic(std::uint64_t n) {
-    if (n == 0) return 1;
-    const int t = ((64 - __builtin_clzll(n)) * 1233) >> 12;
-    return t + 1 - (n < kMocniny10[t] ? 1 : 0);
-}
-
-// Writes `pocet` (0 or more) of c, a blank or '0'. A field pads by a few as a rule: those go as
-// one store of 16, past the end as well, which the room of a number allows (see
-// kNajdlhsieCislo: padding of up to 16 starts at most 412 characters into the field).
-inline char* znaky(char* kam, char c, int pocet) {
+// Writes `pocet` (0 or more) blanks. A field pads by a few as a rule: those go as one store of
+// 16, past the end as well, which the room of a number allows (see kNajdlhsieCislo: the
+// padding is the start of the field).
+inline char* medzery(char* kam, int pocet) {
     static constexpr char kMedzery[17] = "                ";
-    static constexpr char kNuly[17] = "0000000000000000";
     if (pocet <= 16) {
-        std::memcpy(kam, c == ' ' ? kMedzery : kNuly, 16);
+        std::memcpy(kam, kMedzery, 16);
     } else {
-        std::memset(kam, c, static_cast<std::size_t>(pocet));
+        std::memset(kam, ' ', static_cast<std::size_t>(pocet));
     }
     return pocet > 0 ? kam + pocet : kam;
 }
@@ -102,25 +76,43 @@ inline char* znaky(char* kam, char c, int pocet) {
 // The largest s with f 10^p < 2^64 for every fraction f < 2^s: 64 less the bits of 10^p.
 inline constexpr int kNajvacsiPosun[9] = {0, 60, 57, 54, 50, 47, 44, 40, 37};
 
-// "%<sirka>.<p>f" without flags, 1 <= p <= 8, rounding to nearest, of x = m 2^-s (m of 53 bits)
-// with 1 <= s <= kNajvacsiPosun[p], so x from 2^(52 - kNajvacsiPosun[p]) on (from 0.25 for
-// %.3f: coordinates, lengths, angles), with an integer part below 10^8, padded by at most 16. The
-// rounding of the general path (exact, an exact tie to an even digit) in 64 bits: the integer part
-// is m shifted, the digits after the point round(f 10^p / 2^s) of the fraction f / 2^s. The field
-// is written in place: blanks, sign, digits. Returns nullptr for any other x.
+__extension__ typedef unsigned __int128 u128;
+
+// "%<sirka>.<p>f" without flags, 1 <= p <= 8, rounding to nearest, of |x| below 10^8 (an
+// integer part of at most 8 digits), padded by at most 16; nullptr for any other x (and inf and
+// nan). Exact, from the binary value x = m 2^-s: the integer part is m shifted, the digits after
+// the point are round(f 10^p / 2^s) of the fraction f / 2^s, an exact tie to an even digit, as
+// glibc rounds. In 64 bits for s up to kNajvacsiPosun[p] (from 0.25 on for %.3f: coordinates,
+// lengths, angles), in 128 for the small values below (f 10^p < 2^53 2^27 fits up to s = 117),
+// and from s = 118 on (below 2^-65, zero and subnormals too) f 10^p < 2^(s-1) is below half a
+// unit of the last digit: all digits 0. The field is written in place: blanks, sign, digits.
 inline char* desatinne(char* kam, int sirka, int p, double x) {
     std::uint64_t bity = 0;
     std::memcpy(&bity, &x, sizeof bity);
     const int s = 1075 - static_cast<int>((bity >> 52) & 0x7ff);
-    if (s < 1 || s > kNajvacsiPosun[p]) return nullptr;
+    if (s < 1) return nullptr;  // from 2^52 on, and inf and nan
     const std::uint64_t m = (bity & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
-    const std::uint64_t maska = (std::uint64_t{1} << s) - 1;
-    std::uint64_t cela = m >> s;
-    const std::uint64_t sucin = (m & maska) * kMocniny10[p];
-    std::uint64_t zlomok = sucin >> s;
-    const std::uint64_t zvysok = sucin & maska, polovica = std::uint64_t{1} << (s - 1);
-    // Computed, not branched on: which way a value rounds is a coin toss.
-    zlomok += (zvysok > polovica) | ((zvysok == polovica) & zlomok & 1);
+    std::uint64_t cela = 0;
+    std::uint64_t zlomok = 0;
+    std::uint64_t hore = 0;  // 1 when the digits after the point round up
+    if (s <= kNajvacsiPosun[p]) {
+        const std::uint64_t maska = (std::uint64_t{1} << s) - 1;
+        cela = m >> s;
+        const std::uint64_t sucin = (m & maska) * kMocniny10[p];
+        zlomok = sucin >> s;
+        const std::uint64_t zvysok = sucin & maska, polovica = std::uint64_t{1} << (s - 1);
+        // Computed, not branched on: which way a value rounds is a coin toss.
+        hore = (zvysok > polovica) | ((zvysok == polovica) & zlomok & 1);
+    } else if (s < 118) {  // below 2^15 here, as s > 37
+        const std::uint64_t f = s < 64 ? m & ((std::uint64_t{1} << s) - 1) : m;
+        cela = s < 64 ? m >> s : 0;
+        const u128 sucin = static_cast<u128>(f) * kMocniny10[p];
+        zlomok = static_cast<std::uint64_t>(sucin >> s);
+        const u128 zvysok = sucin - (static_cast<u128>(zlomok) << s);
+        const u128 polovica = static_cast<u128>(1) << (s - 1);
+        hore = (zvysok > polovica) | ((zvysok == polovica) & zlomok & 1);
+    }
+    zlomok += hore;
     if (zlomok == kMocniny10[p]) {  // the carry into the integer part
         zlomok = 0;
         ++cela;
@@ -131,23 +123,11 @@ inline char* desatinne(char* kam, int sirka, int p, double x) {
     const int cislic = pocet_z_cislic(cislice);
     const int vypln = sirka - (zaporne + cislic + 1 + p);
     if (vypln > 16) return nullptr;
-    kam = znaky(kam, ' ', vypln);
+    kam = medzery(kam, vypln);
     if (zaporne != 0) *kam++ = '-';
     kam = uloz(kam, cislice, 8, cislic);
     *kam++ = '.';
     return uloz_cislice(kam, static_cast<std::uint32_t>(zlomok), p);
-}
-
-// "%<sirka>d" without flags of |x| < 10^8, padded by at most 16; nullptr for any other x.
-inline char* cele(char* kam, int sirka, int x) {
-    if (x <= -100000000 || x >= 100000000) return nullptr;
-    const std::uint64_t cislice = osem_cislic(static_cast<std::uint32_t>(x < 0 ? -x : x));
-    const int cislic = pocet_z_cislic(cislice);
-    const int vypln = sirka - (cislic + (x < 0 ? 1 : 0));
-    if (vypln > 16) return nullptr;
-    kam = znaky(kam, ' ', vypln);
-    if (x < 0) *kam++ = '-';
-    return uloz(kam, cislice, 8, cislic);
 }
 
 }  // namespace rychly
