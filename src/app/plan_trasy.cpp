@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/subory.h"
 #include "moduly/modul.h"
 #include "plan/plan.h"
 
@@ -73,10 +74,10 @@ PlanTrasy::~PlanTrasy() {
     }
 }
 
-bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
-    const int druh = druh_planu(cesta);
-    if (druh == 0) {
-        *chyba = "subor " + cesta + " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
+bool PlanTrasy::priprav(const std::string& cesta, std::string* chyba) {
+    if (druh_planu(cesta) == 0) {
+        *chyba = "subor " + v_uvodzovkach(cesta) +
+                 " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
         return false;
     }
     rozhranie_ = rozhranie_modulu(chyba);
@@ -84,6 +85,12 @@ bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
         *chyba = "modul planu sa neda nacitat: " + *chyba;
         return false;
     }
+    return true;
+}
+
+bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
+    const int druh = druh_planu(cesta);
+    if (rozhranie_ == nullptr && !priprav(cesta, chyba)) return false;
     char dovod[kDlzkaDovodu] = "";
     plan_ = rozhranie_->otvor(cesta.c_str(), druh, dovod, sizeof dovod);
     if (plan_ == nullptr) {

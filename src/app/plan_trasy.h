@@ -18,8 +18,11 @@ class PlanTrasy {
     PlanTrasy& operator=(const PlanTrasy&) = delete;
     ~PlanTrasy();
 
-    // Checks FILE's extension (.pdf, .svg or .png, in any case), loads the module and creates
-    // the file. False with the reason in *chyba when any of that fails.
+    // Checks FILE's extension (.pdf, .svg or .png, in any case) and loads the module; no file
+    // is touched. False with the reason in *chyba when either fails.
+    bool priprav(const std::string& cesta, std::string* chyba);
+
+    // Opens the plan (after priprav). False with the reason in *chyba.
     bool otvor(const std::string& cesta, std::string* chyba);
 
     // Draws one listing (the chainage of A added, the mode in its table). False when writing

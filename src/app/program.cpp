@@ -1,11 +1,16 @@
 #include "app/program.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/menu.h"
 #include "app/plan_trasy.h"
 #include "app/relacia.h"
+#include "app/subory.h"
 #include "app/volby.h"
+#include "plan/plan.h"
 #include "route/subor_bodov.h"
 
 namespace obluk {
@@ -26,22 +31,59 @@ struct Vystup {
     }
 };
 
+int deskriptor(std::FILE* f) {
+    return f != nullptr ? fileno(f) : -1;
+}
+
+// The dialogue's output reached its stream whole; else one line and status 1.
+int over_vystup_programu(const Prostredie& p, int kod) {
+    errno = 0;
+    const bool zlyhal = std::fflush(p.vystup) != 0 || std::ferror(p.vystup) != 0;
+    if (!zlyhal) return kod;
+    const int e = errno != 0 ? errno : EIO;
+    std::fprintf(p.chyby, "obluk: zapis na standardny vystup zlyhal: %s\n", std::strerror(e));
+    std::fflush(p.chyby);
+    return kod == 0 || kod == 2 ? 1 : kod;
+}
+
 }  // namespace
 
 int program(int argc, char* const argv[], const Prostredie& p) {
     Volby volby;
     const int kod_volieb = citaj_volby(argc, argv, &volby, p.vystup, p.chyby);
-    if (kod_volieb >= 0) return kod_volieb;
+    if (kod_volieb >= 0) return kod_volieb == 0 ? over_vystup_programu(p, 0) : kod_volieb;
 
+    // Everything is checked before any file is created or changed: a refused start leaves
+    // every file as it was.
     std::string dovod;
-    Vystup o_csv{"subor '" + volby.csv + "'", p.chyby};
+    Vystup o_csv{"subor " + v_uvodzovkach(volby.csv), p.chyby};
     // the plan's reasons name the file they concern (a plan in SVG or PNG has a file per listing)
     Vystup o_plan{"plan", p.chyby};
-    SuborBodov csv;
+    Ciel ciel_csv, ciel_planu;
+    std::vector<const Ciel*> ciele;
+    if (!volby.csv.empty()) {
+        if (!over_vystup(volby.csv, false, &ciel_csv, &dovod)) {
+            o_csv.ohlas(dovod);
+            return 2;
+        }
+        ciele.push_back(&ciel_csv);
+    }
     PlanTrasy plan;
-    // Both files are created before the dialogue starts, so a bad name ends the program at once.
-    if (!volby.csv.empty() && !csv.otvor(volby.csv, volby.stanicenie_a, &dovod)) {
-        o_csv.ohlas(dovod);
+    if (!volby.plan.empty()) {
+        if (!plan.priprav(volby.plan, &dovod)) {
+            o_plan.ohlas(dovod);
+            return 2;
+        }
+        if (!over_vystup(volby.plan, druh_planu(volby.plan) != OBLUK_PLAN_PDF, &ciel_planu,
+                         &dovod)) {
+            o_plan.ohlas("subor " + v_uvodzovkach(volby.plan) + ": " + dovod);
+            return 2;
+        }
+        ciele.push_back(&ciel_planu);
+    }
+    const int prudy[3] = {deskriptor(p.vstup), deskriptor(p.vystup), deskriptor(p.chyby)};
+    if (!over_roly(ciele, prudy, &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
     if (!volby.plan.empty() && !plan.otvor(volby.plan, &dovod)) {
@@ -49,13 +91,16 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         return 2;
     }
 
+    SuborZoznamov csv;
+    if (!volby.csv.empty()) csv.nastav(&ciel_csv, hlavicka_bodov());
     Relacia relacia;
     relacia.presne = volby.presne;
     int zoznam = 0;
     if (!volby.csv.empty() || !volby.plan.empty()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
-            if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zapis(zoznam, v, &dovod)) {
+            if (csv.nastaveny() && !o_csv.zlyhal &&
+                !csv.pridaj(zoznam_bodov(zoznam, v, volby.stanicenie_a), &dovod)) {
                 o_csv.ohlas(dovod);
             }
             if (!volby.plan.empty() && !o_plan.zlyhal &&
@@ -66,10 +111,14 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     }
 
     int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
-    if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
+    if (csv.nastaveny() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
     if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal)) kod = 1;
-    return kod;
+    if (p.vstup != nullptr && std::ferror(p.vstup) != 0) {
+        std::fprintf(p.chyby, "obluk: citanie standardneho vstupu zlyhalo\n");
+        if (kod == 0) kod = 1;
+    }
+    return over_vystup_programu(p, kod);
 }
 
 }  // namespace obluk

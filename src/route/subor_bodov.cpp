@@ -33,7 +33,49 @@ void riadok(std::FILE* f, int zoznam, const BodTrasy& b, double stanicenie_a) {
                  b.x);
 }
 
+void riadok(std::string* s, int zoznam, const BodTrasy& b, double stanicenie_a) {
+    char r[512];
+    const int n = b.cislo > 0
+                      ? std::snprintf(r, sizeof r, "%d,%d,%.3f,%s,%.3f,%.3f\n", zoznam, b.cislo,
+                                      stanicenie_a + b.stanicenie, nazov_useku(b.usek), b.y, b.x)
+                      : std::snprintf(r, sizeof r, "%d,%s,%.3f,%s,%.3f,%.3f\n", zoznam, b.nazov,
+                                      stanicenie_a + b.stanicenie, nazov_useku(b.usek), b.y, b.x);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof r) {
+        s->append(r, static_cast<std::size_t>(n));
+        return;
+    }
+    // numbers of hundreds of digits: the row as long as it is
+    std::string dlhy(static_cast<std::size_t>(n) + 1, '\0');
+    if (b.cislo > 0) {
+        std::snprintf(dlhy.data(), dlhy.size(), "%d,%d,%.3f,%s,%.3f,%.3f\n", zoznam, b.cislo,
+                      stanicenie_a + b.stanicenie, nazov_useku(b.usek), b.y, b.x);
+    } else {
+        std::snprintf(dlhy.data(), dlhy.size(), "%d,%s,%.3f,%s,%.3f,%.3f\n", zoznam, b.nazov,
+                      stanicenie_a + b.stanicenie, nazov_useku(b.usek), b.y, b.x);
+    }
+    dlhy.pop_back();
+    s->append(dlhy);
+}
+
 }  // namespace
+
+std::string hlavicka_bodov() {
+    return "zoznam,bod,stanicenie,usek,y,x\n";
+}
+
+std::string zoznam_bodov(int zoznam, const Vytycenie& v, double stanicenie_a) {
+    // the same order as SuborBodov::zapis
+    std::string s;
+    std::size_t h = 0;
+    for (const BodTrasy& b : v.body) {
+        while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) {
+            riadok(&s, zoznam, v.hlavne[h++], stanicenie_a);
+        }
+        riadok(&s, zoznam, b, stanicenie_a);
+    }
+    while (h < v.hlavne.size()) riadok(&s, zoznam, v.hlavne[h++], stanicenie_a);
+    return s;
+}
 
 SuborBodov::~SuborBodov() {
     if (subor_ != nullptr) std::fclose(subor_);

@@ -17,6 +17,11 @@ namespace obluk {
 // The CSV name of a piece: "A-TK", "TK-KT", "KT-B".
 const char* nazov_useku(Usek u);
 
+// The file's bytes for a writer that keeps the file itself: the header line, and the rows of
+// one listing.
+std::string hlavicka_bodov();
+std::string zoznam_bodov(int zoznam, const Vytycenie& v, double stanicenie_a);
+
 class SuborBodov {
    public:
     SuborBodov() = default;
