@@ -10,6 +10,7 @@
 #include "app/relacia.h"
 #include "app/subory.h"
 #include "app/volby.h"
+#include "konzola/signaly.h"
 #include "plan/plan.h"
 #include "route/subor_bodov.h"
 
@@ -40,8 +41,13 @@ int over_vystup_programu(const Prostredie& p, int kod) {
     errno = 0;
     const bool zlyhal = std::fflush(p.vystup) != 0 || std::ferror(p.vystup) != 0;
     if (!zlyhal) return kod;
-    const int e = errno != 0 ? errno : EIO;
-    std::fprintf(p.chyby, "obluk: zapis na standardny vystup zlyhal: %s\n", std::strerror(e));
+    // the system's reason when this flush met it; a failure of an earlier write kept none
+    if (errno != 0) {
+        std::fprintf(p.chyby, "obluk: zapis na standardny vystup zlyhal: %s\n",
+                     std::strerror(errno));
+    } else {
+        std::fputs("obluk: zapis na standardny vystup zlyhal\n", p.chyby);
+    }
     std::fflush(p.chyby);
     return kod == 0 || kod == 2 ? 1 : kod;
 }
@@ -115,7 +121,9 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
     if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal)) kod = 1;
     if (p.vstup != nullptr && std::ferror(p.vstup) != 0) {
-        std::fprintf(p.chyby, "obluk: citanie standardneho vstupu zlyhalo\n");
+        const int e = chyba_citania();
+        std::fprintf(p.chyby, "obluk: citanie standardneho vstupu zlyhalo: %s\n",
+                     std::strerror(e != 0 ? e : EIO));
         if (kod == 0) kod = 1;
     }
     return over_vystup_programu(p, kod);

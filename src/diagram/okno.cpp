@@ -1,22 +1,20 @@
 // The system's devices: the graphics window of the window module, loaded at the first window,
 // and the terminal.
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "diagram/grafika.h"
 #include "diagram/okno_modul.h"
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
+#include "konzola/signaly.h"
 #include "moduly/modul.h"
 
 namespace obluk {
 
 namespace {
 
-void spi(unsigned ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+// The window's pauses in slices this long (ms), so that a recorded signal ends them soon.
+constexpr unsigned kKusPauzy = 50;
 
 int kod_grafiky(int kod_okna) {
     switch (kod_okna) {
@@ -60,10 +58,14 @@ class OknoModulu : public Zariadenia {
     }
 
     void cakaj(unsigned ms) override {
-        if (otvorene_) {
-            modul_->cakaj(ms);
-        } else {
-            spi(ms);
+        if (!otvorene_) {
+            cakaj_ms(ms);
+            return;
+        }
+        while (ms > 0 && zaznamenany_signal() == 0) {
+            const unsigned kus = ms < kKusPauzy ? ms : kKusPauzy;
+            modul_->cakaj(kus);
+            ms -= kus;
         }
     }
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "konzola/signaly.h"
+
 namespace obluk {
 
 Konzola konzola;
@@ -68,8 +70,13 @@ void vyprazdni() {
 
 int citaj_znak() {
     if (konzola.interaktivny) vyprazdni();
+    // a recorded signal ends the session as the end of input does
+    if (!pred_citanim(konzola.vstup)) throw KoniecVstupu{};
     int c = getc_unlocked(konzola.vstup);
-    if (c == EOF) throw KoniecVstupu{};
+    if (c == EOF) {
+        po_konci_citania(konzola.vstup);
+        throw KoniecVstupu{};
+    }
     return c;
 }
 
