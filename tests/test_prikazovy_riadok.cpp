@@ -69,17 +69,37 @@ TEST_P(ZleArgumenty, RiadokNaStderrStatus2BezDialogu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, ZleArgumenty,
-    ::testing::Values(ZlyArgument{"neznama_dlha", {"--presny"}, "--presny"},
-                      ZlyArgument{"neznama_kratka", {"-x"}, "-x"},
-                      ZlyArgument{"chyba_hodnota", {"--csv"}, "--csv"},
-                      ZlyArgument{"chyba_hodnota_planu", {"--presne", "--plan"}, "--plan"},
-                      ZlyArgument{"prazdny_subor", {"--csv="}, "--csv"},
-                      ZlyArgument{"hodnota_navyse", {"--presne=ano"}, "--presne"},
-                      ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
-                      ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
-                      ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
-                      // "--" ends the options: what follows is no option
-                      ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"}),
+    ::testing::Values(
+        ZlyArgument{"neznama_dlha", {"--presny"}, "--presny"},
+        ZlyArgument{"neznama_kratka", {"-x"}, "-x"},
+        ZlyArgument{"chyba_hodnota", {"--csv"}, "--csv"},
+        ZlyArgument{"chyba_hodnota_planu", {"--presne", "--plan"}, "--plan"},
+        ZlyArgument{"prazdny_subor", {"--csv="}, "--csv"},
+        ZlyArgument{"hodnota_navyse", {"--presne=ano"}, "--presne"},
+        ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
+        ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
+        ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
+        // "--" ends the options: what follows is no option
+        ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"},
+        // a forgotten value: the next option is no file name
+        ZlyArgument{"subor_je_volba", {"--csv", "--presne"}, "'--presne' zacina"},
+        ZlyArgument{"plan_je_volba", {"--plan", "-x.pdf"}, "'-x.pdf' zacina"},
+        ZlyArgument{"pomoc_s_hodnotou", {"--help=1"}, "nema hodnotu: '--help'"},
+        ZlyArgument{"verzia_s_hodnotou", {"--version="}, "nema hodnotu"},
+        ZlyArgument{"stanicenie_hex", {"--stanicenie-a", "0x10"}, "'0x10'"},
+        ZlyArgument{"stanicenie_medzera_pred", {"--stanicenie-a", " 5"}, "' 5'"},
+        ZlyArgument{"stanicenie_medzera_za", {"--stanicenie-a", "5 "}, "'5 '"},
+        ZlyArgument{"stanicenie_nan", {"--stanicenie-a=nan"}, "'nan'"},
+        // the bound --help states
+        ZlyArgument{"stanicenie_mimo_rozsahu", {"--stanicenie-a", "1e308"}, "1e308"},
+        ZlyArgument{"stanicenie_tesne_nad", {"--stanicenie-a=10000000.001"}, "10000000.001"},
+        ZlyArgument{"csv_dvakrat", {"--csv", "a.csv", "--csv=b.csv"}, "viackrat"},
+        ZlyArgument{"stanicenie_dvakrat",
+                    {"--stanicenie-a=1", "--stanicenie-a=1"},
+                    "--stanicenie-a je zadana viackrat"},
+        // a line end and an escape sequence in a value are shown escaped, so
+        // that the message stays one line and the terminal keeps its state
+        ZlyArgument{"riadiace_znaky", {"--stanicenie-a", "1\n\x1b[2J"}, "'1\\n\\x1b[2J'"}),
     [](const auto& i) { return std::string(i.param.meno); });
 
 TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
@@ -90,7 +110,11 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
           std::vector<std::string>{
               "--presne",
               "--",
-          }}) {
+          },
+          // a name beginning with '-' written with '=' or as a path; a number's sign
+          std::vector<std::string>{"--csv=" + priecinok + "/-c.csv", "--stanicenie-a", "-1e7"},
+          std::vector<std::string>{"--plan", "./-p.pdf", "--stanicenie-a=.5", "--presne",
+                                   "--presne"}}) {
         const testy::Beh b = spusti_program(a, "k\n");
         EXPECT_EQ(b.kod, 0) << b.chyby;
         EXPECT_EQ(b.chyby, "");
