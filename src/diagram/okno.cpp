@@ -85,17 +85,11 @@ const obluk_okno_rozhranie* modul_okna(int* kod, std::string* veta) {
     static const obluk_okno_rozhranie* nacitany = nullptr;
     if (nacitany != nullptr) return nacitany;
     std::string dovod;
-    void* modul = nacitaj_modul("obluk_okno", &dovod);
     const void* tabulka =
-        modul != nullptr ? symbol_modulu(modul, OBLUK_OKNO_SYMBOL, &dovod) : nullptr;
+        tabulka_modulu("obluk_okno", OBLUK_OKNO_SYMBOL, OBLUK_OKNO_VERZIA, &dovod);
     if (tabulka != nullptr) {
-        const auto* r = static_cast<const obluk_okno_rozhranie*>(tabulka);
-        if (r->verzia == OBLUK_OKNO_VERZIA) {
-            nacitany = r;
-            return nacitany;
-        }
-        dovod = "the module is of version " + std::to_string(r->verzia) + ", not " +
-                std::to_string(OBLUK_OKNO_VERZIA);
+        nacitany = static_cast<const obluk_okno_rozhranie*>(tabulka);
+        return nacitany;
     }
     *kod = grafika_bez_modulu;
     *veta = "The graphics module could not be loaded: " + dovod;
