@@ -23,10 +23,15 @@ namespace {
 struct Vystup {
     std::string co;  // what the line names first: "subor 'body.csv'", "plan"
     std::FILE* chyby;
-    bool zlyhal = false;
+    bool zlyhal = false;       // given up
+    bool bez_zoznamu = false;  // a listing it could not take
 
     void ohlas(const std::string& dovod) {
         zlyhal = true;
+        ohlas_zoznam(dovod);
+    }
+    void ohlas_zoznam(const std::string& dovod) {
+        bez_zoznamu = true;
         std::fprintf(chyby, "obluk: %s: %s\n", co.c_str(), dovod.c_str());
         std::fflush(chyby);
     }
@@ -92,9 +97,13 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
-    if (!volby.plan.empty() && !plan.otvor(volby.plan, &dovod)) {
-        o_plan.ohlas(dovod);
-        return 2;
+    if (!volby.plan.empty()) {
+        std::vector<const Ciel*> ine;
+        if (!volby.csv.empty()) ine.push_back(&ciel_csv);
+        if (!plan.otvor(&ciel_planu, ine, prudy, &dovod)) {
+            o_plan.ohlas(dovod);
+            return 2;
+        }
     }
 
     SuborZoznamov csv;
@@ -109,9 +118,12 @@ int program(int argc, char* const argv[], const Prostredie& p) {
                 !csv.pridaj(zoznam_bodov(zoznam, v, volby.stanicenie_a), &dovod)) {
                 o_csv.ohlas(dovod);
             }
-            if (!volby.plan.empty() && !o_plan.zlyhal &&
-                !plan.kresli(zoznam, v, volby.stanicenie_a, volby.presne, &dovod)) {
-                o_plan.ohlas(dovod);
+            if (!volby.plan.empty() && !o_plan.zlyhal) {
+                const int nakreslene =
+                    plan.kresli(zoznam, v, volby.stanicenie_a, volby.presne, &dovod);
+                if (nakreslene == OBLUK_PLAN_ZLYHAL) o_plan.ohlas(dovod);
+                // one listing left out: the next are drawn as usual
+                if (nakreslene == OBLUK_PLAN_BEZ_ZOZNAMU) o_plan.ohlas_zoznam(dovod);
             }
         };
     }
@@ -119,7 +131,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
     if (csv.nastaveny() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
-    if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal)) kod = 1;
+    if (kod == 0 && (o_csv.bez_zoznamu || o_plan.bez_zoznamu)) kod = 1;
     if (p.vstup != nullptr && std::ferror(p.vstup) != 0) {
         const int e = chyba_citania();
         std::fprintf(p.chyby, "obluk: citanie standardneho vstupu zlyhalo: %s\n",

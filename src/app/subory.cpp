@@ -65,13 +65,39 @@ bool adresar_zapisatelny(const std::string& adresar, const std::string& zaklad, 
     return true;
 }
 
-bool rovnaky_subor(const Ciel& a, const Ciel& b) {
-    if (a.existuje && b.existuje) {
-        return !a.zariadenie && !b.zariadenie && a.dev == b.dev && a.ino == b.ino;
+}  // namespace
+
+namespace {
+
+// The file's device and inode now: an output that did not exist at the start may exist since
+// (a points file after its first listing). False while it does not exist.
+bool identita(const Ciel& c, dev_t* dev, ino_t* ino) {
+    if (c.existuje) {
+        *dev = c.dev;
+        *ino = c.ino;
+        return true;
     }
-    return !a.existuje && !b.existuje && a.dev_adresara == b.dev_adresara &&
-           a.ino_adresara == b.ino_adresara && a.zaklad == b.zaklad;
+    struct stat s {};
+    if (stat(c.cesta.c_str(), &s) != 0) return false;
+    *dev = s.st_dev;
+    *ino = s.st_ino;
+    return true;
 }
+
+}  // namespace
+
+bool je_ten_isty(const Ciel& a, const Ciel& b) {
+    if (a.zariadenie || b.zariadenie) return false;
+    dev_t da = 0, db = 0;
+    ino_t ia = 0, ib = 0;
+    const bool ea = identita(a, &da, &ia);
+    const bool eb = identita(b, &db, &ib);
+    if (ea && eb) return da == db && ia == ib;
+    return !ea && !eb && a.dev_adresara == b.dev_adresara && a.ino_adresara == b.ino_adresara &&
+           a.zaklad == b.zaklad;
+}
+
+namespace {
 
 // `zaklad` in the folder (dev, ino) is one of the later sheets of plan p: NAME-n.EXT, n > 1.
 bool je_dalsi_list(const Ciel& p, dev_t dev, ino_t ino, const std::string& zaklad) {
@@ -247,7 +273,7 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
 bool iny_subor(const Ciel& novy, const std::vector<const Ciel*>& ine, std::string* chyba) {
     for (const Ciel* b : ine) {
         if (b == &novy) continue;
-        if (rovnaky_subor(novy, *b) || je_dalsi_list(novy, *b) || je_dalsi_list(*b, novy)) {
+        if (je_ten_isty(novy, *b) || je_dalsi_list(novy, *b) || je_dalsi_list(*b, novy)) {
             *chyba = "subory " + v_uvodzovkach(novy.meno) + " a " + v_uvodzovkach(b->meno) +
                      " su ten isty subor";
             return false;
@@ -348,6 +374,7 @@ bool NovaVerzia::zapis(const void* data, std::size_t n, std::string* chyba) {
         if (ftruncate(fd_, dlzka_) == 0) lseek(fd_, dlzka_, SEEK_SET);
     }
     *chyba = dovod("zapis zlyhal", e);
+    errno = e;
     return false;
 }
 

@@ -60,6 +60,10 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* ciel, std::string* c
 // FIFOs count; other devices (/dev/null, /dev/full) may be shared. False with the reason.
 bool over_roly(const std::vector<const Ciel*>& ciele, const int prudy[3], std::string* chyba);
 
+// a and b are one file: the same device and inode, or the same name in the same folder where
+// neither exists yet. Devices other than FIFOs never are.
+bool je_ten_isty(const Ciel& a, const Ciel& b);
+
 // The same for one file that comes up later (a plan's sheet n): it may not be one of `ine`.
 bool iny_subor(const Ciel& novy, const std::vector<const Ciel*>& ine, std::string* chyba);
 
