@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,12 +24,52 @@ bool otvor_standardne() {
     return zatvoreny_vystup;
 }
 
+// The dialogue's stream: stdio over descriptor 1 with the errno of its first failed write kept,
+// for the line at the end (stdio keeps only an error flag, and the console writes in whole
+// blocks long before the end).
+int chyba_vystupu = 0;
+
+ssize_t zapis_vystupu(void* /*kontext*/, const char* data, std::size_t n) {
+    std::size_t hotovo = 0;
+    while (hotovo < n) {
+        const ssize_t k = write(STDOUT_FILENO, data + hotovo, n - hotovo);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            if (chyba_vystupu == 0) chyba_vystupu = errno;
+            return hotovo > 0 ? static_cast<ssize_t>(hotovo) : -1;
+        }
+        hotovo += static_cast<std::size_t>(k);
+    }
+    return static_cast<ssize_t>(n);
+}
+
+int posledna_chyba_vystupu() {
+    return chyba_vystupu;
+}
+
+std::FILE* vystup_dialogu() {
+    cookie_io_functions_t f{};
+    f.write = zapis_vystupu;
+    std::FILE* s = fopencookie(nullptr, "w", f);
+    if (s == nullptr) return stdout;
+    // buffered as stdio buffers descriptor 1: by lines on a terminal, else in its block size
+    struct stat st {};
+    const bool terminal = isatty(STDOUT_FILENO) != 0;
+    const std::size_t blok =
+        fstat(STDOUT_FILENO, &st) == 0 && st.st_blksize > 0 ? st.st_blksize : BUFSIZ;
+    setvbuf(s, nullptr, terminal ? _IOLBF : _IOFBF, blok);
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const bool zatvoreny_vystup = otvor_standardne();
     obluk::nastav_signaly();
     obluk::Prostredie p;
+    p.vystup = vystup_dialogu();
+    p.chyba_vystupu = posledna_chyba_vystupu;
+    p.deskriptor_vystupu = STDOUT_FILENO;
     // A person at a terminal must see each prompt before the program waits; into a pipe or a
     // file the output stays fully buffered.
     p.interaktivny = isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0;

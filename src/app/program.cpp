@@ -46,7 +46,8 @@ int over_vystup_programu(const Prostredie& p, int kod) {
     errno = 0;
     const bool zlyhal = std::fflush(p.vystup) != 0 || std::ferror(p.vystup) != 0;
     if (!zlyhal) return kod;
-    // the system's reason when this flush met it; a failure of an earlier write kept none
+    // the system's reason: of the first failed write where it was kept, else of this flush
+    if (p.chyba_vystupu != nullptr && p.chyba_vystupu() != 0) errno = p.chyba_vystupu();
     if (errno != 0) {
         std::fprintf(p.chyby, "obluk: zapis na standardny vystup zlyhal: %s\n",
                      std::strerror(errno));
@@ -92,7 +93,9 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         }
         ciele.push_back(&ciel_planu);
     }
-    const int prudy[3] = {deskriptor(p.vstup), deskriptor(p.vystup), deskriptor(p.chyby)};
+    const int prudy[3] = {deskriptor(p.vstup),
+                          deskriptor(p.vystup) >= 0 ? deskriptor(p.vystup) : p.deskriptor_vystupu,
+                          deskriptor(p.chyby)};
     if (!over_roly(ciele, prudy, &dovod)) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
