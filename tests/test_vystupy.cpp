@@ -173,8 +173,11 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
         GTEST_SKIP() << "no tmpfs can be mounted here: the full disk is /dev/full elsewhere";
     }
     const std::string chyby = d + ".chyby";
-    const std::string skript = std::string("cd '") + d + "' && O='" + OBLUK_PROGRAM + "' && M='" +
-                               adresar_programu() + "' && { true; " + p.priprava +
+    // a sanitizer build's leak report of fontconfig's lifelong caches, suppressed, prints its
+    // table of suppressions: not a line of the program's
+    const std::string skript = std::string("export LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:") +
+                               "print_suppressions=0\"\ncd '" + d + "' && O='" + OBLUK_PROGRAM +
+                               "' && M='" + adresar_programu() + "' && { true; " + p.priprava +
                                "\n} >/dev/null 2>&1 && { " + p.beh + "\n}";
     const std::string subor_skriptu = d + ".sh";
     std::FILE* f = std::fopen(subor_skriptu.c_str(), "w");
