@@ -69,7 +69,15 @@ class OknoModulu : public Zariadenia {
         }
     }
 
-    int kluc_okna() override { return otvorene_ ? modul_->kluc_okna() : 0; }
+    int kluc_okna() override {
+        if (!otvorene_) return 0;
+        // in slices, so that a recorded signal ends the wait as a closed window does
+        for (;;) {
+            const int k = modul_->kluc_okna_do(kKusPauzy);
+            if (k != OBLUK_OKNO_ZIADNY_KLUC) return k;
+            if (zaznamenany_signal() != 0) return 0;
+        }
+    }
 
     int kluc_terminalu() override { return kluc_z_terminalu(); }
 
