@@ -43,9 +43,10 @@ struct Subor {
 
 struct Pripad {
     const char* meno;
-    const char* potrebuje;  // "" always; "plan", "okno": that module built; "tmpfs": a mount
-    const char* priprava;   // shell in the test's folder, before the run
-    const char* beh;        // shell: the run; its status is the case's status
+    // "" always; "plan", "okno": that module built; "tmpfs": a small file system mounted at t
+    const char* potrebuje;
+    const char* priprava;  // shell in the test's folder, before the run
+    const char* beh;       // shell: the run; its status is the case's status
     int kod;
     // standard error exactly; a last '*' makes the rest of the line any text
     const char* chyba;
@@ -159,17 +160,20 @@ void over_subor(const std::string& d, const std::string& zdroj, const Subor& s) 
 TEST_P(Vystupy, SuboryStavAJedenRiadok) {
     const Pripad& p = GetParam();
     const std::string potrebuje = p.potrebuje;
+    const bool tmpfs = potrebuje.find("tmpfs") != std::string::npos;
 #if !OBLUK_PLAN_CAIRO
-    if (potrebuje == "plan") GTEST_SKIP() << "built without the plan module";
+    if (potrebuje.find("plan") != std::string::npos)
+        GTEST_SKIP() << "built without the plan module";
 #endif
 #if !OBLUK_GRAFIKA_SDL
-    if (potrebuje == "okno") GTEST_SKIP() << "built without the window module";
+    if (potrebuje.find("okno") != std::string::npos)
+        GTEST_SKIP() << "built without the window module";
 #endif
     const std::string d = testy::docasny_priecinok();
     const std::string z = *zdroj_;
     ASSERT_TRUE(testy::spusti_prikaz("cp '" + z + "'/*.txt '" + z + "'/*.csv '" + d + "'/"));
-    if (potrebuje == "tmpfs" && !testy::spusti_prikaz("mkdir '" + d + "/t' && mount -t tmpfs -o " +
-                                                      "size=4k none '" + d + "/t' 2>/dev/null")) {
+    if (tmpfs && !testy::spusti_prikaz("mkdir '" + d + "/t' && mount -t tmpfs -o " +
+                                       "size=4k none '" + d + "/t' 2>/dev/null")) {
         GTEST_SKIP() << "no tmpfs can be mounted here: the full disk is /dev/full elsewhere";
     }
     const std::string chyby = d + ".chyby";
@@ -187,7 +191,7 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
     const int stav =
         std::system(("timeout 60 bash '" + subor_skriptu + "' 2>'" + chyby + "'").c_str());
     std::remove(subor_skriptu.c_str());
-    if (potrebuje == "tmpfs") {
+    if (tmpfs) {
         // what the full disk kept, before it goes
         for (const Subor& s : p.subory) over_subor(d, z, s);
         EXPECT_EQ(skryte(d), std::vector<std::string>{}) << "temporaries left behind";
@@ -204,7 +208,7 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
     } else {
         EXPECT_EQ(e, ocakavana);
     }
-    if (potrebuje != "tmpfs") {
+    if (!tmpfs) {
         for (const Subor& s : p.subory) over_subor(d, z, s);
         EXPECT_EQ(skryte(d), std::vector<std::string>{}) << "temporaries left behind";
     }
@@ -377,6 +381,13 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                "obluk: subor 't/b.csv': zapis zlyhal: No space left on device\n",
                {{"t/b.csv", "@ref7.csv"}}},
+        Pripad{"plny_tmpfs_pdf",
+               "tmpfs plan",
+               "echo old >t/p.pdf",
+               "$O --plan t/p.pdf <jeden.txt >/dev/null",
+               1,
+               "obluk: plan: subor 't/p.pdf': zapis zlyhal: No space left on device\n",
+               {{"t/p.pdf", "old\n"}}},
         Pripad{"limit_velkosti_body",
                "",
                "",

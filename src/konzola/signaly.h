@@ -31,7 +31,12 @@ inline int zaznamenany_signal() {
 // session. When f's buffer is empty it waits for its descriptor with the signals unblocked
 // only inside ppoll, so that a signal arriving just before the read is not missed.
 inline bool pred_citanim(std::FILE* f) {
-    return !detail::signaly_nastavene || detail::pred_citanim_pomaly(f);
+    if (!detail::signaly_nastavene) return true;
+#ifdef __GLIBC__
+    // a character in the buffer and no signal: the common case, without a call
+    if (detail::signal_zaznamenany == 0 && f->_IO_read_ptr < f->_IO_read_end) return true;
+#endif
+    return detail::pred_citanim_pomaly(f);
 }
 
 // Waits until descriptor fd can be read (or reports its end or an error). False when a
