@@ -119,7 +119,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
             ++zoznam;
             if (csv.nastaveny() && !o_csv.zlyhal &&
                 !csv.pridaj(zoznam_bodov(zoznam, v, volby.stanicenie_a), &dovod)) {
-                o_csv.ohlas(dovod);
+                // the file keeps the listings before this one, whole
+                o_csv.ohlas("zoznam c. " + std::to_string(zoznam) + " sa nezapisal: " + dovod);
             }
             if (!volby.plan.empty() && !o_plan.zlyhal) {
                 const int nakreslene =

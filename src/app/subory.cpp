@@ -222,9 +222,12 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
         return false;
     }
     struct stat a {};
-    if (stat(c->adresar.c_str(), &a) != 0 || !S_ISDIR(a.st_mode)) {
-        *chyba = dovod("nemozno vytvorit",
-                       errno != 0 && !S_ISDIR(a.st_mode) && a.st_mode != 0 ? ENOTDIR : errno);
+    if (stat(c->adresar.c_str(), &a) != 0) {
+        *chyba = dovod("nemozno vytvorit", errno);
+        return false;
+    }
+    if (!S_ISDIR(a.st_mode)) {
+        *chyba = dovod("nemozno vytvorit", ENOTDIR);
         return false;
     }
     c->dev_adresara = a.st_dev;
