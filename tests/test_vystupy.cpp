@@ -493,3 +493,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Pripad>& i) { return std::string(i.param.meno); });
 
 }  // namespace
+
+namespace {
+
+// Which names are one file with a plan's later sheets (NAME-n.EXT, n = 2, 3, ... of an SVG or
+// PNG plan, in the plan's folder), decided before the dialogue starts.
+struct Rola {
+    const char* meno;
+    const char* csv;
+    const char* plan;
+    bool odmietnute;
+};
+
+void PrintTo(const Rola& r, std::ostream* os) {
+    *os << r.meno;
+}
+
+class Roly : public ::testing::TestWithParam<Rola> {};
+
+TEST_P(Roly, DalsiListPlanu) {
+#if !OBLUK_PLAN_CAIRO
+    GTEST_SKIP() << "built without the plan module";
+#endif
+    const Rola& r = GetParam();
+    const std::string d = testy::docasny_priecinok();
+    ASSERT_EQ(mkdir((d + "/v").c_str(), 0777), 0);
+    const testy::Beh b =
+        testy::spusti_program({"--csv=" + d + "/" + r.csv, "--plan=" + d + "/" + r.plan}, "k\n");
+    EXPECT_EQ(b.kod, r.odmietnute ? 2 : 0) << b.chyby;
+    EXPECT_EQ(b.chyby.find("su ten isty subor") != std::string::npos, r.odmietnute) << b.chyby;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Roly,
+    ::testing::Values(Rola{"druhy_list", "p-2.svg", "p.svg", true},
+                      Rola{"desiaty_list_cez_cestu", "v/../v/p-10.png", "v/p.png", true},
+                      Rola{"pomlcka_v_mene", "a-2-3.svg", "a-2.svg", true},
+                      Rola{"nula_na_zaciatku", "p-02.svg", "p.svg", false},
+                      Rola{"prvy_cislom", "p-1.svg", "p.svg", false},
+                      Rola{"ina_pripona", "p-2.png", "p.svg", false},
+                      Rola{"iny_priecinok", "v/p-2.svg", "p.svg", false},
+                      Rola{"pdf_nema_dalsie_listy", "p-2.pdf", "p.pdf", false},
+                      Rola{"velke_pismena", "P-2.svg", "p.svg", false}),
+    [](const ::testing::TestParamInfo<Rola>& i) { return std::string(i.param.meno); });
+
+}  // namespace

@@ -65,10 +65,6 @@ bool adresar_zapisatelny(const std::string& adresar, const std::string& zaklad, 
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // The file's device and inode now: an output that did not exist at the start may exist since
 // (a points file after its first listing). False while it does not exist.
 bool identita(const Ciel& c, dev_t* dev, ino_t* ino) {
@@ -102,11 +98,12 @@ namespace {
 // `zaklad` in the folder (dev, ino) is one of the later sheets of plan p: NAME-n.EXT, n > 1.
 bool je_dalsi_list(const Ciel& p, dev_t dev, ino_t ino, const std::string& zaklad) {
     if (!p.listy || dev != p.dev_listov || ino != p.ino_listov) return false;
-    const std::string druhy = meno_listu(p.zaklad_mena, 2);
-    // the sheet's number stands where "2" stands in the second name
-    const std::size_t pomlcka = druhy.rfind("-2");
-    const std::string pred = druhy.substr(0, pomlcka + 1);
-    const std::string za = druhy.substr(pomlcka + 2);
+    // NAME-n.EXT as meno_listu makes it: the number before the extension of the name
+    const std::string& m = p.zaklad_mena;
+    std::size_t bodka = m.rfind('.');
+    if (bodka == std::string::npos || bodka == 0) bodka = m.size();
+    const std::string pred = m.substr(0, bodka) + "-";
+    const std::string za = m.substr(bodka);
     if (zaklad.size() <= pred.size() + za.size()) return false;
     if (zaklad.compare(0, pred.size(), pred) != 0) return false;
     if (zaklad.compare(zaklad.size() - za.size(), za.size(), za) != 0) return false;
