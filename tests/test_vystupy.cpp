@@ -179,10 +179,12 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
     const std::string chyby = d + ".chyby";
     // a sanitizer build's leak report of fontconfig's lifelong caches, suppressed, prints its
     // table of suppressions: not a line of the program's
-    const std::string skript = std::string("export LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:") +
-                               "print_suppressions=0\"\ncd '" + d + "' && O='" + OBLUK_PROGRAM +
-                               "' && M='" + adresar_programu() + "' && { true; " + p.priprava +
-                               "\n} >/dev/null 2>&1 && { " + p.beh + "\n}";
+    const std::string skript =
+        std::string("export LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:") + "print_suppressions=0\"\n" +
+        // a run that hangs leaves no process behind it
+        "trap 'kill -9 $(jobs -p) 2>/dev/null' EXIT TERM\ncd '" + d + "' && O='" + OBLUK_PROGRAM +
+        "' && M='" + adresar_programu() + "' && { true; " + p.priprava +
+        "\n} >/dev/null 2>&1 && { " + p.beh + "\n}";
     const std::string subor_skriptu = d + ".sh";
     std::FILE* f = std::fopen(subor_skriptu.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -320,6 +322,16 @@ INSTANTIATE_TEST_SUITE_P(
                131,
                "",
                {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        // the diagram's window waits for a key, or pauses: a signal ends that wait too
+        Pripad{"signal_v_okne_schemy",
+               "okno",
+               "",
+               "mkfifo vstup; SDL_VIDEODRIVER=offscreen $O <vstup >/dev/null & pid=$!; "
+               "exec 3>vstup; printf 's\\n' >&3; sleep 1; kill -TERM $pid; wait $pid; kod=$?; "
+               "exec 3>&-; rm vstup; exit $kod",
+               143,
+               "",
+               {}},
         // --- broken and full streams
         Pripad{"zlomena_rura_na_vystupe",
                "plan",
