@@ -70,6 +70,7 @@ PlanTrasy::~PlanTrasy() {
 int PlanTrasy::otvor_list(void* kontext, int n, char* chyba, std::size_t dlzka) {
     auto* t = static_cast<PlanTrasy*>(kontext);
     t->list_.zahod();
+    t->zasobnik_.clear();
     t->meno_listu_ = meno_listu(t->ciel_->meno, n);
     std::string dovod;
     if (n == 1) {
@@ -100,18 +101,37 @@ int PlanTrasy::otvor_list(void* kontext, int n, char* chyba, std::size_t dlzka) 
 
 int PlanTrasy::zapis(void* kontext, const unsigned char* data, std::size_t n) {
     auto* t = static_cast<PlanTrasy*>(kontext);
-    std::string dovod;
-    if (t->list_.zapis(data, n, &dovod)) return 0;
-    const int e = errno;
-    if (t->chyba_zapisu_.empty()) {
-        t->chyba_zapisu_ = "subor " + v_uvodzovkach(t->meno_listu_) + ": " + dovod;
+    if (!t->chyba_zapisu_.empty()) {
+        errno = t->errno_zapisu_;
+        return -1;
     }
-    errno = e;
-    return -1;
+    // cairo hands over a few dozen bytes at a time: collected, they go in large writes
+    t->zasobnik_.append(reinterpret_cast<const char*>(data), n);
+    return t->zasobnik_.size() < kZasobnik || t->vyprazdni() ? 0 : -1;
+}
+
+bool PlanTrasy::vyprazdni() {
+    if (!chyba_zapisu_.empty()) {
+        errno = errno_zapisu_;
+        return false;
+    }
+    std::string dovod;
+    const bool ok = zasobnik_.empty() || list_.zapis(zasobnik_.data(), zasobnik_.size(), &dovod);
+    zasobnik_.clear();
+    if (ok) return true;
+    errno_zapisu_ = errno;
+    chyba_zapisu_ = "subor " + v_uvodzovkach(meno_listu_) + ": " + dovod;
+    errno = errno_zapisu_;
+    return false;
 }
 
 int PlanTrasy::zavri_list(void* kontext, int /*n*/, char* chyba, std::size_t dlzka) {
     auto* t = static_cast<PlanTrasy*>(kontext);
+    if (!t->vyprazdni()) {
+        t->list_.zahod();
+        povedz(chyba, dlzka, t->chyba_zapisu_);
+        return -1;
+    }
     std::string dovod;
     if (t->list_.zverejni(&dovod) && t->list_.zatvor(&dovod)) return 0;
     t->list_.zahod();
@@ -179,7 +199,9 @@ int PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool 
     z.body = body.data();
     z.pocet_bodov = body.size();
     char dovod[kDlzkaDovodu] = "";
-    const int vysledok = rozhranie_->kresli(plan_, &z, dovod, sizeof dovod);
+    int vysledok = rozhranie_->kresli(plan_, &z, dovod, sizeof dovod);
+    // the page of a PDF reaches its file with its listing, so that a full disk shows here
+    if (vysledok == OBLUK_PLAN_NAKRESLENY && !vyprazdni()) vysledok = OBLUK_PLAN_ZLYHAL;
     if (vysledok == OBLUK_PLAN_NAKRESLENY) return vysledok;
     // a failed write is told by the file's own reason
     *chyba = vysledok == OBLUK_PLAN_ZLYHAL && !chyba_zapisu_.empty() ? chyba_zapisu_

@@ -45,6 +45,11 @@ class PlanTrasy {
     static int otvor_list(void* kontext, int n, char* chyba, std::size_t dlzka);
     static int zapis(void* kontext, const unsigned char* data, std::size_t n);
     static int zavri_list(void* kontext, int n, char* chyba, std::size_t dlzka);
+    // Writes out what zapis collected; false (errno set) when that or an earlier write failed.
+    bool vyprazdni();
+
+    // Bytes collected before a write (cairo hands over a few dozen at a time).
+    static constexpr std::size_t kZasobnik = 64 * 1024;
 
     const obluk_plan_rozhranie* rozhranie_ = nullptr;
     obluk_plan* plan_ = nullptr;
@@ -55,6 +60,8 @@ class PlanTrasy {
     NovaVerzia list_;           // the sheet being written
     std::string meno_listu_;    // its name as the messages give it
     std::string chyba_zapisu_;  // the reason of the failed write, naming the file
+    int errno_zapisu_ = 0;      // and its errno
+    std::string zasobnik_;      // the bytes not yet written
 };
 
 // The kind of plan for FILE's extension (OBLUK_PLAN_PDF, _SVG, _PNG), or 0 for any other.
