@@ -4,10 +4,11 @@
 # prints, measured in the same run, its whole-process time against a floor that only moves the
 # same bytes, its start-up time (banner and first menu; with input that ends at once and with
 # the key k) against a trivial program printing the same bytes, its peak memory, and whether
-# its output into a pipe is fully buffered. A second, long session of listings only (key 1 and
-# its listing, LISTINGS times) is timed as it is and with --csv into a points file, against the
-# floor of writing the same output and the same points file. Last, the cost of one number
-# written through the interface for writers (cisla.h) against std::to_chars and snprintf.
+# its output into a pipe is fully buffered, and what a points file adds at two session lengths.
+# A second, long session of listings only (key 1 and its listing, LISTINGS times) is timed as it
+# is and with --csv into a points file, against the floor of writing the same output and the
+# same points file. Last, the cost of one number written through the interface for writers
+# (cisla.h) against std::to_chars and snprintf.
 # Usage: bench/run.sh [ROUNDS [RUNS [LISTINGS]]]   (default 300 rounds of the ten keys, 7 runs
 # each, 20000 listings)
 set -euo pipefail
@@ -92,6 +93,17 @@ printf '  peak memory       %8d KiB  floor %8d KiB  ratio %s\n' \
   "$p_rss_kb" "$f_rss_kb" "$(pomer "$p_rss_kb" "$f_rss_kb")"
 printf '  writes into pipe  %8d for %d bytes (at most %d when fully buffered)\n' \
   "$p_writes" "$p_bytes" "$najviac_zapisov"
+
+# What the points file adds to a long session, at this length and at twice it: growing with the
+# listings (the ratio near 2), not with their square (one write per listing, no rewriting).
+"$b/generuj" $((kola * 2)) >"$b/sedenie2.txt" 2>/dev/null
+meraj c1 "$behy" "$b/sedenie.txt" "$program" --csv "$b/body1.csv"
+meraj c2 "$behy" "$b/sedenie2.txt" "$program" --csv "$b/body2.csv"
+meraj p2 "$behy" "$b/sedenie2.txt" "$program"
+pridane1=$(awk -v a="$c1_median_ms" -v b="$p_median_ms" 'BEGIN { printf "%.2f", a - b }')
+pridane2=$(awk -v a="$c2_median_ms" -v b="$p2_median_ms" 'BEGIN { printf "%.2f", a - b }')
+printf '  points file       %8.2f ms for %d listings, %8.2f ms for twice as many (ratio %s)\n' \
+  "$pridane1" "$vypisov" "$pridane2" "$(pomer "$pridane2" "$pridane1")"
 
 if [ "$p_writes" -gt "$najviac_zapisov" ]; then
   echo "ERROR: the output into a pipe is not fully buffered" >&2

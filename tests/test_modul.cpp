@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "moduly/modul.h"
@@ -50,21 +52,63 @@ TEST_F(Modul, PremennaUrcujeJedinyAdresarHladania) {
     setenv("OBLUK_MODULY", adresar_.c_str(), 1);
     std::string chyba;
     EXPECT_EQ(obluk::nacitaj_modul("obluk_okno", &chyba), nullptr);
-    EXPECT_EQ(chyba, "obluk_okno.so was not found in " + adresar_);
+    EXPECT_EQ(chyba, "obluk_okno.so sa nenasiel v " + adresar_);
 }
 
-TEST_F(Modul, SuborKtoryNieJeModulomHlasiDovodDlopen) {
+// Files in the module's place that are no module, each refused with its reason before dlopen
+// could map it: a truncated copy made dlopen fault past the file's end (a bus error). The ELF
+// file cut short is a copy of this test program itself, a 64-bit ELF file of every build.
+struct ZlyModul {
+    const char* meno;
+    const char* prikaz;  // makes $M (the module's file) from $E (this program's file)
+    const char* dovod;   // in the reason, after the file's name
+};
+
+void PrintTo(const ZlyModul& z, std::ostream* os) {
+    *os << z.meno;
+}
+
+class ZleModuly : public Modul, public ::testing::WithParamInterface<ZlyModul> {};
+
+TEST_P(ZleModuly, OdmietnutySDovodom) {
     const std::string cesta = adresar_ + "/obluk_okno.so";
-    std::FILE* f = std::fopen(cesta.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("not a shared object\n", f);
-    std::fclose(f);
+    const std::string prikaz = std::string("M='") + cesta + "'; E=/proc/" +
+                               std::to_string(getpid()) + "/exe; " + GetParam().prikaz;
+    ASSERT_EQ(std::system(prikaz.c_str()), 0) << prikaz;
     setenv("OBLUK_MODULY", adresar_.c_str(), 1);
     std::string chyba;
     EXPECT_EQ(obluk::nacitaj_modul("obluk_okno", &chyba), nullptr);
-    // the dynamic loader's own sentence: the file, then what is wrong with it
-    EXPECT_EQ(chyba.rfind(cesta + ": ", 0), 0u) << chyba;
-    EXPECT_GT(chyba.size(), cesta.size() + 2) << chyba;
+    EXPECT_EQ(chyba.rfind("subor " + cesta + " " + GetParam().dovod, 0), 0u) << chyba;
+    std::remove(cesta.c_str());
+    rmdir(cesta.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, ZleModuly,
+    ::testing::Values(
+        ZlyModul{"text", "echo 'not a shared object' >\"$M\"", "je kratsi ako hlavicka ELF"},
+        ZlyModul{"nie_elf", "head -c 4096 /dev/zero | tr '\\0' x >\"$M\"", "nie je subor ELF"},
+        ZlyModul{"len_hlavicka", "head -c 64 \"$E\" >\"$M\"",
+                 "je skrateny: hlavicky programu siahaju za koniec suboru"},
+        ZlyModul{"skrateny", "head -c 8192 \"$E\" >\"$M\"", "je skrateny: ma 8192 bajtov"},
+        ZlyModul{"priecinok", "mkdir \"$M\"", "nie je obycajny subor"},
+        // whole, but a program, not a library: the dynamic loader's own reason follows
+        ZlyModul{"program", "cp \"$E\" \"$M\"", "sa neda nacitat: "}),
+    [](const ::testing::TestParamInfo<ZlyModul>& i) { return std::string(i.param.meno); });
+
+// A module whose table is of another version than the program's is refused, not called.
+TEST_F(Modul, InaVerziaRozhraniaOdmietnuta) {
+    const std::string cesta = adresar_ + "/obluk_okno.so";
+    const std::string prikaz =
+        "printf 'int obluk_okno[4] = {99};\\n' | cc -shared -fPIC -x c - -o '" + cesta +
+        "' 2>/dev/null";
+    if (std::system(prikaz.c_str()) != 0) GTEST_SKIP() << "no C compiler";
+    setenv("OBLUK_MODULY", adresar_.c_str(), 1);
+    std::string chyba;
+    EXPECT_EQ(obluk::tabulka_modulu("obluk_okno", "obluk_okno", 1, &chyba), nullptr);
+    EXPECT_EQ(chyba, "modul obluk_okno ma rozhranie verzie 99, program potrebuje verziu 1");
+    chyba.clear();
+    EXPECT_NE(obluk::tabulka_modulu("obluk_okno", "obluk_okno", 99, &chyba), nullptr) << chyba;
 }
 
 TEST_F(Modul, MenoSCestouAleboPrazdneSaOdmietne) {
@@ -72,7 +116,7 @@ TEST_F(Modul, MenoSCestouAleboPrazdneSaOdmietne) {
     for (const char* meno : {"", "../obluk_okno", "/obluk_okno"}) {
         std::string chyba;
         EXPECT_EQ(obluk::nacitaj_modul(meno, &chyba), nullptr) << meno;
-        EXPECT_NE(chyba.find("is not the name of a module"), std::string::npos) << chyba;
+        EXPECT_NE(chyba.find("nie je nazov modulu"), std::string::npos) << chyba;
     }
     std::string chyba;
     EXPECT_EQ(obluk::nacitaj_modul(nullptr, &chyba), nullptr);

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "plan/kresba.h"
@@ -264,10 +265,57 @@ struct Vysledok {
     std::string dovod_zatvor;
 };
 
+// The program's side of the plan's output for these tests: each sheet a file named as the
+// program names them, written with stdio and flushed at every write, so that a full disk shows
+// at the write that met it; a sheet left unclosed is removed when it is a regular file.
+class SuboroveListy {
+   public:
+    explicit SuboroveListy(std::string subor) : subor_(std::move(subor)) {}
+    SuboroveListy(const SuboroveListy&) = delete;
+    SuboroveListy& operator=(const SuboroveListy&) = delete;
+    ~SuboroveListy() {
+        if (f_ == nullptr) return;
+        struct stat s {};
+        const bool obycajny = fstat(fileno(f_), &s) == 0 && S_ISREG(s.st_mode);
+        std::fclose(f_);
+        if (obycajny) std::remove(aktualny_.c_str());
+    }
+    const obluk_plan_vystup* vystup() const { return &v_; }
+
+   private:
+    static int otvor(void* k, int n, char* chyba, size_t dlzka) {
+        auto* t = static_cast<SuboroveListy*>(k);
+        t->aktualny_ = obluk::plan::meno_suboru(t->subor_, n);
+        t->f_ = std::fopen(t->aktualny_.c_str(), "wb");
+        if (t->f_ != nullptr) return 0;
+        std::snprintf(chyba, dlzka, "subor %s sa neda vytvorit: %s", t->aktualny_.c_str(),
+                      std::strerror(errno));
+        return -1;
+    }
+    static int zapis(void* k, const unsigned char* data, size_t n) {
+        auto* t = static_cast<SuboroveListy*>(k);
+        return std::fwrite(data, 1, n, t->f_) == n && std::fflush(t->f_) == 0 ? 0 : -1;
+    }
+    static int zavri(void* k, int /*n*/, char* chyba, size_t dlzka) {
+        auto* t = static_cast<SuboroveListy*>(k);
+        const int v = std::fclose(t->f_);
+        t->f_ = nullptr;
+        if (v == 0) return 0;
+        std::snprintf(chyba, dlzka, "subor %s: %s", t->aktualny_.c_str(), std::strerror(errno));
+        return -1;
+    }
+
+    std::string subor_;
+    std::string aktualny_;
+    std::FILE* f_ = nullptr;
+    obluk_plan_vystup v_{this, otvor, zapis, zavri};
+};
+
 Vysledok nakresli(const std::string& subor, int druh, const std::vector<obluk_plan_zoznam>& z) {
     Vysledok v;
     char chyba[512] = "";
-    obluk_plan* p = obluk_plan_otvor(subor.c_str(), druh, chyba, sizeof chyba);
+    SuboroveListy listy(subor);
+    obluk_plan* p = obluk_plan_otvor(druh, listy.vystup(), chyba, sizeof chyba);
     v.otvoreny = p != nullptr;
     if (p == nullptr) {
         v.dovod_zatvor = chyba;
@@ -866,9 +914,12 @@ TEST(PlanSubory, PlanBezZoznamuNenechaSubor) {
     }
 }
 
-// Where the file cannot be created the plan is refused at once, with the name and the
-// system's reason; the reason fits any buffer, and no buffer is needed.
+// Where a sheet cannot be opened the listing fails with the program's reason, which fits any
+// buffer, and no buffer is needed; a PDF's one sheet failing fails the plan, an SVG or PNG
+// sheet only its listing.
 TEST(PlanChyby, SuborSaNedaVytvorit) {
+    const Zoznam a = postav(kVpravo);
+    const obluk_plan_zoznam z = a.c();
     Priecinok d;
     ASSERT_TRUE(d.ok());
     std::ofstream(d / "subor.txt") << "x";
@@ -884,17 +935,23 @@ TEST(PlanChyby, SuborSaNedaVytvorit) {
     for (const Pripad& p : pripady) {
         for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_SVG, OBLUK_PLAN_PNG}) {
             SCOPED_TRACE(p.subor);
+            const int ocakavane =
+                druh == OBLUK_PLAN_PDF ? OBLUK_PLAN_ZLYHAL : OBLUK_PLAN_BEZ_ZOZNAMU;
             char chyba[512] = "";
-            EXPECT_EQ(obluk_plan_otvor(p.subor.c_str(), druh, chyba, sizeof chyba), nullptr);
+            SuboroveListy listy(p.subor);
+            obluk_plan* plan = obluk_plan_otvor(druh, listy.vystup(), chyba, sizeof chyba);
+            ASSERT_NE(plan, nullptr) << chyba;
+            EXPECT_EQ(obluk_plan_kresli(plan, &z, chyba, sizeof chyba), ocakavane);
             EXPECT_NE(std::string(chyba).find(p.subor), std::string::npos) << chyba;
             if (p.e != 0) {
                 EXPECT_NE(std::string(chyba).find(std::strerror(p.e)), std::string::npos) << chyba;
             }
             char kratka[6];
             std::memset(kratka, 'x', sizeof kratka);
-            EXPECT_EQ(obluk_plan_otvor(p.subor.c_str(), druh, kratka, sizeof kratka), nullptr);
+            EXPECT_EQ(obluk_plan_kresli(plan, &z, kratka, sizeof kratka), ocakavane);
             EXPECT_EQ(std::strlen(kratka), sizeof kratka - 1);
-            EXPECT_EQ(obluk_plan_otvor(p.subor.c_str(), druh, nullptr, 0), nullptr);
+            EXPECT_EQ(obluk_plan_kresli(plan, &z, nullptr, 0), ocakavane);
+            obluk_plan_zatvor(plan, nullptr, 0);
         }
     }
 }
@@ -924,11 +981,12 @@ TEST(PlanChyby, NevytvorenySuborJednehoZoznamu) {
     const Zoznam a = postav(kVpravo);
     const obluk_plan_zoznam z = a.c();
     char chyba[512] = "";
-    obluk_plan* p = obluk_plan_otvor((d / "plan.png").c_str(), OBLUK_PLAN_PNG, chyba, 512);
+    SuboroveListy listy(d / "plan.png");
+    obluk_plan* p = obluk_plan_otvor(OBLUK_PLAN_PNG, listy.vystup(), chyba, 512);
     ASSERT_NE(p, nullptr) << chyba;
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
     fs::create_directory(d / "plan-2.png");
-    EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), -1);
+    EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), OBLUK_PLAN_BEZ_ZOZNAMU);
     EXPECT_NE(std::string(chyba).find(d / "plan-2.png"), std::string::npos) << chyba;
     EXPECT_NE(std::string(chyba).find(std::strerror(EISDIR)), std::string::npos) << chyba;
     fs::remove(d / "plan-2.png");
@@ -1038,7 +1096,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         int strany = 0;
         for (size_t i = 0; i < pripady.size(); ++i) {
             SCOPED_TRACE(pripady[i].meno);
-            EXPECT_EQ(v.kresli[i], pripady[i].nakresli ? 0 : -1) << v.dovody[i];
+            EXPECT_EQ(v.kresli[i], pripady[i].nakresli ? 0 : OBLUK_PLAN_BEZ_ZOZNAMU) << v.dovody[i];
             if (v.kresli[i] == 0) ++strany;
             if (v.kresli[i] != 0) {
                 EXPECT_NE(v.dovody[i].find("zoznam c. 1"), std::string::npos) << v.dovody[i];
@@ -1060,9 +1118,9 @@ TEST(PlanChyby, NezvycajneZoznamy) {
 
 // --- the module -----------------------------------------------------------------------------
 
-// The module as the program loads it: it exports the three functions and nothing else (its
-// C++ runtime stays its own), and draws a PDF through them.
-TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
+// The module as the program loads it: it exports its table and nothing else (its C++ runtime
+// stays its own), of the program's version, and draws a PDF through it.
+TEST(PlanModul, ExportujeLenTabulkuAKresli) {
     std::string nm;
     if (je_program("nm")) {
         ASSERT_TRUE(testy::spusti_prikaz("nm -D --defined-only '" OBLUK_PLAN_MODUL "'", &nm));
@@ -1072,14 +1130,16 @@ TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
             const size_t m = r.find_last_of(' ');
             if (m != std::string::npos) mena.insert(r.substr(m + 1));
         }
-        EXPECT_EQ(mena, (std::set<std::string>{"obluk_plan_kresli", "obluk_plan_otvor",
-                                               "obluk_plan_zatvor"}));
+        EXPECT_EQ(mena, (std::set<std::string>{OBLUK_PLAN_SYMBOL}));
     }
     void* h = dlopen(OBLUK_PLAN_MODUL, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(h, nullptr) << dlerror();
-    auto otvor = reinterpret_cast<decltype(&obluk_plan_otvor)>(dlsym(h, "obluk_plan_otvor"));
-    auto kresli = reinterpret_cast<decltype(&obluk_plan_kresli)>(dlsym(h, "obluk_plan_kresli"));
-    auto zatvor = reinterpret_cast<decltype(&obluk_plan_zatvor)>(dlsym(h, "obluk_plan_zatvor"));
+    const auto* t = static_cast<const obluk_plan_rozhranie*>(dlsym(h, OBLUK_PLAN_SYMBOL));
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->verzia, OBLUK_PLAN_VERZIA);
+    auto otvor = t->otvor;
+    auto kresli = t->kresli;
+    auto zatvor = t->zatvor;
     ASSERT_NE(otvor, nullptr);
     ASSERT_NE(kresli, nullptr);
     ASSERT_NE(zatvor, nullptr);
@@ -1088,11 +1148,12 @@ TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
     const Zoznam a = postav(kVlavo);
     const obluk_plan_zoznam z = a.c();
     char chyba[512] = "";
-    EXPECT_EQ(otvor((d / "nie/plan.pdf").c_str(), OBLUK_PLAN_PDF, chyba, sizeof chyba), nullptr);
-    obluk_plan* p = otvor((d / "plan.pdf").c_str(), OBLUK_PLAN_PDF, chyba, sizeof chyba);
+    EXPECT_EQ(otvor(OBLUK_PLAN_PDF, nullptr, chyba, sizeof chyba), nullptr);
+    SuboroveListy listy(d / "plan.pdf");
+    obluk_plan* p = otvor(OBLUK_PLAN_PDF, listy.vystup(), chyba, sizeof chyba);
     ASSERT_NE(p, nullptr) << chyba;
     EXPECT_EQ(kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
-    EXPECT_EQ(kresli(p, nullptr, chyba, sizeof chyba), -1);
+    EXPECT_EQ(kresli(p, nullptr, chyba, sizeof chyba), OBLUK_PLAN_BEZ_ZOZNAMU);
     EXPECT_EQ(zatvor(p, chyba, sizeof chyba), 0) << chyba;
     EXPECT_EQ(zatvor(nullptr, chyba, sizeof chyba), 0);
     // Left loaded, as the program leaves it: the module's own C++ runtime allocates its

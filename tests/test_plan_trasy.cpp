@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
     Tabulka, ZlePlany,
     ::testing::Values(ZlyPlan{"neznama_pripona", "{}/plan.jpg", 2, "neznamu priponu"},
                       ZlyPlan{"bez_pripony", "{}/plan", 2, "neznamu priponu"},
-                      ZlyPlan{"chyba_priecinok", "{}/nie/plan.pdf", 2, "sa neda vytvorit"},
+                      ZlyPlan{"chyba_priecinok", "{}/nie/plan.pdf", 2, "nemozno vytvorit"},
                       // read-only for root as well
-                      ZlyPlan{"len_na_citanie", "/sys/plan.pdf", 2, "sa neda vytvorit"},
+                      ZlyPlan{"len_na_citanie", "/sys/plan.pdf", 2, "nemozno vytvorit"},
                       ZlyPlan{"plny_disk", "{}/plny.pdf", 1, "zlyhal"}),
     [](const auto& i) { return std::string(i.param.meno); });
 

@@ -121,7 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "ten isty bod '10.50,-3.0'"},
         ZlyArgument{"stanovisko_bez_x", {"--stanovisko=1", "--orientacia=2,3"}, "'1'"},
         ZlyArgument{"faktor_maly", {"--faktor-mierky", "0.9899"}, "'0.9899'"},
-        ZlyArgument{"faktor_nie_cislo", {"--faktor-mierky=nan"}, "'nan'"}),
+        ZlyArgument{"faktor_nie_cislo", {"--faktor-mierky=nan"}, "'nan'"},
+        // a forgotten value: the next option is no file name
+        ZlyArgument{"subor_je_volba", {"--csv", "--presne"}, "'--presne' zacina"},
+        ZlyArgument{"plan_je_volba", {"--plan", "-x.pdf"}, "'-x.pdf' zacina"},
+        ZlyArgument{"pomoc_s_hodnotou", {"--help=1"}, "nema hodnotu: '--help'"},
+        ZlyArgument{"verzia_s_hodnotou", {"--version="}, "nema hodnotu"},
+        ZlyArgument{"stanicenie_hex", {"--stanicenie-a", "0x10"}, "'0x10'"},
+        ZlyArgument{"stanicenie_medzera_pred", {"--stanicenie-a", " 5"}, "' 5'"},
+        ZlyArgument{"stanicenie_medzera_za", {"--stanicenie-a", "5 "}, "'5 '"},
+        ZlyArgument{"stanicenie_nan", {"--stanicenie-a=nan"}, "'nan'"},
+        // the bound --help states
+        ZlyArgument{"stanicenie_mimo_rozsahu", {"--stanicenie-a", "1e308"}, "1e308"},
+        ZlyArgument{"stanicenie_tesne_nad", {"--stanicenie-a=10000000.001"}, "10000000.001"},
+        ZlyArgument{"csv_dvakrat", {"--csv", "a.csv", "--csv=b.csv"}, "viackrat"},
+        ZlyArgument{"stanicenie_dvakrat",
+                    {"--stanicenie-a=1", "--stanicenie-a=1"},
+                    "--stanicenie-a je zadana viackrat"},
+        // a line end and an escape sequence in a value are shown escaped, so
+        // that the message stays one line and the terminal keeps its state
+        ZlyArgument{"riadiace_znaky", {"--stanicenie-a", "1\n\x1b[2J"}, "'1\\n\\x1b[2J'"}),
     [](const auto& i) { return std::string(i.param.meno); });
 
 TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
@@ -136,12 +155,17 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
           std::vector<std::string>{"--body", priecinok + "/c.TXT", "--body=" + priecinok + "/d.Gsi",
                                    "--body", priecinok + "/e.csv", "--stanicenie-a", "1+243.50",
                                    "--cele-stanicenia"},
-          std::vector<std::string>{"--stanicenie-a=-0+120", "--stanicenie-a", "-10000000"},
+          std::vector<std::string>{"--stanicenie-a=-0+120"},
+          std::vector<std::string>{"--stanicenie-a", "-10000000"},
           // a leading '-' of a value is its sign, not an option
           std::vector<std::string>{"--odsadenia", "-3.5", "--stanovisko", "-450000,-1270000",
                                    "--orientacia", "-450100.5,-1270000", "--faktor-mierky", "0.99"},
           std::vector<std::string>{"--odsadenia=-100,-5,-2,2,5,+7.25,99.99,100",
-                                   "--faktor-mierky=1.01"}}) {
+                                   "--faktor-mierky=1.01"},
+          // a name beginning with '-' written with '=' or as a path; a number's sign
+          std::vector<std::string>{"--csv=" + priecinok + "/-c.csv", "--stanicenie-a", "-1e7"},
+          std::vector<std::string>{"--plan", "./-p.pdf", "--stanicenie-a=.5", "--presne",
+                                   "--presne"}}) {
         const testy::Beh b = spusti_program(a, "k\n");
         EXPECT_EQ(b.kod, 0) << b.chyby;
         EXPECT_EQ(b.chyby, "");

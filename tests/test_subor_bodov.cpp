@@ -4,6 +4,7 @@
 // that cannot be written.
 #include <csv.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -260,7 +261,8 @@ TEST_F(SuborBodov, ZastavenyVypocetNezapiseNic) {
         testy::spusti_program({"--csv", cesta_}, kKrivka + "p\n0 -50 150 100\n0\n" + kKrivka +
                                                      "p\n0.5 -50 150 100\nn\nk\n");
     ASSERT_EQ(b.kod, 0) << b.chyby;
-    EXPECT_EQ(obsah_suboru(cesta_), std::string(kHlavicka) + "\n");
+    // a file appears with its first listing
+    EXPECT_NE(access(cesta_.c_str(), F_OK), 0);
 }
 
 TEST_F(SuborBodov, PikNaTKRazAVelkeSuradniceOdmietnute) {

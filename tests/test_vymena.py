@@ -215,11 +215,11 @@ class Zaciatok(unittest.TestCase):
         pripady = [
             ("pripona LandXML", ["--landxml", os.path.join(d, "t.txt")], {}, "neznamu priponu"),
             ("pripona GIS", ["--gis", os.path.join(d, "t.shp")], {}, "neznamu priponu"),
-            ("priecinok chyba", ["--landxml", os.path.join(d, "nie/t.xml")], {}, "priecinka"),
+            ("priecinok chyba", ["--landxml", os.path.join(d, "nie/t.xml")], {}, "nemozno vytvorit"),
             ("modul chyba", ["--landxml", stary], {"OBLUK_MODULY": prazdny}, "modul LandXML"),
             ("modul GIS chyba", ["--gis", os.path.join(d, "t.gpkg")], {"OBLUK_MODULY": prazdny},
              "modul GIS"),
-            ("GIS je priecinok", ["--gis", d + "/je.gpkg"], {}, "priecinok"),
+            ("GIS je priecinok", ["--gis", d + "/je.gpkg"], {}, "Is a directory"),
             ("5514 bez suboru", ["--landxml-5514"], {}, "--landxml"),
         ]
         for meno, args, env, sprava in pripady:

@@ -1,17 +1,12 @@
 #include "app/plan_trasy.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 
 #include "moduly/modul.h"
-#include "plan/plan.h"
 
 namespace obluk {
-
-struct PlanTrasy::Rozhranie {
-    decltype(&obluk_plan_otvor) otvor;
-    decltype(&obluk_plan_kresli) kresli;
-    decltype(&obluk_plan_zatvor) zatvor;
-};
 
 int druh_planu(const std::string& cesta) {
     const std::size_t bodka = cesta.rfind('.');
@@ -30,22 +25,23 @@ namespace {
 // Room for the module's reasons.
 constexpr std::size_t kDlzkaDovodu = 512;
 
-// The module's three functions, looked up once.
-const PlanTrasy::Rozhranie* rozhranie_modulu(std::string* chyba) {
-    static PlanTrasy::Rozhranie r{};
-    static bool nacitane = false;
-    if (nacitane) return &r;
-    void* modul = nacitaj_modul("obluk_plan", chyba);
-    if (modul == nullptr) return nullptr;
-    void* otvor = symbol_modulu(modul, "obluk_plan_otvor", chyba);
-    void* kresli = otvor ? symbol_modulu(modul, "obluk_plan_kresli", chyba) : nullptr;
-    void* zatvor = kresli ? symbol_modulu(modul, "obluk_plan_zatvor", chyba) : nullptr;
-    if (zatvor == nullptr) return nullptr;
-    r.otvor = reinterpret_cast<decltype(r.otvor)>(otvor);
-    r.kresli = reinterpret_cast<decltype(r.kresli)>(kresli);
-    r.zatvor = reinterpret_cast<decltype(r.zatvor)>(zatvor);
-    nacitane = true;
-    return &r;
+// The module's table, looked up once.
+const obluk_plan_rozhranie* rozhranie_modulu(std::string* chyba) {
+    static const obluk_plan_rozhranie* r = nullptr;
+    if (r == nullptr) {
+        r = static_cast<const obluk_plan_rozhranie*>(
+            tabulka_modulu("obluk_plan", OBLUK_PLAN_SYMBOL, OBLUK_PLAN_VERZIA, chyba));
+    }
+    return r;
+}
+
+void povedz(char* chyba, std::size_t dlzka, const std::string& veta) {
+    if (chyba != nullptr && dlzka > 0) std::snprintf(chyba, dlzka, "%s", veta.c_str());
+}
+
+// The module's reason, or a sentence of ours when it gave none.
+std::string dovod_modulu(const char* dovod) {
+    return dovod[0] != '\0' ? std::string(dovod) : std::string("modul planu neuviedol dovod");
 }
 
 obluk_plan_yx yx(double y, double x) {
@@ -67,16 +63,86 @@ int usek_planu(Usek u) {
 }  // namespace
 
 PlanTrasy::~PlanTrasy() {
-    if (plan_ != nullptr) {
-        char dovod[kDlzkaDovodu];
-        rozhranie_->zatvor(plan_, dovod, sizeof dovod);
-    }
+    std::string dovod;
+    zatvor(&dovod);
 }
 
-bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
-    const int druh = druh_planu(cesta);
-    if (druh == 0) {
-        *chyba = "subor " + cesta + " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
+int PlanTrasy::otvor_list(void* kontext, int n, char* chyba, std::size_t dlzka) {
+    auto* t = static_cast<PlanTrasy*>(kontext);
+    t->list_.zahod();
+    t->zasobnik_.clear();
+    t->meno_listu_ = meno_listu(t->ciel_->meno, n);
+    std::string dovod;
+    if (n == 1) {
+        if (!t->list_.otvor(*t->ciel_, &dovod)) {
+            povedz(chyba, dlzka, "subor " + v_uvodzovkach(t->meno_listu_) + ": " + dovod);
+            return -1;
+        }
+        return 0;
+    }
+    // a later sheet is checked as the outputs were at the start
+    Ciel list;
+    std::vector<const Ciel*> vsetky{&list};
+    vsetky.insert(vsetky.end(), t->ine_.begin(), t->ine_.end());
+    if (!over_vystup(t->meno_listu_, false, &list, &dovod)) {
+        povedz(chyba, dlzka, "subor " + v_uvodzovkach(t->meno_listu_) + ": " + dovod);
+        return -1;
+    }
+    if (je_ten_isty(list, *t->ciel_)) {
+        dovod = "subory " + v_uvodzovkach(t->meno_listu_) + " a " + v_uvodzovkach(t->ciel_->meno) +
+                " su ten isty subor";
+    }
+    if (!dovod.empty() || !over_roly(vsetky, t->prudy_, &dovod) || !t->list_.otvor(list, &dovod)) {
+        povedz(chyba, dlzka, dovod);
+        return -1;
+    }
+    return 0;
+}
+
+int PlanTrasy::zapis(void* kontext, const unsigned char* data, std::size_t n) {
+    auto* t = static_cast<PlanTrasy*>(kontext);
+    if (!t->chyba_zapisu_.empty()) {
+        errno = t->errno_zapisu_;
+        return -1;
+    }
+    // cairo hands over a few dozen bytes at a time: collected, they go in large writes
+    t->zasobnik_.append(reinterpret_cast<const char*>(data), n);
+    return t->zasobnik_.size() < kZasobnik || t->vyprazdni() ? 0 : -1;
+}
+
+bool PlanTrasy::vyprazdni() {
+    if (!chyba_zapisu_.empty()) {
+        errno = errno_zapisu_;
+        return false;
+    }
+    std::string dovod;
+    const bool ok = zasobnik_.empty() || list_.zapis(zasobnik_.data(), zasobnik_.size(), &dovod);
+    zasobnik_.clear();
+    if (ok) return true;
+    errno_zapisu_ = errno;
+    chyba_zapisu_ = "subor " + v_uvodzovkach(meno_listu_) + ": " + dovod;
+    errno = errno_zapisu_;
+    return false;
+}
+
+int PlanTrasy::zavri_list(void* kontext, int /*n*/, char* chyba, std::size_t dlzka) {
+    auto* t = static_cast<PlanTrasy*>(kontext);
+    if (!t->vyprazdni()) {
+        t->list_.zahod();
+        povedz(chyba, dlzka, t->chyba_zapisu_);
+        return -1;
+    }
+    std::string dovod;
+    if (t->list_.zverejni(&dovod) && t->list_.zatvor(&dovod)) return 0;
+    t->list_.zahod();
+    povedz(chyba, dlzka, "subor " + v_uvodzovkach(t->meno_listu_) + ": " + dovod);
+    return -1;
+}
+
+bool PlanTrasy::priprav(const std::string& cesta, std::string* chyba) {
+    if (druh_planu(cesta) == 0) {
+        *chyba = "subor " + v_uvodzovkach(cesta) +
+                 " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
         return false;
     }
     rozhranie_ = rozhranie_modulu(chyba);
@@ -84,18 +150,28 @@ bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
         *chyba = "modul planu sa neda nacitat: " + *chyba;
         return false;
     }
+    return true;
+}
+
+bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, const int prudy[3],
+                      std::string* chyba) {
+    if (rozhranie_ == nullptr && !priprav(ciel->meno, chyba)) return false;
+    ciel_ = ciel;
+    ine_ = ine;
+    for (int i = 0; i < 3; ++i) prudy_[i] = prudy[i];
+    vystup_ = obluk_plan_vystup{this, otvor_list, zapis, zavri_list};
     char dovod[kDlzkaDovodu] = "";
-    plan_ = rozhranie_->otvor(cesta.c_str(), druh, dovod, sizeof dovod);
+    plan_ = rozhranie_->otvor(druh_planu(ciel->meno), &vystup_, dovod, sizeof dovod);
     if (plan_ == nullptr) {
-        *chyba = dovod;
+        *chyba = dovod_modulu(dovod);
         return false;
     }
     return true;
 }
 
-bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
-                       std::string* chyba) {
-    if (plan_ == nullptr) return true;
+int PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
+                      std::string* chyba) {
+    if (plan_ == nullptr) return OBLUK_PLAN_NAKRESLENY;
     std::vector<obluk_plan_bod> body;
     body.reserve(v.body.size());
     for (const BodTrasy& b : v.body) {
@@ -123,11 +199,19 @@ bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool
     z.body = body.data();
     z.pocet_bodov = body.size();
     char dovod[kDlzkaDovodu] = "";
-    if (rozhranie_->kresli(plan_, &z, dovod, sizeof dovod) != 0) {
-        *chyba = dovod;
-        return false;
+    int vysledok = rozhranie_->kresli(plan_, &z, dovod, sizeof dovod);
+    // the page of a PDF reaches its file with its listing, so that a full disk shows here
+    if (vysledok == OBLUK_PLAN_NAKRESLENY && !vyprazdni()) vysledok = OBLUK_PLAN_ZLYHAL;
+    if (vysledok == OBLUK_PLAN_NAKRESLENY) return vysledok;
+    // a failed write is told by the file's own reason
+    *chyba = vysledok == OBLUK_PLAN_ZLYHAL && !chyba_zapisu_.empty() ? chyba_zapisu_
+                                                                     : dovod_modulu(dovod);
+    if (vysledok != OBLUK_PLAN_BEZ_ZOZNAMU) {
+        // the sheet cut short is removed; the file it would replace stays
+        list_.zahod();
+        return OBLUK_PLAN_ZLYHAL;
     }
-    return true;
+    return vysledok;
 }
 
 bool PlanTrasy::zatvor(std::string* chyba) {
@@ -135,8 +219,10 @@ bool PlanTrasy::zatvor(std::string* chyba) {
     char dovod[kDlzkaDovodu] = "";
     const int kod = rozhranie_->zatvor(plan_, dovod, sizeof dovod);
     plan_ = nullptr;
+    // a sheet the module did not close is not whole
+    list_.zahod();
     if (kod != 0) {
-        *chyba = dovod;
+        *chyba = !chyba_zapisu_.empty() ? chyba_zapisu_ : dovod_modulu(dovod);
         return false;
     }
     return true;

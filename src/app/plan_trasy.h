@@ -1,13 +1,14 @@
 // The printed plan (--plan): each stake-out listing drawn by the plan module, which is loaded
-// only when a plan was asked for, since it brings cairo and its libraries.
+// only when a plan was asked for, since it brings cairo and its libraries. The module writes
+// through this class, which creates, replaces and names the plan's files (app/subory.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "app/subory.h"
+#include "plan/plan.h"
 #include "route/vytycenie.h"
-
-struct obluk_plan;
 
 namespace obluk {
 
@@ -18,24 +19,49 @@ class PlanTrasy {
     PlanTrasy& operator=(const PlanTrasy&) = delete;
     ~PlanTrasy();
 
-    // Checks FILE's extension (.pdf, .svg or .png, in any case), loads the module and creates
-    // the file. False with the reason in *chyba when any of that fails.
-    bool otvor(const std::string& cesta, std::string* chyba);
+    // Checks FILE's extension (.pdf, .svg or .png, in any case) and loads the module; no file
+    // is touched. False with the reason in *chyba when either fails.
+    bool priprav(const std::string& cesta, std::string* chyba);
 
-    // Draws one listing (the chainage of A added, the mode in its table). False when writing
-    // failed, with the reason in *chyba.
-    bool kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
-                std::string* chyba);
+    // Starts the plan (after priprav) into `ciel`, checked at the start. A later sheet of an
+    // SVG or PNG plan may be none of `ine` (the other outputs) nor of the standard streams
+    // `prudy` (descriptors, -1 for none). Every pointer must outlive the plan. No file is
+    // touched before the first listing. False with the reason in *chyba.
+    bool otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, const int prudy[3],
+               std::string* chyba);
 
-    // Finishes the file. False when its last bytes could not be written.
+    // Draws one listing (the chainage of A added, the mode in its table). Returns
+    // OBLUK_PLAN_NAKRESLENY, OBLUK_PLAN_BEZ_ZOZNAMU (this listing is not in the plan, the plan
+    // goes on) or OBLUK_PLAN_ZLYHAL (a write failed: the plan takes no more), the last two with
+    // the reason in *chyba.
+    int kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
+               std::string* chyba);
+
+    // Finishes the plan: the PDF is renamed into place whole. After a failure the sheet being
+    // written is removed and the file it would have replaced stays. False with the reason.
     bool zatvor(std::string* chyba);
 
-    // The module's functions.
-    struct Rozhranie;
-
    private:
-    const Rozhranie* rozhranie_ = nullptr;
+    static int otvor_list(void* kontext, int n, char* chyba, std::size_t dlzka);
+    static int zapis(void* kontext, const unsigned char* data, std::size_t n);
+    static int zavri_list(void* kontext, int n, char* chyba, std::size_t dlzka);
+    // Writes out what zapis collected; false (errno set) when that or an earlier write failed.
+    bool vyprazdni();
+
+    // Bytes collected before a write (cairo hands over a few dozen at a time).
+    static constexpr std::size_t kZasobnik = 64 * 1024;
+
+    const obluk_plan_rozhranie* rozhranie_ = nullptr;
     obluk_plan* plan_ = nullptr;
+    obluk_plan_vystup vystup_{};
+    const Ciel* ciel_ = nullptr;
+    std::vector<const Ciel*> ine_;
+    int prudy_[3] = {-1, -1, -1};
+    NovaVerzia list_;           // the sheet being written
+    std::string meno_listu_;    // its name as the messages give it
+    std::string chyba_zapisu_;  // the reason of the failed write, naming the file
+    int errno_zapisu_ = 0;      // and its errno
+    std::string zasobnik_;      // the bytes not yet written
 };
 
 // The kind of plan for FILE's extension (OBLUK_PLAN_PDF, _SVG, _PNG), or 0 for any other.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/subory.h"
 #include "geometry/stanicenie.h"
 #include "route/subor_bodov.h"
 
@@ -19,6 +20,12 @@ namespace obluk {
 
 namespace {
 
+// The chainage of A (m): a route longer than the meridian's quarter is no road.
+constexpr double kNajviacStanicenieA = 1e7;
+
+// A coordinate of the station or the backsight (m): beyond it a double holds no millimetres.
+constexpr double kNajviacSuradnica = 1e12;
+
 const char kPomoc[] =
     "Pouzitie: obluk [VOLBY]\n"
     "Jednoduchy kruznicovy obluk a vytycovacie prvky trasy; bez volieb len dialog programu.\n"
@@ -27,7 +34,8 @@ const char kPomoc[] =
     "      --csv SUBOR           body vytycenia (klaves p) aj do suboru CSV\n"
     "      --plan SUBOR          plan kazdeho vytycenia do suboru .pdf, .svg alebo .png\n"
     "      --body SUBOR          body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)\n"
-    "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0)\n"
+    "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0,\n"
+    "                            od -10000000 do 10000000)\n"
     "      --cele-stanicenia     podrobne body v celych nasobkoch kroku stanicenia trasy\n"
     "      --odsadenia ZOZNAM    aj body v odsadeniach od osi, metre, + vpravo, - vlavo\n"
     "                            (napr. -3.5,3.5; najviac 8, na centimetre)\n"
@@ -39,7 +47,10 @@ const char kPomoc[] =
     "      --landxml-5514        LandXML v EPSG:5514 (sever = -X, vychod = -Y)\n"
     "      --gis SUBOR           vrstvy pre GIS do suboru .gpkg, .geojson, .dxf alebo .kml\n"
     "  -h, --help                tento text\n"
-    "      --version             nazov a verzia programu\n";
+    "      --version             nazov a verzia programu\n"
+    "\n"
+    "Nazov suboru so zaciatocnou pomlckou len ako --csv=-x.csv alebo ./-x.csv; cisla len\n"
+    "desiatkove (napr. -12.5 alebo 1e3); kazda volba s hodnotou najviac raz, okrem --body.\n";
 
 enum : int {
     kPresne = 256,
@@ -55,31 +66,48 @@ enum : int {
     kFaktor,
     kLandxml,
     kLandxml5514,
-    kGis
+    kGis,
+    kPomocKod = 'h'
 };
 
-const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
-                         {"csv", required_argument, nullptr, kCsv},
-                         {"plan", required_argument, nullptr, kPlan},
-                         {"stanicenie-a", required_argument, nullptr, kStanicenieA},
-                         {"odsadenia", required_argument, nullptr, kOdsadenia},
-                         {"stanovisko", required_argument, nullptr, kStanovisko},
-                         {"orientacia", required_argument, nullptr, kOrientacia},
-                         {"faktor-mierky", required_argument, nullptr, kFaktor},
-                         {"help", no_argument, nullptr, 'h'},
-                         {"version", no_argument, nullptr, kVerzia},
-                         {"body", required_argument, nullptr, kBody},
-                         {"cele-stanicenia", no_argument, nullptr, kCeleStanicenia},
-                         {"landxml", required_argument, nullptr, kLandxml},
-                         {"landxml-5514", no_argument, nullptr, kLandxml5514},
-                         {"gis", required_argument, nullptr, kGis},
-                         {nullptr, 0, nullptr, 0}};
+// What an option takes.
+enum class Hodnota { ziadna, subor, cislo };
 
-// The chainage of A beyond which a route's chainage is taken for a typing error (m).
-constexpr double kNajvacsieStanicenieA = 1e7;
+// One option: a row of this table is all a new option needs, with its case in citaj_volby.
+struct Volba {
+    const char* meno;  // without the dashes
+    Hodnota hodnota;
+    int kod;
+    bool opakuje_sa;  // may be given more than once (an option with no value always may)
+};
 
-int chyba(std::FILE* chyby, const char* co, const char* coho) {
-    std::fprintf(chyby, "obluk: %s '%s' (pozri obluk --help)\n", co, coho);
+const Volba kTabulka[] = {
+    {"presne", Hodnota::ziadna, kPresne, true},
+    {"csv", Hodnota::subor, kCsv, false},
+    {"plan", Hodnota::subor, kPlan, false},
+    {"stanicenie-a", Hodnota::cislo, kStanicenieA, false},
+    {"body", Hodnota::subor, kBody, true},
+    {"cele-stanicenia", Hodnota::ziadna, kCeleStanicenia, true},
+    {"odsadenia", Hodnota::cislo, kOdsadenia, false},
+    {"stanovisko", Hodnota::cislo, kStanovisko, false},
+    {"orientacia", Hodnota::cislo, kOrientacia, false},
+    {"faktor-mierky", Hodnota::cislo, kFaktor, false},
+    {"landxml", Hodnota::subor, kLandxml, false},
+    {"landxml-5514", Hodnota::ziadna, kLandxml5514, true},
+    {"gis", Hodnota::subor, kGis, false},
+    {"help", Hodnota::ziadna, kPomocKod, true},
+    {"version", Hodnota::ziadna, kVerzia, true},
+};
+
+const Volba* volba_s_kodom(int kod) {
+    for (const Volba& v : kTabulka) {
+        if (v.kod == kod) return &v;
+    }
+    return nullptr;
+}
+
+int chyba(std::FILE* chyby, const std::string& veta) {
+    std::fprintf(chyby, "obluk: %s (pozri obluk --help)\n", veta.c_str());
     return 2;
 }
 
@@ -91,6 +119,55 @@ std::string napisana_volba(int argc, char* const argv[]) {
     if (rovna_sa != std::string::npos) s.erase(rovna_sa);
     return s;
 }
+
+// A decimal number: a sign, digits with at most one point among them (at least one digit),
+// an exponent of decimal digits; nothing else, not even a blank.
+bool desiatkove(const char* t) {
+    const char* p = t;
+    if (*p == '+' || *p == '-') ++p;
+    int cislic = 0;
+    while (*p >= '0' && *p <= '9') ++p, ++cislic;
+    if (*p == '.') {
+        ++p;
+        while (*p >= '0' && *p <= '9') ++p, ++cislic;
+    }
+    if (cislic == 0) return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        if (*p == '+' || *p == '-') ++p;
+        if (*p < '0' || *p > '9') return false;
+        while (*p >= '0' && *p <= '9') ++p;
+    }
+    return *p == '\0';
+}
+
+}  // namespace
+
+bool volba_cislo(const char* text, double min, double max, double* von) {
+    if (text == nullptr || !desiatkove(text)) return false;
+    char* koniec = nullptr;
+    const double x = std::strtod(text, &koniec);
+    if (*koniec != '\0' || !std::isfinite(x) || x < min || x > max) return false;
+    *von = x;
+    return true;
+}
+
+bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::string* dovod) {
+    if (text == nullptr || *text == '\0') {
+        *dovod = "prazdny nazov suboru";
+        return false;
+    }
+    // "--csv --presne" is a forgotten value, not a file named --presne
+    if (text[0] == '-' && !s_rovna_sa) {
+        *dovod = "nazov suboru " + v_uvodzovkach(text) +
+                 " zacina pomlckou, zadaj ho ako VOLBA=SUBOR alebo ./SUBOR";
+        return false;
+    }
+    *von = text;
+    return true;
+}
+
+namespace {
 
 // A comma-separated list of offsets in metres to the centimetre, each 0 < |o| <= 100, at most
 // kNajviacOdsadeni, no two equal, into *odsadenia. Read as whole centimetres, so that 3.5 and
@@ -139,81 +216,106 @@ const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, st
     return nullptr;
 }
 
-// "Y,X": two finite numbers into *y, *x.
+// "Y,X": two decimal numbers (as volba_cislo takes them, |value| < 1e12 m) into *y, *x.
 bool citaj_bod(const char* text, double* y, double* x) {
-    char* koniec = nullptr;
-    *y = std::strtod(text, &koniec);
-    if (koniec == text || *koniec != ',' || !std::isfinite(*y)) return false;
-    const char* druhe = koniec + 1;
-    *x = std::strtod(druhe, &koniec);
-    return koniec != druhe && *koniec == '\0' && std::isfinite(*x);
+    const char* ciarka = std::strchr(text, ',');
+    if (ciarka == nullptr) return false;
+    const std::string prve(text, ciarka);
+    return volba_cislo(prve.c_str(), -kNajviacSuradnica, kNajviacSuradnica, y) &&
+           volba_cislo(ciarka + 1, -kNajviacSuradnica, kNajviacSuradnica, x);
 }
 
 }  // namespace
 
 int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
     *volby = Volby{};
+    std::vector<option> moznosti;
+    for (const Volba& v : kTabulka) {
+        moznosti.push_back({v.meno, v.hodnota == Hodnota::ziadna ? no_argument : required_argument,
+                            nullptr, v.kod});
+    }
+    moznosti.push_back({nullptr, 0, nullptr, 0});
+    std::vector<int> zadane;
+    bool ma_stanovisko = false, ma_orientaciu = false;
+    std::string orientacia;  // as typed, for the message
     // Every call parses afresh (tests call it many times in one process); getopt_long's own
     // messages are replaced by ours.
     optind = 0;
     opterr = 0;
-    bool ma_stanovisko = false, ma_orientaciu = false;
-    std::string orientacia;  // as typed, for the message
     for (;;) {
-        const int c = getopt_long(argc, argv, ":h", kVolby, nullptr);
+        const int c = getopt_long(argc, argv, ":h", moznosti.data(), nullptr);
         if (c == -1) break;
+        const Volba* v = volba_s_kodom(c);
+        const std::string napisana = c == '?' || c == ':' ? "" : napisana_volba(argc, argv);
+        if (v != nullptr && !v->opakuje_sa) {
+            for (int z : zadane) {
+                if (z == c) {
+                    return chyba(chyby, "volba --" + std::string(v->meno) + " je zadana viackrat");
+                }
+            }
+            zadane.push_back(c);
+        }
+        // the value written in the same argument, after '='
+        const bool s_rovna_sa =
+            optarg != nullptr && optind >= 1 && optind - 1 < argc && optarg != argv[optind - 1];
+        std::string dovod;
         switch (c) {
             case kPresne:
                 volby->presne = true;
                 break;
             case kCsv:
-                volby->csv = optarg;
-                if (volby->csv.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--csv");
+                if (!volba_subor(optarg, s_rovna_sa, &volby->csv, &dovod)) {
+                    return chyba(chyby, "--csv: " + dovod);
+                }
                 break;
             case kPlan:
-                volby->plan = optarg;
-                if (volby->plan.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--plan");
+                if (!volba_subor(optarg, s_rovna_sa, &volby->plan, &dovod)) {
+                    return chyba(chyby, "--plan: " + dovod);
+                }
                 break;
             case kStanicenieA: {
                 // KM+MMM.d when there is a '+' after the first character, metres otherwise
                 double m = 0;
                 if (std::strchr(optarg + (*optarg != '\0'), '+') != nullptr) {
-                    if (!citaj_stanicenie(optarg, &m)) {
-                        return chyba(chyby, "stanicenie A nie je v tvare KM+MMM.d:", optarg);
+                    if (!citaj_stanicenie(optarg, &m) || !(std::fabs(m) <= kNajviacStanicenieA)) {
+                        return chyba(chyby,
+                                     "stanicenie A nie je v tvare KM+MMM.d od -10000+000 do "
+                                     "10000+000: " +
+                                         v_uvodzovkach(optarg));
                     }
-                } else {
-                    char* koniec = nullptr;
-                    m = std::strtod(optarg, &koniec);
-                    if (*optarg == '\0' || *koniec != '\0' || !std::isfinite(m)) {
-                        return chyba(chyby, "stanicenie A nie je platne cislo:", optarg);
-                    }
-                }
-                if (!(std::fabs(m) <= kNajvacsieStanicenieA)) {
-                    return chyba(chyby, "stanicenie A je vacsie ako 1e7 m:", optarg);
+                } else if (!volba_cislo(optarg, -kNajviacStanicenieA, kNajviacStanicenieA, &m)) {
+                    return chyba(chyby,
+                                 "stanicenie A nie je desiatkove cislo od -10000000 do 10000000: " +
+                                     v_uvodzovkach(optarg));
                 }
                 volby->stanicenie_a = m;
                 break;
             }
             case kBody: {
-                FormatBodov f = FormatBodov::kCsv;
-                if (*optarg == '\0') return chyba(chyby, "prazdny nazov suboru pri", "--body");
-                if (!format_podla_pripony(optarg, &f)) {
-                    return chyba(chyby, "subor bodov nema priponu .csv, .txt ani .gsi:", optarg);
+                std::string meno;
+                if (!volba_subor(optarg, s_rovna_sa, &meno, &dovod)) {
+                    return chyba(chyby, "--body: " + dovod);
                 }
-                volby->body.emplace_back(optarg);
+                FormatBodov f = FormatBodov::kCsv;
+                if (!format_podla_pripony(meno, &f)) {
+                    return chyba(chyby, "subor bodov nema priponu .csv, .txt ani .gsi: " +
+                                            v_uvodzovkach(meno));
+                }
+                volby->body.push_back(meno);
                 break;
             }
             case kLandxml:
-                volby->landxml = optarg;
-                if (volby->landxml.empty())
-                    return chyba(chyby, "prazdny nazov suboru pri", "--landxml");
+                if (!volba_subor(optarg, s_rovna_sa, &volby->landxml, &dovod)) {
+                    return chyba(chyby, "--landxml: " + dovod);
+                }
                 break;
             case kLandxml5514:
                 volby->landxml_5514 = true;
                 break;
             case kGis:
-                volby->gis = optarg;
-                if (volby->gis.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--gis");
+                if (!volba_subor(optarg, s_rovna_sa, &volby->gis, &dovod)) {
+                    return chyba(chyby, "--gis: " + dovod);
+                }
                 break;
             case kCeleStanicenia:
                 volby->cele_stanicenia = true;
@@ -221,7 +323,7 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
             case kOdsadenia: {
                 std::string zle;
                 const char* co = citaj_odsadenia(optarg, &volby->doplnky.odsadenia, &zle);
-                if (co != nullptr) return chyba(chyby, co, zle.c_str());
+                if (co != nullptr) return chyba(chyby, std::string(co) + " " + v_uvodzovkach(zle));
                 break;
             }
             case kStanovisko:
@@ -230,53 +332,56 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 const bool stanovisko = c == kStanovisko;
                 if (!citaj_bod(optarg, stanovisko ? &s.y : &s.yO, stanovisko ? &s.x : &s.xO)) {
                     return chyba(chyby,
-                                 stanovisko ? "stanovisko nie su suradnice Y,X:"
-                                            : "orientacia nie su suradnice Y,X:",
-                                 optarg);
+                                 std::string(stanovisko ? "stanovisko nie su suradnice Y,X:"
+                                                        : "orientacia nie su suradnice Y,X:") +
+                                     " " + v_uvodzovkach(optarg));
                 }
                 (stanovisko ? ma_stanovisko : ma_orientaciu) = true;
                 if (!stanovisko) orientacia = optarg;
                 break;
             }
-            case kFaktor: {
-                char* koniec = nullptr;
-                const double k = std::strtod(optarg, &koniec);
-                if (*optarg == '\0' || *koniec != '\0' || !(k >= 0.99 && k <= 1.01)) {
-                    return chyba(chyby, "faktor mierky nie je cislo od 0.99 do 1.01:", optarg);
+            case kFaktor:
+                if (!volba_cislo(optarg, 0.99, 1.01, &volby->doplnky.stanovisko.k)) {
+                    return chyba(chyby, "faktor mierky nie je desiatkove cislo od 0.99 do 1.01: " +
+                                            v_uvodzovkach(optarg));
                 }
-                volby->doplnky.stanovisko.k = k;
                 break;
-            }
-            case 'h':
+            case kPomocKod:
                 std::fputs(kPomoc, vystup);
                 return 0;
             case kVerzia:
                 std::fputs("obluk " OBLUK_VERZIA "\n", vystup);
                 return 0;
             case ':':
-                return chyba(chyby, "chyba hodnota volby", napisana_volba(argc, argv).c_str());
-            default:
-                // a long option without a value given one ("--presne=1")
-                if (optopt >= kPresne) {
-                    return chyba(chyby, "volba nema hodnotu:", napisana_volba(argc, argv).c_str());
+                return chyba(chyby,
+                             "chyba hodnota volby " + v_uvodzovkach(napisana_volba(argc, argv)));
+            default: {
+                const std::string a = optind >= 1 && optind - 1 < argc ? argv[optind - 1] : "";
+                // a long option that takes no value given one ("--presne=1", "--help=1")
+                if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos &&
+                    volba_s_kodom(optopt) != nullptr) {
+                    return chyba(
+                        chyby, "volba nema hodnotu: " + v_uvodzovkach(napisana_volba(argc, argv)));
                 }
-                if (optopt != 0) {
+                if (optopt != 0 && a.rfind("--", 0) != 0) {
                     const char kratka[] = {'-', static_cast<char>(optopt), '\0'};
-                    return chyba(chyby, "neznama volba", kratka);
+                    return chyba(chyby, std::string("neznama volba ") + v_uvodzovkach(kratka));
                 }
-                return chyba(chyby, "neznama volba", napisana_volba(argc, argv).c_str());
+                return chyba(chyby, "neznama volba " + v_uvodzovkach(napisana_volba(argc, argv)));
+            }
         }
     }
-    if (optind < argc) return chyba(chyby, "nadbytocny argument", argv[optind]);
+    if (optind < argc) return chyba(chyby, "nadbytocny argument " + v_uvodzovkach(argv[optind]));
     if (ma_stanovisko != ma_orientaciu) {
-        return chyba(chyby, "chyba volba", ma_stanovisko ? "--orientacia" : "--stanovisko");
+        return chyba(chyby, std::string("chyba volba ") +
+                                (ma_stanovisko ? "'--orientacia'" : "'--stanovisko'"));
     }
     if (ma_stanovisko && bez_orientacie(volby->doplnky.stanovisko)) {
-        return chyba(chyby, "stanovisko a orientacia su ten isty bod", orientacia.c_str());
+        return chyba(chyby, "stanovisko a orientacia su ten isty bod " + v_uvodzovkach(orientacia));
     }
     volby->doplnky.polarne = ma_stanovisko;
     if (volby->landxml_5514 && volby->landxml.empty()) {
-        return chyba(chyby, "volba plati len so suborom --landxml:", "--landxml-5514");
+        return chyba(chyby, "volba plati len so suborom --landxml: '--landxml-5514'");
     }
     return -1;
 }

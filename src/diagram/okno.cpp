@@ -1,22 +1,20 @@
 // The system's devices: the graphics window of the window module, loaded at the first window,
 // and the terminal.
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "diagram/grafika.h"
 #include "diagram/okno_modul.h"
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
+#include "konzola/signaly.h"
 #include "moduly/modul.h"
 
 namespace obluk {
 
 namespace {
 
-void spi(unsigned ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+// The window's pauses in slices this long (ms), so that a recorded signal ends them soon.
+constexpr unsigned kKusPauzy = 50;
 
 int kod_grafiky(int kod_okna) {
     switch (kod_okna) {
@@ -60,14 +58,26 @@ class OknoModulu : public Zariadenia {
     }
 
     void cakaj(unsigned ms) override {
-        if (otvorene_) {
-            modul_->cakaj(ms);
-        } else {
-            spi(ms);
+        if (!otvorene_) {
+            cakaj_ms(ms);
+            return;
+        }
+        while (ms > 0 && zaznamenany_signal() == 0) {
+            const unsigned kus = ms < kKusPauzy ? ms : kKusPauzy;
+            modul_->cakaj(kus);
+            ms -= kus;
         }
     }
 
-    int kluc_okna() override { return otvorene_ ? modul_->kluc_okna() : 0; }
+    int kluc_okna() override {
+        if (!otvorene_) return 0;
+        // in slices, so that a recorded signal ends the wait as a closed window does
+        for (;;) {
+            const int k = modul_->kluc_okna_do(kKusPauzy);
+            if (k != OBLUK_OKNO_ZIADNY_KLUC) return k;
+            if (zaznamenany_signal() != 0) return 0;
+        }
+    }
 
     int kluc_terminalu() override { return kluc_z_terminalu(); }
 
@@ -83,17 +93,11 @@ const obluk_okno_rozhranie* modul_okna(int* kod, std::string* veta) {
     static const obluk_okno_rozhranie* nacitany = nullptr;
     if (nacitany != nullptr) return nacitany;
     std::string dovod;
-    void* modul = nacitaj_modul("obluk_okno", &dovod);
     const void* tabulka =
-        modul != nullptr ? symbol_modulu(modul, OBLUK_OKNO_SYMBOL, &dovod) : nullptr;
+        tabulka_modulu("obluk_okno", OBLUK_OKNO_SYMBOL, OBLUK_OKNO_VERZIA, &dovod);
     if (tabulka != nullptr) {
-        const auto* r = static_cast<const obluk_okno_rozhranie*>(tabulka);
-        if (r->verzia == OBLUK_OKNO_VERZIA) {
-            nacitany = r;
-            return nacitany;
-        }
-        dovod = "the module is of version " + std::to_string(r->verzia) + ", not " +
-                std::to_string(OBLUK_OKNO_VERZIA);
+        nacitany = static_cast<const obluk_okno_rozhranie*>(tabulka);
+        return nacitany;
     }
     *kod = grafika_bez_modulu;
     *veta = "The graphics module could not be loaded: " + dovod;

@@ -6,11 +6,15 @@
 
 #include <cerrno>
 
+#include "konzola/signaly.h"
+
 namespace obluk {
 
 namespace {
 
 ssize_t citaj(int fd, unsigned char* kam, std::size_t kolko) {
+    // a recorded signal ends the wait for a key, as no key would
+    if (!cakaj_na_citanie(fd)) return -1;
     ssize_t n;
     do {
         n = read(fd, kam, kolko);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "konzola/signaly.h"
+
 namespace obluk {
 
 void Konzola::vypis(const char* format, ...) {
@@ -62,8 +64,13 @@ void Konzola::vyprazdni() {
 
 int Konzola::citaj_znak() {
     if (interaktivny_) vyprazdni();
+    // a recorded signal ends the session as the end of input does
+    if (!pred_citanim(vstup_)) throw KoniecVstupu{};
     int c = getc_unlocked(vstup_);
-    if (c == EOF) throw KoniecVstupu{};
+    if (c == EOF) {
+        po_konci_citania(vstup_);
+        throw KoniecVstupu{};
+    }
     return c;
 }
 

@@ -1,11 +1,16 @@
 #include "moduly/modul.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 // Set by the build from the install layout; these defaults are the usual one.
@@ -44,9 +49,52 @@ std::vector<std::string> adresare_modulov() {
     return adresare;
 }
 
+// The file can be mapped as the dynamic loader maps it: a regular 64-bit ELF file whose program
+// headers and loaded segments lie within its size. dlopen maps a truncated file and then reads
+// past its end, which is a bus error, not an error it can report. "" when it can, else why not.
+std::string skontroluj_elf(const std::string& cesta) {
+    const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string("neda sa otvorit: ") + std::strerror(errno);
+    struct Zavri {
+        int fd;
+        ~Zavri() { close(fd); }
+    } zavri{fd};
+    struct stat s {};
+    if (fstat(fd, &s) != 0) return std::string("neda sa zistit velkost: ") + std::strerror(errno);
+    if (!S_ISREG(s.st_mode)) return "nie je obycajny subor";
+    const auto velkost = static_cast<std::uint64_t>(s.st_size);
+    Elf64_Ehdr h{};
+    if (pread(fd, &h, sizeof h, 0) != static_cast<ssize_t>(sizeof h)) {
+        return "je kratsi ako hlavicka ELF";
+    }
+    if (std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0) return "nie je subor ELF";
+    if (h.e_ident[EI_CLASS] != ELFCLASS64) return "nie je 64-bitovy subor ELF";
+    if (h.e_phentsize != sizeof(Elf64_Phdr) || h.e_phnum == 0) {
+        return "nema platne hlavicky programu";
+    }
+    const std::uint64_t koniec_hlaviciek =
+        static_cast<std::uint64_t>(h.e_phnum) * h.e_phentsize;  // at most 65535 * 56
+    if (h.e_phoff > velkost || koniec_hlaviciek > velkost - h.e_phoff) {
+        return "je skrateny: hlavicky programu siahaju za koniec suboru";
+    }
+    for (unsigned i = 0; i < h.e_phnum; ++i) {
+        Elf64_Phdr ph{};
+        const auto kde = static_cast<off_t>(h.e_phoff + std::uint64_t{i} * h.e_phentsize);
+        if (pread(fd, &ph, sizeof ph, kde) != static_cast<ssize_t>(sizeof ph)) {
+            return "je skrateny: hlavicky programu sa nedaju precitat";
+        }
+        if (ph.p_type == PT_LOAD &&
+            (ph.p_offset > velkost || ph.p_filesz > velkost - ph.p_offset)) {
+            return "je skrateny: ma " + std::to_string(velkost) +
+                   " bajtov, jeho segment siaha po " + std::to_string(ph.p_offset + ph.p_filesz);
+        }
+    }
+    return std::string();
+}
+
 bool je_subor(const std::string& cesta) {
     struct stat s {};
-    return stat(cesta.c_str(), &s) == 0 && S_ISREG(s.st_mode);
+    return stat(cesta.c_str(), &s) == 0;
 }
 
 }  // namespace
@@ -54,7 +102,7 @@ bool je_subor(const std::string& cesta) {
 void* nacitaj_modul(const char* meno, std::string* chyba) {
     const std::string nazov = std::string(meno != nullptr ? meno : "") + ".so";
     if (meno == nullptr || meno[0] == '\0' || nazov.find('/') != std::string::npos) {
-        *chyba = "\"" + nazov + "\" is not the name of a module";
+        *chyba = "'" + nazov + "' nie je nazov modulu";
         return nullptr;
     }
     const std::vector<std::string> adresare = adresare_modulov();
@@ -65,16 +113,22 @@ void* nacitaj_modul(const char* meno, std::string* chyba) {
             prehladane += (prehladane.empty() ? "" : ", ") + adresar;
             continue;
         }
+        const std::string zly = skontroluj_elf(cesta);
+        if (!zly.empty()) {
+            *chyba = "subor " + cesta + " " + zly;
+            return nullptr;
+        }
         dlerror();
         // Every symbol now, so that a missing library is reported here and not as a crash
         // later; local, so that none of the module's names binds anything else.
         void* modul = dlopen(cesta.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (modul != nullptr) return modul;
         const char* dovod = dlerror();
-        *chyba = dovod != nullptr ? dovod : cesta + " could not be loaded";
+        *chyba = std::string("subor ") + cesta +
+                 " sa neda nacitat: " + (dovod != nullptr ? dovod : "dlopen neuviedol dovod");
         return nullptr;
     }
-    *chyba = nazov + " was not found in " + prehladane;
+    *chyba = nazov + " sa nenasiel v " + prehladane;
     return nullptr;
 }
 
@@ -83,8 +137,24 @@ void* symbol_modulu(void* modul, const char* meno, std::string* chyba) {
     void* adresa = dlsym(modul, meno);
     if (adresa != nullptr) return adresa;
     const char* dovod = dlerror();
-    *chyba = dovod != nullptr ? dovod : std::string("the symbol ") + meno + " is empty";
+    *chyba = std::string("symbol ") + meno + " sa v module nenasiel" +
+             (dovod != nullptr ? std::string(": ") + dovod : std::string(" (je prazdny)"));
     return nullptr;
+}
+
+const void* tabulka_modulu(const char* meno, const char* symbol, int verzia, std::string* chyba) {
+    void* modul = nacitaj_modul(meno, chyba);
+    if (modul == nullptr) return nullptr;
+    const void* t = symbol_modulu(modul, symbol, chyba);
+    if (t == nullptr) return nullptr;
+    int jeho = 0;
+    std::memcpy(&jeho, t, sizeof jeho);
+    if (jeho != verzia) {
+        *chyba = std::string("modul ") + meno + " ma rozhranie verzie " + std::to_string(jeho) +
+                 ", program potrebuje verziu " + std::to_string(verzia);
+        return nullptr;
+    }
+    return t;
 }
 
 }  // namespace obluk

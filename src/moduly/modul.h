@@ -16,7 +16,9 @@ namespace obluk {
 //   3. in the modules folder of the install relative to the program's folder (from bin to
 //      lib/obluk by default), so an installed tree may be moved as a whole;
 //   4. in the modules folder of the install prefix the program was configured with.
-// The first file found is loaded, all its symbols at once and none of them made global; when
+// The first file found is checked (a regular ELF file whose program headers and loaded
+// segments lie within its size, so that a truncated copy is refused instead of crashing the
+// loader) and loaded, all its symbols at once and none of them made global; when
 // that fails the search ends there. Returns nullptr with a sentence in *chyba when no file was
 // found or it could not be loaded (for example a library it needs is missing). A loaded
 // module stays loaded until the program ends; loading it again returns the same handle.
@@ -25,5 +27,10 @@ void* nacitaj_modul(const char* meno, std::string* chyba);
 // The address of the symbol `meno` in a module of nacitaj_modul, or nullptr with a sentence
 // in *chyba.
 void* symbol_modulu(void* modul, const char* meno, std::string* chyba);
+
+// A module's exported table: loaded with nacitaj_modul, found as `symbol`, and taken only when
+// its first member, an int, is `verzia` (the version of the interface the program was built
+// with). nullptr with the reason (Slovak, without diacritics) in *chyba.
+const void* tabulka_modulu(const char* meno, const char* symbol, int verzia, std::string* chyba);
 
 }  // namespace obluk

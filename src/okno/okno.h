@@ -20,7 +20,7 @@ extern "C" {
 #endif
 
 /* The version of the table below; the program refuses a module with another. */
-#define OBLUK_OKNO_VERZIA 1
+#define OBLUK_OKNO_VERZIA 2
 
 /* The name of the table for dlsym. */
 #define OBLUK_OKNO_SYMBOL "obluk_okno"
@@ -79,7 +79,14 @@ typedef struct {
      * 0 when the window was closed or none is open, -1 when the event queue failed. A
      * modifier alone is no key; keys pressed before the call are kept (up to 16). */
     int (*kluc_okna)(void);
+
+    /* The same wait, at most ms milliseconds: OBLUK_OKNO_ZIADNY_KLUC when no key came by then,
+     * so that the program can end the wait on a signal it recorded. */
+    int (*kluc_okna_do)(unsigned ms);
 } obluk_okno_rozhranie;
+
+/* What kluc_okna_do reports when its time ran out. */
+#define OBLUK_OKNO_ZIADNY_KLUC (-2)
 
 #ifdef __cplusplus
 }

@@ -276,17 +276,35 @@ void cakaj(unsigned ms) {
     }
 }
 
+int prvy_kluc() {
+    if (o.pocet == 0) return 0;  // the window was closed
+    const int kluc = o.klucy[o.prvy];
+    o.prvy = (o.prvy + 1) % kNajviacKlucov;
+    --o.pocet;
+    return kluc;
+}
+
 int kluc_okna() {
     while (o.pocet == 0 && !o.zatvorene && o.okno != nullptr) {
         SDL_Event udalost;
         if (SDL_WaitEvent(&udalost) == 0) return -1;  // the event queue itself failed
         spracuj(udalost);
     }
-    if (o.pocet == 0) return 0;  // the window was closed
-    const int kluc = o.klucy[o.prvy];
-    o.prvy = (o.prvy + 1) % kNajviacKlucov;
-    --o.pocet;
-    return kluc;
+    return prvy_kluc();
+}
+
+int kluc_okna_do(unsigned ms) {
+    const long long koniec = teraz_ns() + static_cast<long long>(ms) * 1000000LL;
+    while (o.pocet == 0 && !o.zatvorene && o.okno != nullptr) {
+        const long long zostava = koniec - teraz_ns();
+        if (zostava <= 0) return OBLUK_OKNO_ZIADNY_KLUC;
+        SDL_Event udalost;
+        if (SDL_WaitEventTimeout(&udalost, static_cast<int>((zostava + 999999LL) / 1000000LL)) !=
+            0) {
+            spracuj(udalost);
+        }
+    }
+    return prvy_kluc();
 }
 
 }  // namespace
@@ -307,4 +325,5 @@ extern "C" __attribute__((visibility("default"))) const obluk_okno_rozhranie obl
     zatvor_okno,
     cakaj,
     kluc_okna,
+    kluc_okna_do,
 };

@@ -1,18 +1,16 @@
-// The printed plan's C interface: the plan's files, cairo's surfaces writing into them through
-// our own callback, and every failure turned into a return value and a sentence. Nothing here
-// lets a C++ exception out.
+// The printed plan's C interface: cairo's surfaces writing through the output the program gives
+// (obluk_plan_vystup), and every failure turned into a return value and a sentence. Nothing
+// here lets a C++ exception out, and nothing here opens a file: the program creates, replaces
+// and names them.
 //
-// A PDF is one file, one page per listing; an SVG or PNG plan is one file per listing. The
-// first file is created at once, so that a name that cannot be created is refused before any
-// listing. After a failed write the plan takes no more listings. A plan closed with no listing
-// drawn leaves no file behind (the empty file is removed when it is still the regular file
-// that was created).
+// A PDF is one sheet, one page per listing, opened at the first listing and closed when the
+// plan is; an SVG or PNG plan is one sheet per listing. After a failed write the plan takes no
+// more listings and leaves its sheet unclosed, for the program to discard.
 #include "plan/plan.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,10 +23,9 @@
 #define OBLUK_PLAN_VEREJNE extern "C" __attribute__((visibility("default")))
 
 struct obluk_plan {
-    int druh = 0;            // OBLUK_PLAN_*
-    std::string subor;       // as given
-    std::string aktualny;    // the file being written
-    std::FILE* f = nullptr;  // the open file: the PDF, or the next listing's SVG or PNG
+    int druh = 0;  // OBLUK_PLAN_*
+    obluk_plan_vystup vystup{};
+    bool list_otvoreny = false;  // a sheet is open for writing
     cairo_surface_t* pdf = nullptr;
     int nakreslenych = 0;  // listings drawn
     int chyba = 0;         // errno of the first failed write, 0 while none failed
@@ -41,7 +38,6 @@ struct obluk_plan {
     ~obluk_plan() {
         zahod = true;
         if (pdf != nullptr) cairo_surface_destroy(pdf);
-        if (f != nullptr) std::fclose(f);
     }
 };
 
@@ -50,57 +46,54 @@ namespace {
 using obluk::plan::kSirkaStrany;
 using obluk::plan::kVyskaStrany;
 
+// Room for the program's reasons.
+constexpr std::size_t kDlzkaDovodu = 512;
+
 void povedz(char* chyba, size_t dlzka, const std::string& veta) {
     if (chyba != nullptr && dlzka > 0) std::snprintf(chyba, dlzka, "%s", veta.c_str());
 }
 
-std::string neda_sa_vytvorit(const std::string& subor, int e) {
-    return "subor " + subor + " sa neda vytvorit: " + std::strerror(e);
-}
-
-// cairo's output goes through here, so that a failure keeps its errno.
+// cairo's output goes through here to the program, so that a failure keeps its errno.
 cairo_status_t zapis(void* closure, const unsigned char* data, unsigned int dlzka) {
     auto* p = static_cast<obluk_plan*>(closure);
     if (p->zahod) return CAIRO_STATUS_SUCCESS;
-    if (p->chyba != 0 || p->f == nullptr) return CAIRO_STATUS_WRITE_ERROR;
+    if (p->chyba != 0 || !p->list_otvoreny) return CAIRO_STATUS_WRITE_ERROR;
     errno = 0;
-    if (std::fwrite(data, 1, dlzka, p->f) != dlzka || std::ferror(p->f)) {
+    if (p->vystup.zapis(p->vystup.kontext, data, dlzka) != 0) {
         p->chyba = errno != 0 ? errno : EIO;
         return CAIRO_STATUS_WRITE_ERROR;
     }
     return CAIRO_STATUS_SUCCESS;
 }
 
-// Empties stdio's buffer into the file; false with the errno kept when that fails.
-bool vyprazdni(obluk_plan* p) {
-    errno = 0;
-    if (std::fflush(p->f) != 0 || std::ferror(p->f)) {
-        if (p->chyba == 0) p->chyba = errno != 0 ? errno : EIO;
-        return false;
-    }
-    return true;
-}
-
-// Closes the open file; false with the errno kept when the last of it could not be written.
-bool zavri(obluk_plan* p) {
-    errno = 0;
-    const bool chybne = std::ferror(p->f) != 0;
-    const int v = std::fclose(p->f);
-    p->f = nullptr;
-    if (v != 0 || chybne) {
-        if (p->chyba == 0) p->chyba = errno != 0 ? errno : EIO;
-        return false;
-    }
-    return true;
-}
-
 // Marks the plan as failed with the reason: the errno of the write, else cairo's status.
-std::string zlyhal(obluk_plan* p, cairo_status_t st) {
+std::string zlyhal(obluk_plan* p, int list, cairo_status_t st) {
     const char* preco = p->chyba != 0                ? std::strerror(p->chyba)
                         : st != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(st)
                                                      : "neznama chyba";
-    p->dovod = "zapis do suboru " + p->aktualny + " zlyhal: " + preco;
+    p->dovod = "zapis listu c. " + std::to_string(list) + " zlyhal: " + preco;
     return p->dovod;
+}
+
+// Asks the program for sheet n; "" when it is open, else the program's reason.
+std::string otvor_list(obluk_plan* p, int n) {
+    char dovod[kDlzkaDovodu] = "";
+    if (p->vystup.otvor_list(p->vystup.kontext, n, dovod, sizeof dovod) != 0) {
+        return dovod[0] != '\0' ? dovod : "list c. " + std::to_string(n) + " sa neda otvorit";
+    }
+    p->list_otvoreny = true;
+    return std::string();
+}
+
+// Tells the program sheet n is whole; false with the reason kept as the plan's failure.
+bool zavri_list(obluk_plan* p, int n) {
+    p->list_otvoreny = false;
+    char dovod[kDlzkaDovodu] = "";
+    if (p->vystup.zavri_list(p->vystup.kontext, n, dovod, sizeof dovod) != 0) {
+        p->dovod = dovod[0] != '\0' ? dovod : "list c. " + std::to_string(n) + " sa neda zavriet";
+        return false;
+    }
+    return true;
 }
 
 struct ZrusKontext {
@@ -113,6 +106,22 @@ using Kontext = std::unique_ptr<cairo_t, ZrusKontext>;
 using Plocha = std::unique_ptr<cairo_surface_t, ZrusPlochu>;
 
 int strana_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
+    if (p->pdf == nullptr) {
+        const std::string nie = otvor_list(p, 1);
+        if (!nie.empty()) {
+            p->dovod = nie;
+            *dovod = nie;
+            return OBLUK_PLAN_ZLYHAL;
+        }
+        p->pdf = cairo_pdf_surface_create_for_stream(zapis, p, kSirkaStrany, kVyskaStrany);
+        const cairo_status_t st = cairo_surface_status(p->pdf);
+        if (st != CAIRO_STATUS_SUCCESS) {
+            *dovod = zlyhal(p, 1, st);
+            return OBLUK_PLAN_ZLYHAL;
+        }
+        cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_TITLE, "Plan podrobnych bodov");
+        cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_CREATOR, "obluk");
+    }
     cairo_status_t st;
     {
         Kontext cr(cairo_create(p->pdf));
@@ -120,27 +129,24 @@ int strana_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
         cairo_show_page(cr.get());
         st = cairo_status(cr.get());
     }
+    // cairo writes each page as it is shown: a full disk shows at this listing
     if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(p->pdf);
-    // cairo writes each page as it is shown; flushed now, a full disk shows at this listing.
-    if (st != CAIRO_STATUS_SUCCESS || !vyprazdni(p)) {
-        *dovod = zlyhal(p, st);
-        return -1;
+    if (st != CAIRO_STATUS_SUCCESS || p->chyba != 0) {
+        *dovod = zlyhal(p, 1, st);
+        return OBLUK_PLAN_ZLYHAL;
     }
     ++p->nakreslenych;
-    return 0;
+    return OBLUK_PLAN_NAKRESLENY;
 }
 
-int subor_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
-    const std::string meno = obluk::plan::meno_suboru(p->subor, p->nakreslenych + 1);
-    if (p->f == nullptr) {
-        p->f = std::fopen(meno.c_str(), "wb");
-        if (p->f == nullptr) {
-            // Not the plan's failure: the next listing tries this name again.
-            *dovod = neda_sa_vytvorit(meno, errno);
-            return -1;
-        }
+int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
+    const int n = p->nakreslenych + 1;
+    const std::string nie = otvor_list(p, n);
+    if (!nie.empty()) {
+        // Not the plan's failure: the next listing tries this sheet again.
+        *dovod = nie;
+        return OBLUK_PLAN_BEZ_ZOZNAMU;
     }
-    p->aktualny = meno;
     cairo_status_t st;
     if (p->druh == OBLUK_PLAN_SVG) {
         Plocha s(cairo_svg_surface_create_for_stream(zapis, p, kSirkaStrany, kVyskaStrany));
@@ -163,42 +169,26 @@ int subor_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod)
         cairo_surface_flush(s.get());
         if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_write_to_png_stream(s.get(), zapis, p);
     }
-    const bool zavrety = zavri(p);
-    if (st != CAIRO_STATUS_SUCCESS || !zavrety) {
-        *dovod = zlyhal(p, st);
-        return -1;
+    if (st != CAIRO_STATUS_SUCCESS || p->chyba != 0) {
+        *dovod = zlyhal(p, n, st);
+        return OBLUK_PLAN_ZLYHAL;
+    }
+    if (!zavri_list(p, n)) {
+        *dovod = p->dovod;
+        return OBLUK_PLAN_ZLYHAL;
     }
     ++p->nakreslenych;
-    return 0;
-}
-
-// Closes a plan with no listing and removes its file, when that is still the regular file
-// opened at the start (never a device such as /dev/full, nor what replaced the name since).
-void zahod_prazdny(obluk_plan* p) {
-    p->zahod = true;
-    if (p->pdf != nullptr) {
-        cairo_surface_destroy(p->pdf);
-        p->pdf = nullptr;
-    }
-    if (p->f == nullptr) return;
-    struct stat a {};
-    const bool obycajny = fstat(fileno(p->f), &a) == 0 && S_ISREG(a.st_mode);
-    std::fclose(p->f);
-    p->f = nullptr;
-    struct stat b {};
-    if (obycajny && stat(p->subor.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-        a.st_ino == b.st_ino) {
-        std::remove(p->subor.c_str());
-    }
+    return OBLUK_PLAN_NAKRESLENY;
 }
 
 }  // namespace
 
-OBLUK_PLAN_VEREJNE obluk_plan* obluk_plan_otvor(const char* subor, int druh, char* chyba,
-                                                size_t dlzka) {
+extern "C" obluk_plan* obluk_plan_otvor(int druh, const obluk_plan_vystup* vystup, char* chyba,
+                                        size_t dlzka) {
     try {
-        if (subor == nullptr || *subor == '\0') {
-            povedz(chyba, dlzka, "nie je zadany subor planu");
+        if (vystup == nullptr || vystup->otvor_list == nullptr || vystup->zapis == nullptr ||
+            vystup->zavri_list == nullptr) {
+            povedz(chyba, dlzka, "plan nema kam zapisovat");
             return nullptr;
         }
         if (druh != OBLUK_PLAN_PDF && druh != OBLUK_PLAN_SVG && druh != OBLUK_PLAN_PNG) {
@@ -207,27 +197,7 @@ OBLUK_PLAN_VEREJNE obluk_plan* obluk_plan_otvor(const char* subor, int druh, cha
         }
         auto p = std::make_unique<obluk_plan>();
         p->druh = druh;
-        p->subor = subor;
-        p->aktualny = subor;
-        p->f = std::fopen(subor, "wb");
-        if (p->f == nullptr) {
-            const int e = errno;
-            povedz(chyba, dlzka, neda_sa_vytvorit(subor, e));
-            return nullptr;
-        }
-        if (druh == OBLUK_PLAN_PDF) {
-            p->pdf =
-                cairo_pdf_surface_create_for_stream(zapis, p.get(), kSirkaStrany, kVyskaStrany);
-            const cairo_status_t st = cairo_surface_status(p->pdf);
-            if (st != CAIRO_STATUS_SUCCESS) {
-                povedz(chyba, dlzka, zlyhal(p.get(), st));
-                zahod_prazdny(p.get());
-                return nullptr;
-            }
-            cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_TITLE,
-                                           "Plan podrobnych bodov");
-            cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_CREATOR, "obluk");
-        }
+        p->vystup = *vystup;
         return p.release();
     } catch (...) {
         povedz(chyba, dlzka, "nedostatok pamate pre plan");
@@ -235,48 +205,49 @@ OBLUK_PLAN_VEREJNE obluk_plan* obluk_plan_otvor(const char* subor, int druh, cha
     }
 }
 
-OBLUK_PLAN_VEREJNE int obluk_plan_kresli(obluk_plan* plan, const obluk_plan_zoznam* zoznam,
-                                         char* chyba, size_t dlzka) {
+extern "C" int obluk_plan_kresli(obluk_plan* plan, const obluk_plan_zoznam* zoznam, char* chyba,
+                                 size_t dlzka) {
     try {
         if (plan == nullptr || zoznam == nullptr) {
             povedz(chyba, dlzka, "chyba plan alebo zoznam");
-            return -1;
+            return OBLUK_PLAN_BEZ_ZOZNAMU;
         }
         if (!plan->dovod.empty()) {
             povedz(chyba, dlzka, plan->dovod);
-            return -1;
+            return OBLUK_PLAN_ZLYHAL;
         }
         const std::string nie = obluk::plan::over(*zoznam);
         if (!nie.empty()) {
             povedz(chyba, dlzka,
                    "zoznam c. " + std::to_string(zoznam->zoznam) + " sa neda nakreslit: " + nie);
-            return -1;
+            return OBLUK_PLAN_BEZ_ZOZNAMU;
         }
         std::string dovod;
         const int v = plan->druh == OBLUK_PLAN_PDF ? strana_pdf(plan, *zoznam, &dovod)
-                                                   : subor_svg_png(plan, *zoznam, &dovod);
-        if (v != 0) povedz(chyba, dlzka, dovod);
+                                                   : list_svg_png(plan, *zoznam, &dovod);
+        if (v != OBLUK_PLAN_NAKRESLENY) povedz(chyba, dlzka, dovod);
         return v;
     } catch (...) {
         povedz(chyba, dlzka, "nedostatok pamate pre plan");
-        return -1;
+        if (plan != nullptr && plan->dovod.empty()) plan->dovod = "nedostatok pamate pre plan";
+        return OBLUK_PLAN_ZLYHAL;
     }
 }
 
-OBLUK_PLAN_VEREJNE int obluk_plan_zatvor(obluk_plan* plan, char* chyba, size_t dlzka) {
+extern "C" int obluk_plan_zatvor(obluk_plan* plan, char* chyba, size_t dlzka) {
     if (plan == nullptr) return 0;
     std::unique_ptr<obluk_plan> p(plan);
     try {
-        if (p->nakreslenych == 0) {
-            zahod_prazdny(p.get());
-        } else if (p->pdf != nullptr) {
-            p->aktualny = p->subor;
+        if (p->pdf != nullptr && p->dovod.empty()) {
             cairo_surface_finish(p->pdf);
             const cairo_status_t st = cairo_surface_status(p->pdf);
             cairo_surface_destroy(p->pdf);
             p->pdf = nullptr;
-            const bool zavrety = zavri(p.get());
-            if (p->dovod.empty() && (st != CAIRO_STATUS_SUCCESS || !zavrety)) zlyhal(p.get(), st);
+            if (st != CAIRO_STATUS_SUCCESS || p->chyba != 0) {
+                zlyhal(p.get(), 1, st);
+            } else {
+                zavri_list(p.get(), 1);
+            }
         }
         if (!p->dovod.empty()) {
             povedz(chyba, dlzka, p->dovod);
@@ -288,3 +259,8 @@ OBLUK_PLAN_VEREJNE int obluk_plan_zatvor(obluk_plan* plan, char* chyba, size_t d
         return -1;
     }
 }
+
+// The one exported symbol.
+OBLUK_PLAN_VEREJNE const obluk_plan_rozhranie obluk_plan_modul;
+const obluk_plan_rozhranie obluk_plan_modul = {OBLUK_PLAN_VERZIA, obluk_plan_otvor,
+                                               obluk_plan_kresli, obluk_plan_zatvor};

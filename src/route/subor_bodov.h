@@ -70,29 +70,4 @@ class ZapisovacBodov {
     unsigned long blokov_ = 0;  // GSI blocks already written
 };
 
-// A points file written as the dialogue goes: created at start, a listing appended at a time.
-class SuborBodov {
-   public:
-    SuborBodov() = default;
-    SuborBodov(const SuborBodov&) = delete;
-    SuborBodov& operator=(const SuborBodov&) = delete;
-    ~SuborBodov();
-
-    // Creates the file, or empties it, and starts it with the format's header. False when it
-    // cannot be, with the reason in *chyba.
-    bool otvor(const std::string& cesta, FormatBodov format, std::string* chyba,
-               StlpceBodov stlpce = {});
-
-    // Writes one listing's rows and hands them to the system.
-    // False when writing failed, with the reason in *chyba.
-    bool zapis(const std::vector<obluk_riadok>& riadky, std::string* chyba);
-
-    // Closes the file. False when its last bytes could not be written.
-    bool zatvor(std::string* chyba);
-
-   private:
-    std::FILE* subor_ = nullptr;
-    ZapisovacBodov zapisovac_{FormatBodov::kCsv};
-};
-
 }  // namespace obluk

@@ -1,0 +1,56 @@
+// The signals that end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT) end it as the end of input
+// does: the handler only records the signal, and every wait of the program for input, a key or
+// a pause ends when one is recorded, so that the files are closed whole. SIGPIPE and SIGXFSZ
+// are ignored: the write then fails and is reported.
+//
+// Only main() installs the handlers. Without them (the tests and the fuzzer run the program
+// in-process) every function here returns at once as if no signal could come.
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+
+namespace obluk {
+
+namespace detail {
+extern volatile std::sig_atomic_t signal_zaznamenany;  // the signal's number, 0 while none
+extern bool signaly_nastavene;
+bool pred_citanim_pomaly(std::FILE* f);
+}  // namespace detail
+
+// Installs the handlers (SA_RESTART: a slow write is not cut short) and ignores SIGPIPE and
+// SIGXFSZ.
+void nastav_signaly();
+
+// The number of the signal recorded, 0 while none was.
+inline int zaznamenany_signal() {
+    return detail::signal_zaznamenany;
+}
+
+// Called before each read from the console's stream f: false when a recorded signal ends the
+// session. When f's buffer is empty it waits for its descriptor with the signals unblocked
+// only inside ppoll, so that a signal arriving just before the read is not missed.
+inline bool pred_citanim(std::FILE* f) {
+    if (!detail::signaly_nastavene) return true;
+#ifdef __GLIBC__
+    // a character in the buffer and no signal: the common case, without a call
+    if (detail::signal_zaznamenany == 0 && f->_IO_read_ptr < f->_IO_read_end) return true;
+#endif
+    return detail::pred_citanim_pomaly(f);
+}
+
+// Waits until descriptor fd can be read (or reports its end or an error). False when a
+// recorded signal ended the wait, or one had been recorded before.
+bool cakaj_na_citanie(int fd);
+
+// A pause of ms milliseconds (0 to 2^32-1); false when a recorded signal ended it early.
+bool cakaj_ms(unsigned ms);
+
+// Called when the console's stream gave EOF: keeps errno when it was a read error, for the
+// line at the end.
+void po_konci_citania(std::FILE* f);
+
+// errno of the read error on the console's stream, 0 when its input simply ended.
+int chyba_citania();
+
+}  // namespace obluk

@@ -1,0 +1,552 @@
+// Nothing lost, nothing misreported: the built program run as a child, with files and streams
+// prepared around it, then ended by the end of its input, a signal, a full disk, a file-size
+// limit, a closed or broken stream or a bad module. Afterwards every file it concerns is checked
+// byte for byte (a file that must stay as it was, a file that must not exist, a points file that
+// must hold exactly the whole listings a healthy run writes, a PDF that poppler reads with its
+// pages), the status, and the one line on standard error. No temporary may be left behind.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "program.h"
+#include "subory.h"
+
+namespace {
+
+// A worked example: key 1, r 100 m, alfa 100 gon, route A [0, -50] to B [150, 100] at 20 m.
+const std::string kKrivka = "1\n0 0 0 50\n50 100 100 100\n100\n\n";
+const std::string kVypis = "p\n0 -50 150 100\n20\n";  // the listing, its pauses not answered
+const std::string kZoznam = kKrivka + kVypis + "\n\n";
+
+std::string zoznamy(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += kZoznam;
+    return s;
+}
+
+// What a file must be afterwards.
+struct Subor {
+    const char* meno;
+    // "!" it does not exist; "@F" the same bytes as the fixture F; "%pdf N" a PDF poppler
+    // reads, of N pages; "%mod M" a regular file of mode M (octal); "->T" a symbolic link to
+    // T; anything else: exactly these bytes.
+    const char* obsah;
+};
+
+struct Pripad {
+    const char* meno;
+    // "" always; "plan", "okno": that module built; "tmpfs": a small file system mounted at t
+    const char* potrebuje;
+    const char* priprava;  // shell in the test's folder, before the run
+    const char* beh;       // shell: the run; its status is the case's status
+    int kod;
+    // standard error exactly; a last '*' makes the rest of the line any text
+    const char* chyba;
+    std::vector<Subor> subory;
+};
+
+void PrintTo(const Pripad& p, std::ostream* os) {
+    *os << p.meno;
+}
+
+std::string adresar_programu() {
+    const std::string p = OBLUK_PROGRAM;
+    return p.substr(0, p.rfind('/'));
+}
+
+// Hidden files anywhere under `adresar`: the temporaries are hidden names beside their target.
+std::vector<std::string> skryte(const std::string& adresar) {
+    std::vector<std::string> von;
+    DIR* d = opendir(adresar.c_str());
+    if (d == nullptr) return von;
+    while (dirent* e = readdir(d)) {
+        const std::string m = e->d_name;
+        if (m == "." || m == "..") continue;
+        if (m[0] == '.') von.push_back(adresar + "/" + m);
+        struct stat s {};
+        if (lstat((adresar + "/" + m).c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
+            for (const std::string& h : skryte(adresar + "/" + m)) von.push_back(h);
+        }
+    }
+    closedir(d);
+    return von;
+}
+
+class Vystupy : public ::testing::TestWithParam<Pripad> {
+   protected:
+    static void SetUpTestSuite() {
+        zdroj_ = new std::string(testy::docasny_priecinok());
+        const std::string& z = *zdroj_;
+        const std::pair<const char*, std::string> vstupy[] = {
+            {"k.txt", "k\n"},
+            {"jeden.txt", zoznamy(1) + "k\n"},
+            {"dva.txt", zoznamy(2) + "k\n"},
+            {"sest.txt", zoznamy(6) + "k\n"},
+            {"sedem.txt", zoznamy(7) + "k\n"},
+            // a listing stopped in its pauses: the program waits there for a key
+            {"nedokonceny.txt", kKrivka + kVypis},
+            // A listing the plan cannot draw: B 10^10 m away on t2 (the question about B's
+            // distance from t2 answered yes), then a normal one.
+            {"zly.txt", kKrivka + "p\n0 -50 1e10 100\na\n1e9\n\n\n" + zoznamy(1) + "k\n"},
+        };
+        for (const auto& [meno, obsah] : vstupy) {
+            std::FILE* f = std::fopen((z + "/" + meno).c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(obsah.data(), 1, obsah.size(), f);
+            std::fclose(f);
+        }
+        // The points files of healthy runs: what a session of 1, 2 and 6 listings writes (their
+        // rows are checked against exact geometry in test_subor_bodov).
+        for (const char* n : {"1", "2", "6"}) {
+            const std::string vstup = std::string(n) == "1"   ? "jeden"
+                                      : std::string(n) == "2" ? "dva"
+                                                              : "sest";
+            ASSERT_TRUE(testy::spusti_prikaz("cd '" + z + "' && '" + OBLUK_PROGRAM + "' --csv ref" +
+                                             n + ".csv <" + vstup + ".txt >/dev/null"));
+        }
+    }
+    static void TearDownTestSuite() {
+        delete zdroj_;
+        zdroj_ = nullptr;
+    }
+
+    static std::string* zdroj_;  // the inputs and the reference files
+};
+
+std::string* Vystupy::zdroj_ = nullptr;
+
+void over_subor(const std::string& d, const std::string& zdroj, const Subor& s) {
+    const std::string cesta = d + "/" + s.meno;
+    const std::string obsah = s.obsah;
+    struct stat st {};
+    const bool je = lstat(cesta.c_str(), &st) == 0;
+    if (obsah == "!") {
+        EXPECT_FALSE(je) << s.meno << " must not exist";
+        return;
+    }
+    ASSERT_TRUE(je) << s.meno << " must exist";
+    if (obsah.rfind("->", 0) == 0) {
+        char ciel[4096];
+        const ssize_t n = readlink(cesta.c_str(), ciel, sizeof ciel);
+        ASSERT_GT(n, 0) << s.meno << " is no link";
+        EXPECT_EQ(std::string(ciel, static_cast<std::size_t>(n)), obsah.substr(2)) << s.meno;
+    } else if (obsah.rfind("%pdf ", 0) == 0) {
+        std::string info;
+        EXPECT_TRUE(testy::spusti_prikaz("pdfinfo '" + cesta + "' 2>&1", &info)) << info;
+        EXPECT_NE(info.find("Pages:           " + obsah.substr(5) + "\n"), std::string::npos)
+            << s.meno << ": " << info;
+    } else if (obsah.rfind("%mod ", 0) == 0) {
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << s.meno;
+        EXPECT_EQ(st.st_mode & 07777, std::strtoul(obsah.c_str() + 5, nullptr, 8)) << s.meno;
+    } else if (obsah.rfind("@", 0) == 0) {
+        const std::string ocakavany = testy::obsah_suboru(zdroj + "/" + obsah.substr(1));
+        ASSERT_FALSE(ocakavany.empty()) << obsah;
+        EXPECT_TRUE(testy::obsah_suboru(cesta) == ocakavany)
+            << s.meno << " differs from " << obsah.substr(1) << ": "
+            << testy::obsah_suboru(cesta).size() << " bytes, not " << ocakavany.size();
+    } else {
+        EXPECT_EQ(testy::obsah_suboru(cesta), obsah) << s.meno;
+    }
+}
+
+TEST_P(Vystupy, SuboryStavAJedenRiadok) {
+    const Pripad& p = GetParam();
+    const std::string potrebuje = p.potrebuje;
+    const bool tmpfs = potrebuje.find("tmpfs") != std::string::npos;
+#if !OBLUK_PLAN_CAIRO
+    if (potrebuje.find("plan") != std::string::npos)
+        GTEST_SKIP() << "built without the plan module";
+#endif
+#if !OBLUK_GRAFIKA_SDL
+    if (potrebuje.find("okno") != std::string::npos)
+        GTEST_SKIP() << "built without the window module";
+#endif
+    const std::string d = testy::docasny_priecinok();
+    const std::string z = *zdroj_;
+    ASSERT_TRUE(testy::spusti_prikaz("cp '" + z + "'/*.txt '" + z + "'/*.csv '" + d + "'/"));
+    if (tmpfs && !testy::spusti_prikaz("mkdir '" + d + "/t' && mount -t tmpfs -o " +
+                                       "size=4k none '" + d + "/t' 2>/dev/null")) {
+        GTEST_SKIP() << "no tmpfs can be mounted here: the full disk is /dev/full elsewhere";
+    }
+    const std::string chyby = d + ".chyby";
+    // a sanitizer build's leak report of fontconfig's lifelong caches, suppressed, prints its
+    // table of suppressions: not a line of the program's
+    const std::string skript =
+        std::string("export LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:") + "print_suppressions=0\"\n" +
+        // a run that hangs leaves no process behind it
+        "trap 'kill -9 $(jobs -p) 2>/dev/null' EXIT TERM\ncd '" + d + "' && O='" + OBLUK_PROGRAM +
+        "' && M='" + adresar_programu() + "' && { true; " + p.priprava +
+        "\n} >/dev/null 2>&1 && { " + p.beh + "\n}";
+    const std::string subor_skriptu = d + ".sh";
+    std::FILE* f = std::fopen(subor_skriptu.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(skript.c_str(), f);
+    std::fclose(f);
+    const int stav =
+        std::system(("timeout 60 bash '" + subor_skriptu + "' 2>'" + chyby + "'").c_str());
+    std::remove(subor_skriptu.c_str());
+    if (tmpfs) {
+        // what the full disk kept, before it goes
+        for (const Subor& s : p.subory) over_subor(d, z, s);
+        EXPECT_EQ(skryte(d), std::vector<std::string>{}) << "temporaries left behind";
+        testy::spusti_prikaz("umount '" + d + "/t'");
+    }
+    ASSERT_TRUE(WIFEXITED(stav)) << p.beh;
+    EXPECT_EQ(WEXITSTATUS(stav), p.kod) << p.beh;
+    const std::string e = testy::obsah_suboru(chyby);
+    std::remove(chyby.c_str());
+    const std::string ocakavana = p.chyba;
+    if (!ocakavana.empty() && ocakavana.back() == '*') {
+        EXPECT_EQ(e.substr(0, ocakavana.size() - 1), ocakavana.substr(0, ocakavana.size() - 1));
+        EXPECT_EQ(e.find('\n'), e.size() - 1) << "one line: " << e;
+    } else {
+        EXPECT_EQ(e, ocakavana);
+    }
+    if (!tmpfs) {
+        for (const Subor& s : p.subory) over_subor(d, z, s);
+        EXPECT_EQ(skryte(d), std::vector<std::string>{}) << "temporaries left behind";
+    }
+}
+
+// A signal at the listing's pause: the files closed whole, status 128 + the signal.
+#define OBLUK_SIGNAL(SIG)                                                                  \
+    "mkfifo vstup; $O --plan p.pdf --csv b.csv <vstup >/dev/null & pid=$!; exec 3>vstup; " \
+    "cat nedokonceny.txt >&3; for i in $(seq 100); do [ -e b.csv ] && break; sleep 0.05; " \
+    "done; sleep 0.2; kill -" SIG " $pid; wait $pid; kod=$?; exec 3>&-; rm vstup; exit $kod"
+
+// A module of this program's interface, compiled from C on the spot: a table of version 0,
+// and a table of version 1 whose plan cannot be started and gives no reason.
+#define OBLUK_MODUL(ZDROJ) \
+    "mkdir mod; printf '" ZDROJ "' | cc -shared -fPIC -x c - -o mod/obluk_plan.so"
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Vystupy,
+    ::testing::Values(
+        // --- a refused start changes no file
+        Pripad{"odmietnuty_start_zla_pripona",
+               "",
+               "echo precious >b.csv",
+               "$O --csv b.csv --plan bad.txt <k.txt",
+               2,
+               "obluk: plan: subor 'bad.txt' ma neznamu priponu, plan moze byt .pdf, .svg alebo "
+               ".png\n",
+               {{"b.csv", "precious\n"}}},
+        Pripad{"odmietnuty_start_bez_modulu",
+               "",
+               "mkdir mod; echo precious >b.csv",
+               "OBLUK_MODULY=mod $O --csv b.csv --plan p.pdf <jeden.txt",
+               2,
+               "obluk: plan: modul planu sa neda nacitat: obluk_plan.so sa nenasiel v mod\n",
+               {{"b.csv", "precious\n"}, {"p.pdf", "!"}}},
+        Pripad{"volba_ako_nazov_suboru",
+               "",
+               "",
+               "$O --csv --presne <jeden.txt",
+               2,
+               "obluk: --csv: nazov suboru '--presne' zacina pomlckou, zadaj ho ako VOLBA=SUBOR "
+               "alebo ./SUBOR (pozri obluk --help)\n",
+               {{"--presne", "!"}}},
+        Pripad{"fifo_bez_citatela",
+               "",
+               "mkfifo f",
+               "$O --csv f <jeden.txt",
+               2,
+               "obluk: subor 'f': FIFO nema citatela\n",
+               {}},
+        // --- a session that writes nothing leaves every file as it was
+        Pripad{"prazdne_sedenie_stary_pdf",
+               "plan",
+               "echo old >old.pdf; echo precious >b.csv",
+               "$O --plan old.pdf --csv b.csv <k.txt >/dev/null",
+               0,
+               "",
+               {{"old.pdf", "old\n"}, {"b.csv", "precious\n"}}},
+        Pripad{"prazdne_sedenie_odkaz",
+               "plan",
+               "echo imp >imp; ln -s imp l.pdf",
+               "$O --plan l.pdf <k.txt >/dev/null",
+               0,
+               "",
+               {{"imp", "imp\n"}, {"l.pdf", "->imp"}}},
+        // --- a link is followed and stays; a replaced file keeps its mode, a new one gets
+        // 0666 less the umask
+        Pripad{
+            "odkaz_nasledovany",
+            "plan",
+            "echo imp >imp; ln -s imp l.pdf; echo x >b.csv; chmod 604 b.csv",
+            "umask 027; $O --plan l.pdf --csv b.csv <jeden.txt >/dev/null",
+            0,
+            "",
+            {{"imp", "%pdf 1"}, {"l.pdf", "->imp"}, {"b.csv", "@ref1.csv"}, {"b.csv", "%mod 604"}}},
+        Pripad{"novy_subor_podla_umask",
+               "",
+               "",
+               "umask 027; $O --csv b.csv <jeden.txt >/dev/null",
+               0,
+               "",
+               {{"b.csv", "%mod 640"}, {"b.csv", "@ref1.csv"}}},
+        // --- a caught signal: everything written so far whole and readable
+        Pripad{"sigterm",
+               "plan",
+               "",
+               OBLUK_SIGNAL("TERM"),
+               143,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        Pripad{"sigint",
+               "plan",
+               "",
+               OBLUK_SIGNAL("INT"),
+               130,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        Pripad{"sighup",
+               "plan",
+               "",
+               OBLUK_SIGNAL("HUP"),
+               129,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        Pripad{"sigquit",
+               "plan",
+               "",
+               OBLUK_SIGNAL("QUIT"),
+               131,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        // the diagram's window waits for a key, or pauses: a signal ends that wait too
+        Pripad{"signal_v_okne_schemy",
+               "okno",
+               "",
+               "mkfifo vstup; SDL_VIDEODRIVER=offscreen $O <vstup >/dev/null & pid=$!; "
+               "exec 3>vstup; printf 's\\n' >&3; sleep 1; kill -TERM $pid; wait $pid; kod=$?; "
+               "exec 3>&-; rm vstup; exit $kod",
+               143,
+               "",
+               {}},
+        // --- broken and full streams
+        Pripad{"zlomena_rura_na_vystupe",
+               "plan",
+               "",
+               "{ sleep 0.3; $O --plan p.pdf --csv b.csv <dva.txt; echo $? >kod; } | true; "
+               "exit $(cat kod; rm kod)",
+               1,
+               "obluk: zapis na standardny vystup zlyhal: Broken pipe\n",
+               {{"p.pdf", "%pdf 2"}, {"b.csv", "@ref2.csv"}}},
+        Pripad{"fifo_citatel_odisiel",
+               "",
+               "mkfifo f",
+               "head -c 1 f >/dev/null & sleep 0.3; "
+               "{ cat jeden.txt | head -c -2; sleep 0.5; cat dva.txt; } | $O --csv f >/dev/null; "
+               "kod=$?; rm f; exit $kod",
+               1,
+               "obluk: subor 'f': zoznam c. 2 sa nezapisal: zapis zlyhal: Broken pipe\n",
+               {}},
+        Pripad{"dialog_do_plneho_disku",
+               "",
+               "",
+               "$O <jeden.txt >/dev/full",
+               1,
+               "obluk: zapis na standardny vystup zlyhal*",
+               {}},
+        Pripad{"pomoc_do_plneho_disku",
+               "",
+               "",
+               "$O --help >/dev/full",
+               1,
+               "obluk: zapis na standardny vystup zlyhal: No space left on device\n",
+               {}},
+        Pripad{"chyba_citania_vstupu",
+               "",
+               "",
+               "$O --csv b.csv <. >/dev/null",
+               1,
+               "obluk: citanie standardneho vstupu zlyhalo: Is a directory\n",
+               {{"b.csv", "!"}}},
+        Pripad{"zatvoreny_vystup",
+               "",
+               "",
+               "$O --csv b.csv <jeden.txt >&-",
+               1,
+               "obluk: standardny vystup je zatvoreny\n",
+               {{"b.csv", "@ref1.csv"}}},
+        // --- a full disk, a file-size limit: whole listings only, the old file kept
+        Pripad{"plny_disk_body",
+               "",
+               "",
+               "$O --csv /dev/full <jeden.txt >/dev/null",
+               1,
+               "obluk: subor '/dev/full': zoznam c. 1 sa nezapisal: zapis zlyhal: No space left on "
+               "device\n",
+               {}},
+        Pripad{"plny_tmpfs_body",
+               "tmpfs",
+               "",
+               "$O --csv t/b.csv <sedem.txt >/dev/null",
+               1,
+               "obluk: subor 't/b.csv': zoznam c. 7 sa nezapisal: zapis zlyhal: No space left on "
+               "device\n",
+               {{"t/b.csv", "@ref6.csv"}}},
+        Pripad{"plny_tmpfs_pdf",
+               "tmpfs plan",
+               "echo old >t/p.pdf",
+               "$O --plan t/p.pdf <jeden.txt >/dev/null",
+               1,
+               "obluk: plan: subor 't/p.pdf': zapis zlyhal: No space left on device\n",
+               {{"t/p.pdf", "old\n"}}},
+        Pripad{"limit_velkosti_body",
+               "",
+               "",
+               "ulimit -f 1; $O --csv b.csv <dva.txt >/dev/null",
+               1,
+               "obluk: subor 'b.csv': zoznam c. 2 sa nezapisal: zapis zlyhal: File too large\n",
+               {{"b.csv", "@ref1.csv"}}},
+        Pripad{"limit_velkosti_pdf",
+               "plan",
+               "echo old >p.pdf",
+               "ulimit -f 10; $O --plan p.pdf --csv b.csv <jeden.txt >/dev/null",
+               1,
+               "obluk: plan: subor 'p.pdf': zapis zlyhal: File too large\n",
+               {{"p.pdf", "old\n"}, {"b.csv", "@ref1.csv"}}},
+        Pripad{"limit_velkosti_svg",
+               "plan",
+               "echo old >p.svg",
+               "ulimit -f 100; $O --plan p.svg <dva.txt >/dev/null",
+               1,
+               "obluk: plan: subor 'p.svg': zapis zlyhal: File too large\n",
+               {{"p.svg", "old\n"}, {"p-2.svg", "!"}}},
+        // --- one file, one role
+        Pripad{"dva_vystupy_jeden_subor",
+               "plan",
+               "",
+               "$O --csv x.pdf --plan x.pdf <jeden.txt",
+               2,
+               "obluk: subory 'x.pdf' a 'x.pdf' su ten isty subor\n",
+               {{"x.pdf", "!"}}},
+        Pripad{"dva_vystupy_cez_odkaz",
+               "plan",
+               "echo old >p.pdf; ln -s p.pdf l.pdf",
+               "$O --csv l.pdf --plan p.pdf <jeden.txt",
+               2,
+               "obluk: subory 'l.pdf' a 'p.pdf' su ten isty subor\n",
+               {{"p.pdf", "old\n"}}},
+        Pripad{"body_ako_dalsi_list_planu",
+               "plan",
+               "",
+               "$O --csv p-2.svg --plan p.svg <dva.txt",
+               2,
+               "obluk: subory 'p-2.svg' a 'p.svg' su ten isty subor\n",
+               {{"p-2.svg", "!"}, {"p.svg", "!"}}},
+        Pripad{"vystup_je_standardny_vystup",
+               "",
+               "echo precious >out.txt",
+               "$O --csv out.txt <jeden.txt >>out.txt",
+               2,
+               "obluk: subor 'out.txt' je zaroven standardny vystup\n",
+               {{"out.txt", "precious\n"}}},
+        Pripad{"vystup_je_standardny_vstup",
+               "",
+               "cp jeden.txt in.txt",
+               "$O --csv in.txt <in.txt",
+               2,
+               "obluk: subor 'in.txt' je zaroven standardny vstup\n",
+               {{"in.txt", "@jeden.txt"}}},
+        // --- modules that cannot hurt
+        Pripad{"skrateny_modul_planu",
+               "plan",
+               "mkdir mod; head -c 8192 \"$M/obluk_plan.so\" >mod/obluk_plan.so; "
+               "echo precious >b.csv",
+               "OBLUK_MODULY=mod $O --plan p.pdf --csv b.csv <jeden.txt",
+               2,
+               "obluk: plan: modul planu sa neda nacitat: subor mod/obluk_plan.so je skrateny: "
+               "ma 8192 bajtov*",
+               {{"b.csv", "precious\n"}, {"p.pdf", "!"}}},
+        Pripad{"skrateny_modul_okna",
+               "okno",
+               "mkdir mod; head -c 8192 \"$M/obluk_okno.so\" >mod/obluk_okno.so",
+               "printf 's\\nk\\n' | OBLUK_MODULY=mod $O --csv b.csv >vystup.txt; kod=$?; "
+               "grep -q 'subor mod/obluk_okno.so je skrateny' vystup.txt && rm vystup.txt; "
+               "exit $kod",
+               1,
+               "",
+               {{"vystup.txt", "!"}, {"b.csv", "!"}}},
+        Pripad{"stara_verzia_modulu_planu",
+               "plan",
+               OBLUK_MODUL("int obluk_plan_modul[8];"),
+               "OBLUK_MODULY=mod $O --plan p.pdf <jeden.txt",
+               2,
+               "obluk: plan: modul planu sa neda nacitat: modul obluk_plan ma rozhranie verzie 0, "
+               "program potrebuje verziu 1\n",
+               {{"p.pdf", "!"}}},
+        Pripad{"modul_bez_dovodu",
+               "plan",
+               OBLUK_MODUL("static void* o(void) { return 0; }\\n"
+                           "struct { int v; void* f[3]; } obluk_plan_modul = {1, {o, o, o}};"),
+               "OBLUK_MODULY=mod $O --plan p.pdf <jeden.txt",
+               2,
+               "obluk: plan: modul planu neuviedol dovod\n",
+               {{"p.pdf", "!"}}},
+        // --- one bad listing is one bad listing
+        Pripad{"nenakreslitelny_zoznam",
+               "plan",
+               "",
+               "$O --plan p.pdf <zly.txt >/dev/null",
+               1,
+               "obluk: plan: zoznam c. 1 sa neda nakreslit: *",
+               {{"p.pdf", "%pdf 1"}}}),
+    [](const ::testing::TestParamInfo<Pripad>& i) { return std::string(i.param.meno); });
+
+}  // namespace
+
+namespace {
+
+// Which names are one file with a plan's later sheets (NAME-n.EXT, n = 2, 3, ... of an SVG or
+// PNG plan, in the plan's folder), decided before the dialogue starts.
+struct Rola {
+    const char* meno;
+    const char* csv;
+    const char* plan;
+    bool odmietnute;
+};
+
+void PrintTo(const Rola& r, std::ostream* os) {
+    *os << r.meno;
+}
+
+class Roly : public ::testing::TestWithParam<Rola> {};
+
+TEST_P(Roly, DalsiListPlanu) {
+#if !OBLUK_PLAN_CAIRO
+    GTEST_SKIP() << "built without the plan module";
+#endif
+    const Rola& r = GetParam();
+    const std::string d = testy::docasny_priecinok();
+    ASSERT_EQ(mkdir((d + "/v").c_str(), 0777), 0);
+    const testy::Beh b =
+        testy::spusti_program({"--csv=" + d + "/" + r.csv, "--plan=" + d + "/" + r.plan}, "k\n");
+    EXPECT_EQ(b.kod, r.odmietnute ? 2 : 0) << b.chyby;
+    EXPECT_EQ(b.chyby.find("su ten isty subor") != std::string::npos, r.odmietnute) << b.chyby;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Roly,
+    ::testing::Values(Rola{"druhy_list", "p-2.svg", "p.svg", true},
+                      Rola{"desiaty_list_cez_cestu", "v/../v/p-10.png", "v/p.png", true},
+                      Rola{"pomlcka_v_mene", "a-2-3.svg", "a-2.svg", true},
+                      Rola{"nula_na_zaciatku", "p-02.svg", "p.svg", false},
+                      Rola{"prvy_cislom", "p-1.svg", "p.svg", false},
+                      Rola{"ina_pripona", "p-2.png", "p.svg", false},
+                      Rola{"iny_priecinok", "v/p-2.svg", "p.svg", false},
+                      Rola{"pdf_nema_dalsie_listy", "p-2.pdf", "p.pdf", false},
+                      Rola{"velke_pismena", "P-2.svg", "p.svg", false}),
+    [](const ::testing::TestParamInfo<Rola>& i) { return std::string(i.param.meno); });
+
+}  // namespace
