@@ -15,19 +15,13 @@ namespace obluk::plan {
 
 namespace {
 
-// Points of paper per metre.
-constexpr double kPtNaMeter = 72 / 0.0254;
-
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr const char* kPismo = "DejaVu Sans";
 
-// Marks of the points (radius, pt) and the gap between a mark and its label (pt).
+// Marks of the points (radius, pt).
 constexpr double kZnackaHlavna = 3.2;
 constexpr double kZnackaPodrobna = 1.8;
-constexpr double kMedzera = 1.5;
-// The least gap between two labels (pt): closer, two numbers read as one.
-constexpr double kOdstup = 2.5;
 
 // Font sizes (pt).
 constexpr double kPismoNazov = 9.5;
@@ -41,10 +35,6 @@ constexpr size_t kNajviacCisel = 1000;
 // The longest scale bar (pt).
 constexpr double kNajdlhsiaMierka = 80;
 
-// Page coordinates are clamped to this (pt) before they reach cairo, whose fixed-point paths
-// overflow far off the page; everything that matters lies on the page anyway.
-constexpr double kNajdalej = 1e5;
-
 struct Farba {
     double r, g, b;
 };
@@ -52,110 +42,6 @@ constexpr Farba kCierna{0, 0, 0};
 constexpr Farba kSeda{0.45, 0.45, 0.45};
 constexpr Farba kCervena{0.8, 0, 0};
 constexpr Farba kModra{0, 0.31, 0.78};
-
-struct Bod {  // a place on the page (pt)
-    double x, y;
-};
-
-struct Obdlznik {  // pt
-    double x1, y1, x2, y2;
-    bool popis = false;  // a label's box, not a mark's
-};
-
-bool prekryva(const Obdlznik& a, const Obdlznik& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
-bool vnutri(const Obdlznik& a, const Obdlznik& v) {
-    return a.x1 >= v.x1 && a.x2 <= v.x2 && a.y1 >= v.y1 && a.y2 <= v.y2;
-}
-
-bool konecny(double y, double x) {
-    return std::isfinite(y) && std::isfinite(x);
-}
-bool konecny(const obluk_plan_yx& p) {
-    return konecny(p.y, p.x);
-}
-
-// A bounding box of S-JTSK coordinates (m).
-struct Rozsah {
-    double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
-
-    bool prazdny() const { return !(ymin <= ymax); }
-    void pridaj(double y, double x) {
-        if (!konecny(y, x)) return;
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-    }
-    double sirka() const { return ymax - ymin; }
-    double vyska() const { return xmax - xmin; }
-};
-
-// The page's transform of one listing.
-struct Zobrazenie {
-    double N = 0;           // the scale 1:N
-    double s = 0;           // pt per metre of ground
-    double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
-    bool S = false;         // S is drawn (lies near the route)
-    bool VB = false;        // VB is drawn
-
-    Bod na_strane(double Y, double X) const {
-        const double x = kRamX + kRamSirka / 2 - (Y - Yc) * s;
-        const double y = kRamY + kRamVyska / 2 + (X - Xc) * s;
-        return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
-    }
-    Bod na_strane(const obluk_plan_yx& p) const { return na_strane(p.y, p.x); }
-};
-
-// The transform, or the reason the listing cannot be drawn.
-std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
-    Rozsah trasa;
-    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
-    if (z.body != nullptr) {
-        for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.pridaj(z.body[i].y, z.body[i].x);
-    }
-    if (trasa.prazdny()) return "ziadny bod trasy nema konecne suradnice";
-
-    const double D = std::max(trasa.sirka(), trasa.vyska());
-    auto blizko = [&](const obluk_plan_yx& p) {
-        return konecny(p) && p.y >= trasa.ymin - D && p.y <= trasa.ymax + D &&
-               p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
-    };
-    v->S = blizko(z.S);
-    v->VB = blizko(z.VB);
-    Rozsah vsetko = trasa;
-    if (v->S) vsetko.pridaj(z.S.y, z.S.x);
-    if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
-
-    const double nmin = std::max(vsetko.sirka() / (kRamSirka - 2 * kOkraj),
-                                 vsetko.vyska() / (kRamVyska - 2 * kOkraj)) *
-                        kPtNaMeter;
-    // Written as "not at most" so that a box that is no number is refused too.
-    if (!(nmin <= kNajvacsieN)) {
-        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
-    }
-    static const double kNasobky[] = {1, 2, 2.5, 5};
-    double N = kNajvacsieN;
-    double rad = 1;
-    bool najdene = false;
-    for (int k = 0; k <= 9 && !najdene; ++k, rad *= 10) {
-        for (double m : kNasobky) {
-            if (m * rad >= nmin) {
-                N = m * rad;
-                najdene = true;
-                break;
-            }
-        }
-    }
-    v->N = N;
-    v->s = kPtNaMeter / N;
-    // Halves first: the sum of two huge coordinates could overflow.
-    v->Yc = vsetko.ymin / 2 + vsetko.ymax / 2;
-    v->Xc = vsetko.xmin / 2 + vsetko.xmax / 2;
-    return "";
-}
 
 // --- text ------------------------------------------------------------------------------------
 
@@ -214,94 +100,40 @@ std::string cislo_mierky(double N) {
 
 // --- labels ----------------------------------------------------------------------------------
 
-Bod jednotkovy(double x, double y) {
-    const double m = std::max(std::fabs(x), std::fabs(y));
-    if (!(m > 0) || !std::isfinite(m)) return {0, 0};
-    x /= m;
-    y /= m;
-    const double d = std::hypot(x, y);
-    return {x / d, y / d};
-}
-
-Bod otoc(Bod u, double stupne) {
-    const double a = stupne * kPi / 180;
-    return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
-}
-
-// The labels of one page: the boxes already taken (marks and labels).
-class Popisy {
+// Widths and heights from cairo's own fonts: the layout measures with what is drawn.
+class MeradloCairo : public Meradlo {
    public:
-    explicit Popisy(cairo_t* cr) : cr_(cr) {}
-
-    void znacka(Bod p, double polomer) {
-        obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
-        znacky_.push_back(p);
+    explicit MeradloCairo(cairo_t* cr) : cr_(cr) {}
+    double sirka(const std::string& s, double velkost, bool tucne) const override {
+        cairo_save(cr_);
+        pismo(cr_, velkost, tucne);
+        const double w = sirka_textu(cr_, s);
+        cairo_restore(cr_);
+        return w;
     }
-
-    // Writes s near p, a mark of `polomer` (pt), first in the direction n (unit, page), then
-    // around it; d is the route's direction there. A label that is not `povinny` is left out
-    // when no place is free; one that is tries farther out, then takes its first place. The
-    // font is cr's current one.
-    void popis(const std::string& s, Bod p, double polomer, Bod n, Bod d, bool povinny) {
-        if (n.x == 0 && n.y == 0) n = {0, -1};
-        if (d.x == 0 && d.y == 0) d = {-n.y, n.x};
+    void vyska(double velkost, bool tucne, double* nad, double* pod) const override {
+        cairo_save(cr_);
+        pismo(cr_, velkost, tucne);
         cairo_font_extents_t fe;
         cairo_font_extents(cr_, &fe);
-        const double hw = sirka_textu(cr_, s) / 2;
-        const double hh = (fe.ascent + fe.descent) / 2;
-        const double g = polomer + kMedzera;
-        const Bod smery[] = {n,
-                             otoc(n, 45),
-                             otoc(n, -45),
-                             d,
-                             {-d.x, -d.y},
-                             otoc({-n.x, -n.y}, 45),
-                             otoc({-n.x, -n.y}, -45),
-                             {-n.x, -n.y}};
-        const Obdlznik ram{kRamX + 2, kRamY + 2, kRamX + kRamSirka - 2, kRamY + kRamVyska - 2};
-        auto miesto = [&](const Bod& u, double navyse) {
-            // Just far enough along u that the whole box lies beyond the line through p across
-            // u, g away from it: off the normal, the box clears the route itself and the marks
-            // of the points crowding along it.
-            const double l = g + hw * std::fabs(u.x) + hh * std::fabs(u.y) + navyse;
-            const Bod c{p.x + l * u.x, p.y + l * u.y};
-            return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
-        };
-        auto volne = [&](const Obdlznik& o) {
-            if (!vnutri(o, ram)) return false;
-            const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
-            // No other mark nearer to the label's centre than its own point: the label must not
-            // seem to belong to a neighbour.
-            const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
-            const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
-            return std::none_of(
-                       obsadene_.begin(), obsadene_.end(),
-                       [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
-                   std::none_of(znacky_.begin(), znacky_.end(),
-                                [&](Bod q) { return std::hypot(c.x - q.x, c.y - q.y) < vlastna; });
-        };
-        Obdlznik zvoleny = miesto(smery[0], 0);
-        bool najdene = false;
-        for (int kolo = 0; kolo < (povinny ? 4 : 1) && !najdene; ++kolo) {
-            for (const Bod& u : smery) {
-                const Obdlznik o = miesto(u, 6.0 * kolo);
-                if (volne(o)) {
-                    zvoleny = o;
-                    najdene = true;
-                    break;
-                }
-            }
-        }
-        if (!najdene && !povinny) return;
-        obsadene_.push_back(zvoleny);
-        text(cr_, zvoleny.x1, zvoleny.y1 + fe.ascent, s);
+        cairo_restore(cr_);
+        *nad = fe.ascent;
+        *pod = fe.descent;
     }
 
    private:
     cairo_t* cr_;
-    std::vector<Obdlznik> obsadene_;
-    std::vector<Bod> znacky_;  // the centres of the marks
 };
+
+// A label placed by the layout, written in `pismo` and the current colour; nothing when the
+// layout left it out.
+void popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
+           Bod n, Bod d, bool povinny) {
+    Umiestnenie u;
+    if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u)) return;
+    pismo(cr, p.velkost, p.tucne);
+    text(cr, u.zaciatok.x, u.zaciatok.y, s);
+}
 
 // --- the drawing -----------------------------------------------------------------------------
 
@@ -330,12 +162,6 @@ Bod vystup(Bod p, Bod u, double okraj) {
     if (u.y < -1e-12) l = std::min(l, (y1 - p.y) / u.y);
     if (!std::isfinite(l)) return p;
     return {p.x + l * u.x, p.y + l * u.y};
-}
-
-// The page direction (unit) from a to b, given in S-JTSK.
-Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {
-    // East is -Y, south is +X: the page's x and y.
-    return jednotkovy(-(b.y - a.y), b.x - a.x);
 }
 
 // The arc from TK to KT round S in the sense Q, as a polyline computed on the ground: its
@@ -443,7 +269,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
 
     // The marks: the stake-out points, then the main points over them.
-    Popisy popisy(cr);
+    const MeradloCairo meradlo(cr);
+    Popisy popisy(meradlo, {kRamX + 2, kRamY + 2, kRamX + kRamSirka - 2, kRamY + kRamVyska - 2});
     std::vector<size_t> body;  // the stake-out points drawn
     if (z.body != nullptr) {
         for (size_t i = 0; i < z.pocet_bodov; ++i) {
@@ -502,7 +329,6 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     };
 
     farba(cr, kCervena);
-    pismo(cr, kPismoNazov, true);
     for (const Hlavny& h : hlavne) {
         const Bod p = v.na_strane(*h.bod);
         Bod n{0, -1}, d{0, 0};
@@ -519,11 +345,14 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         } else if (h.bod == &z.S && konecny(z.K)) {
             n = smer_na_strane(z.K, z.S);
         }
-        popisy.popis(h.meno, p, kZnackaHlavna, n, d, true);
+        popis(cr, &popisy, h.meno, {kPismoNazov, true}, p, kZnackaHlavna, n, d, true);
     }
-    pismo(cr, kPismoNazov - 1, true);
-    for (const auto& [p, u] : k_S) popisy.popis("k S", p, 0, {-u.x, -u.y}, u, true);
-    for (const auto& [p, u] : k_VB) popisy.popis("k VB", p, 0, {-u.x, -u.y}, u, true);
+    for (const auto& [p, u] : k_S) {
+        popis(cr, &popisy, "k S", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
+    }
+    for (const auto& [p, u] : k_VB) {
+        popis(cr, &popisy, "k VB", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
+    }
 
     // The numbers, in the order of kresba.h.
     auto poradie = [&](size_t i) {
@@ -538,7 +367,6 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
                      [&](size_t a, size_t b) { return poradie(a) < poradie(b); });
     farba(cr, kModra);
-    pismo(cr, kPismoCislo);
     for (size_t i : podla_poradia) {
         const obluk_plan_bod& b = z.body[i];
         const obluk_plan_yx yx{b.y, b.x};
@@ -549,7 +377,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
             n = n2;
             d = d2;
         }
-        popisy.popis(std::to_string(b.cislo), v.na_strane(yx), kZnackaPodrobna, n, d, false);
+        popis(cr, &popisy, std::to_string(b.cislo), {kPismoCislo, false}, v.na_strane(yx),
+              kZnackaPodrobna, n, d, false);
     }
     cairo_restore(cr);
 

@@ -1,0 +1,164 @@
+// The layout of a plan's page: the rules are stated in rozlozenie.h.
+#include "plan/rozlozenie.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace obluk::plan {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A bounding box of plane coordinates (m).
+struct Rozsah {
+    double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
+
+    bool prazdny() const { return !(ymin <= ymax); }
+    void pridaj(double y, double x) {
+        if (!konecny(y, x)) return;
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+    }
+    double sirka() const { return ymax - ymin; }
+    double vyska() const { return xmax - xmin; }
+};
+
+}  // namespace
+
+Bod jednotkovy(double x, double y) {
+    const double m = std::max(std::fabs(x), std::fabs(y));
+    if (!(m > 0) || !std::isfinite(m)) return {0, 0};
+    x /= m;
+    y /= m;
+    const double d = std::hypot(x, y);
+    return {x / d, y / d};
+}
+
+Bod otoc(Bod u, double stupne) {
+    const double a = stupne * kPi / 180;
+    return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
+}
+
+Bod Zobrazenie::na_strane(double Y, double X) const {
+    const double x = kRamX + kRamSirka / 2 - (Y - Yc) * s;
+    const double y = kRamY + kRamVyska / 2 + (X - Xc) * s;
+    return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
+}
+
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
+    Rozsah trasa;
+    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
+    if (z.body != nullptr) {
+        for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.pridaj(z.body[i].y, z.body[i].x);
+    }
+    if (trasa.prazdny()) return "ziadny bod trasy nema konecne suradnice";
+
+    const double D = std::max(trasa.sirka(), trasa.vyska());
+    auto blizko = [&](const obluk_plan_yx& p) {
+        return konecny(p) && p.y >= trasa.ymin - D && p.y <= trasa.ymax + D &&
+               p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
+    };
+    v->S = blizko(z.S);
+    v->VB = blizko(z.VB);
+    Rozsah vsetko = trasa;
+    if (v->S) vsetko.pridaj(z.S.y, z.S.x);
+    if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
+
+    const double nmin = std::max(vsetko.sirka() / (kRamSirka - 2 * kOkraj),
+                                 vsetko.vyska() / (kRamVyska - 2 * kOkraj)) *
+                        kPtNaMeter;
+    // Written as "not at most" so that a box that is no number is refused too.
+    if (!(nmin <= kNajvacsieN)) {
+        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
+    }
+    static const double kNasobky[] = {1, 2, 2.5, 5};
+    double N = kNajvacsieN;
+    double rad = 1;
+    bool najdene = false;
+    for (int k = 0; k <= 9 && !najdene; ++k, rad *= 10) {
+        for (double m : kNasobky) {
+            if (m * rad >= nmin) {
+                N = m * rad;
+                najdene = true;
+                break;
+            }
+        }
+    }
+    v->N = N;
+    v->s = kPtNaMeter / N;
+    // Halves first: the sum of two huge coordinates could overflow.
+    v->Yc = vsetko.ymin / 2 + vsetko.ymax / 2;
+    v->Xc = vsetko.xmin / 2 + vsetko.xmax / 2;
+    return "";
+}
+
+Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {
+    // East is -Y, south is +X: the page's x and y.
+    return jednotkovy(-(b.y - a.y), b.x - a.x);
+}
+
+void Popisy::znacka(Bod p, double polomer) {
+    obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+    znacky_.push_back(p);
+}
+
+bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod n, Bod d,
+                   bool povinny, Umiestnenie* kam) {
+    if (n.x == 0 && n.y == 0) n = {0, -1};
+    if (d.x == 0 && d.y == 0) d = {-n.y, n.x};
+    double nad = 0, pod = 0;
+    m_.vyska(pismo.velkost, pismo.tucne, &nad, &pod);
+    const double hw = m_.sirka(s, pismo.velkost, pismo.tucne) / 2;
+    const double hh = (nad + pod) / 2;
+    const double g = polomer + kMedzera;
+    const Bod smery[] = {n,
+                         otoc(n, 45),
+                         otoc(n, -45),
+                         d,
+                         {-d.x, -d.y},
+                         otoc({-n.x, -n.y}, 45),
+                         otoc({-n.x, -n.y}, -45),
+                         {-n.x, -n.y}};
+    auto miesto = [&](const Bod& u, double navyse) {
+        // Just far enough along u that the whole box lies beyond the line through p across
+        // u, g away from it: off the normal, the box clears the route itself and the marks
+        // of the points crowding along it.
+        const double l = g + hw * std::fabs(u.x) + hh * std::fabs(u.y) + navyse;
+        const Bod c{p.x + l * u.x, p.y + l * u.y};
+        return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
+    };
+    auto volne = [&](const Obdlznik& o) {
+        if (!vnutri(o, ram_)) return false;
+        const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
+        // No other mark nearer to the label's centre than its own point: the label must not
+        // seem to belong to a neighbour.
+        const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
+        const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
+        return std::none_of(obsadene_.begin(), obsadene_.end(),
+                            [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
+               std::none_of(znacky_.begin(), znacky_.end(),
+                            [&](Bod q) { return std::hypot(c.x - q.x, c.y - q.y) < vlastna; });
+    };
+    Obdlznik zvoleny = miesto(smery[0], 0);
+    bool najdene = false;
+    for (int kolo = 0; kolo < (povinny ? 4 : 1) && !najdene; ++kolo) {
+        for (const Bod& u : smery) {
+            const Obdlznik o = miesto(u, 6.0 * kolo);
+            if (volne(o)) {
+                zvoleny = o;
+                najdene = true;
+                break;
+            }
+        }
+    }
+    if (!najdene && !povinny) return false;
+    obsadene_.push_back(zvoleny);
+    kam->box = zvoleny;
+    kam->zaciatok = {zvoleny.x1, zvoleny.y1 + nad};
+    return true;
+}
+
+}  // namespace obluk::plan

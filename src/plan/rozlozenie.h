@@ -1,0 +1,150 @@
+// The layout of a plan's page, apart from drawing it: the scale and the transform of the ground
+// onto the page, and the placement of labels. Nothing here knows cairo: the widths of texts
+// come through Meradlo, which the drawing gives from its fonts and a test fakes.
+//
+// Scale: the plan is drawn north up, east to the right, at the smallest scale 1:N with N one of
+// 1, 2, 2.5, 5 times 10^k (k = 0, 1, ..., 9) at which the bounding box of the points drawn fits
+// the frame less kOkraj on each side (1 m of ground is 72 / 0.0254 / N pt of paper); the box is
+// centred in the frame. The points drawn are A, TK, K, KT, B, every stake-out point, and S and VB
+// each only when it lies within the box of the others widened by that box's larger side all
+// round: a centre or a vertex far off the route (a flat curve, a deflection near 200 gon) would
+// shrink the route to a dot, so the radius or the tangents are then drawn towards it up to the
+// frame with "k S" or "k VB" at the edge. Points whose coordinates are not finite are left out.
+//
+// Labels: each label tries eight places around its point, first in the direction it is given
+// (the outer side of the route), and takes the first whose box (advance x font height) overlaps
+// no mark of a point, comes no nearer than kOdstup to a label placed before, has its centre no
+// nearer to another mark than to its own point, and lies in the frame; one that is not required
+// is left out when it finds no such place, a required one tries the eight places again 6, 12 and
+// 18 pt farther out and else takes its first place.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plan/plan.h"
+
+namespace obluk::plan {
+
+// A4 portrait (pt).
+constexpr double kSirkaStrany = 595.28;
+constexpr double kVyskaStrany = 841.89;
+
+// The drawing frame (pt from the page's top left corner); the tables, the scale bar and the
+// north arrow are below it.
+constexpr double kRamX = 28.35;
+constexpr double kRamY = 64;
+constexpr double kRamSirka = 538.58;
+constexpr double kRamVyska = 560;
+
+// Room inside the frame kept free of the points for their labels (pt, on each side).
+constexpr double kOkraj = 24;
+
+// The largest N drawn: beyond it a listing is refused as too large for a plan.
+constexpr double kNajvacsieN = 1e9;
+
+// Points of paper per metre.
+constexpr double kPtNaMeter = 72 / 0.0254;
+
+// The least gap between two labels (pt): closer, two numbers read as one.
+constexpr double kOdstup = 2.5;
+// The gap between a mark and its label (pt).
+constexpr double kMedzera = 1.5;
+
+struct Bod {  // a place on the page (pt), or a direction on it
+    double x, y;
+};
+
+struct Obdlznik {  // pt
+    double x1, y1, x2, y2;
+    bool popis = false;  // a label's box, not a mark's
+};
+
+inline bool prekryva(const Obdlznik& a, const Obdlznik& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+inline bool vnutri(const Obdlznik& a, const Obdlznik& v) {
+    return a.x1 >= v.x1 && a.x2 <= v.x2 && a.y1 >= v.y1 && a.y2 <= v.y2;
+}
+
+inline bool konecny(double y, double x) {
+    return std::isfinite(y) && std::isfinite(x);
+}
+inline bool konecny(const obluk_plan_yx& p) {
+    return konecny(p.y, p.x);
+}
+
+// The unit vector along (x, y); (0, 0) for a null or not finite one.
+Bod jednotkovy(double x, double y);
+
+// u turned by `stupne` degrees (clockwise on the page, whose y grows downwards).
+Bod otoc(Bod u, double stupne);
+
+// The page's transform of one listing.
+struct Zobrazenie {
+    double N = 0;           // the scale 1:N
+    double s = 0;           // pt per metre of ground
+    double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
+    bool S = false;         // S is drawn (lies near the route)
+    bool VB = false;        // VB is drawn
+
+    // Page coordinates are clamped to kNajdalej (pt): cairo's fixed-point paths overflow far
+    // off the page, and everything that matters lies on the page anyway.
+    Bod na_strane(double Y, double X) const;
+    Bod na_strane(const obluk_plan_yx& p) const { return na_strane(p.y, p.x); }
+};
+constexpr double kNajdalej = 1e5;
+
+// The transform of the listing (into *v), or the reason it cannot be drawn (Slovak, without
+// diacritics); "" when it can.
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v);
+
+// The page direction (unit) from a to b, given in plane coordinates.
+Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b);
+
+// The widths and heights of texts in the fonts of the plan (pt).
+class Meradlo {
+   public:
+    virtual ~Meradlo() = default;
+    // The advance of s at `velkost` pt, bold or not.
+    virtual double sirka(const std::string& s, double velkost, bool tucne) const = 0;
+    // The font's ascent and descent at `velkost` pt.
+    virtual void vyska(double velkost, bool tucne, double* nad, double* pod) const = 0;
+};
+
+struct Pismo {
+    double velkost;  // pt
+    bool tucne;
+};
+
+// Where a label goes: its box, and the start of its baseline.
+struct Umiestnenie {
+    Obdlznik box;
+    Bod zaciatok;
+};
+
+// The labels of one page: the boxes already taken (marks and labels), in the frame `ram`.
+class Popisy {
+   public:
+    Popisy(const Meradlo& m, Obdlznik ram) : m_(m), ram_(ram) {}
+
+    // A mark of a point at p, `polomer` (pt) round.
+    void znacka(Bod p, double polomer);
+
+    // A place for s in `pismo` near p, a mark of `polomer` (pt), first in the direction n
+    // (unit, page), then around it; d is the route's direction there. False when s is not
+    // `povinny` and no place is free; a required label always gets a place. The place taken
+    // is kept for the labels that follow.
+    bool popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod n, Bod d, bool povinny,
+               Umiestnenie* kam);
+
+   private:
+    const Meradlo& m_;
+    Obdlznik ram_;
+    std::vector<Obdlznik> obsadene_;
+    std::vector<Bod> znacky_;  // the centres of the marks
+};
+
+}  // namespace obluk::plan

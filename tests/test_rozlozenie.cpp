@@ -1,0 +1,106 @@
+// The plan's layout without cairo: texts measured by a fake font whose every character is
+// 0.6 of the size wide, 0.8 above and 0.2 below the baseline, so that every box is known here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plan/rozlozenie.h"
+
+namespace {
+
+using obluk::plan::Bod;
+using obluk::plan::Obdlznik;
+using obluk::plan::Pismo;
+using obluk::plan::Popisy;
+using obluk::plan::Umiestnenie;
+
+class PevneMeradlo : public obluk::plan::Meradlo {
+   public:
+    double sirka(const std::string& s, double velkost, bool) const override {
+        return 0.6 * velkost * static_cast<double>(s.size());
+    }
+    void vyska(double velkost, bool, double* nad, double* pod) const override {
+        *nad = 0.8 * velkost;
+        *pod = 0.2 * velkost;
+    }
+};
+
+bool prekryvaju(const Obdlznik& a, const Obdlznik& b, double odstup) {
+    return a.x1 - odstup < b.x2 && b.x1 - odstup < a.x2 && a.y1 - odstup < b.y2 &&
+           b.y1 - odstup < a.y2;
+}
+
+// Points along a line, `rozostup` pt apart, labelled with their numbers (none required): the
+// labels placed keep kOdstup from each other, clear every mark, lie in the frame, have the
+// box the font gives, and stand nearer their own point than any other; the crowded line
+// leaves some out, the sparse one none.
+TEST(RozlozeniePopisy, NeprekryvajuSaAStojaPriSvojomBode) {
+    struct Pripad {
+        const char* meno;
+        double rozostup;  // pt
+        bool vsetky;      // every label finds a place
+    };
+    for (const Pripad& p : {Pripad{"riedke", 30, true}, Pripad{"huste", 3, false}}) {
+        SCOPED_TRACE(p.meno);
+        const PevneMeradlo m;
+        const Obdlznik ram{0, 0, 400, 300};
+        Popisy popisy(m, ram);
+        std::vector<Bod> body;
+        for (int i = 0; i < 60; ++i)
+            body.push_back({20 + i * p.rozostup * 0.8, 150 - i * p.rozostup * 0.6});
+        body.erase(
+            std::remove_if(body.begin(), body.end(), [](Bod b) { return b.x > 390 || b.y < 10; }),
+            body.end());
+        for (Bod b : body) popisy.znacka(b, 1.8);
+        std::vector<std::pair<size_t, Umiestnenie>> polozene;
+        for (size_t i = 0; i < body.size(); ++i) {
+            Umiestnenie u;
+            const std::string s = std::to_string(i + 1);
+            if (popisy.popis(s, Pismo{7, false}, body[i], 1.8, {0.6, 0.8}, {0.8, -0.6}, false,
+                             &u)) {
+                polozene.push_back({i, u});
+                EXPECT_NEAR(u.box.x2 - u.box.x1, 0.6 * 7 * static_cast<double>(s.size()), 1e-9);
+                EXPECT_NEAR(u.box.y2 - u.box.y1, 7, 1e-9);
+                EXPECT_NEAR(u.zaciatok.y - u.box.y1, 0.8 * 7, 1e-9);
+            }
+        }
+        if (p.vsetky) {
+            EXPECT_EQ(polozene.size(), body.size());
+        } else {
+            EXPECT_LT(polozene.size(), body.size());
+            EXPECT_GT(polozene.size(), 0u);
+        }
+        for (size_t a = 0; a < polozene.size(); ++a) {
+            const Obdlznik& o = polozene[a].second.box;
+            EXPECT_TRUE(o.x1 >= ram.x1 && o.x2 <= ram.x2 && o.y1 >= ram.y1 && o.y2 <= ram.y2);
+            for (size_t b = a + 1; b < polozene.size(); ++b) {
+                // kOdstup less a hair for the sums' rounding
+                EXPECT_FALSE(prekryvaju(o, polozene[b].second.box, obluk::plan::kOdstup - 1e-9))
+                    << polozene[a].first + 1 << " and " << polozene[b].first + 1;
+            }
+            const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
+            const Bod vlastny = body[polozene[a].first];
+            for (Bod q : body) {
+                EXPECT_FALSE(prekryvaju(o, {q.x - 1.8, q.y - 1.8, q.x + 1.8, q.y + 1.8}, 0));
+                EXPECT_GE(std::hypot(c.x - q.x, c.y - q.y) + 1e-9,
+                          std::hypot(c.x - vlastny.x, c.y - vlastny.y));
+            }
+        }
+    }
+}
+
+// A required label gets a place even where none is free: where it would stand first.
+TEST(RozlozeniePopisy, PovinnyDostaneMiestoVzdy) {
+    const PevneMeradlo m;
+    Popisy popisy(m, {0, 0, 20, 20});  // a frame too small for the label
+    Umiestnenie u;
+    ASSERT_TRUE(popisy.popis("TK", Pismo{9.5, true}, {10, 10}, 3.2, {0, -1}, {1, 0}, true, &u));
+    // above the mark, centred on it: 3.2 + 1.5 pt from the point to the box's edge
+    EXPECT_NEAR((u.box.x1 + u.box.x2) / 2, 10, 1e-9);
+    EXPECT_NEAR(u.box.y2, 10 - 3.2 - 1.5, 1e-9);
+}
+
+}  // namespace
