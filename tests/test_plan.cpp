@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -57,16 +58,53 @@ struct Zadanie {
 
 struct Zoznam {
     obluk_plan_zoznam z{};
-    std::vector<obluk_plan_bod> body;
+    std::vector<obluk_riadok> hlavne;  // the rows of A, TK, K, KT, B
+    std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
+    mutable std::vector<obluk_riadok> riadky;
 
-    // The listing with its points (after any change to either).
+    // The listing with its rows, the main points among the stake-out points by chainage
+    // (after any change to either). Valid until the next call.
     obluk_plan_zoznam c() const {
+        riadky = body;
+        for (const obluk_riadok& h : hlavne) {
+            auto za = std::find_if(riadky.begin(), riadky.end(), [&](const obluk_riadok& r) {
+                return r.stanicenie > h.stanicenie;
+            });
+            riadky.insert(za, h);
+        }
         obluk_plan_zoznam k = z;
-        k.body = body.empty() ? nullptr : body.data();
-        k.pocet_bodov = body.size();
+        k.riadky = riadky.empty() ? nullptr : riadky.data();
+        k.pocet_riadkov = riadky.size();
         return k;
     }
 };
+
+obluk_riadok riadok(int zoznam, const char* nazov, int bod, double stanicenie, int usek,
+                    obluk_plan_yx p) {
+    obluk_riadok r{};
+    if (*nazov != '\0') {
+        std::snprintf(r.id, sizeof r.id, "%d-%s", zoznam, nazov);
+        std::snprintf(r.nazov, sizeof r.nazov, "%s", nazov);
+        std::snprintf(r.kod, sizeof r.kod, "%s", nazov);
+    } else {
+        std::snprintf(r.id, sizeof r.id, "%d-%d", zoznam, bod);
+        std::snprintf(r.kod, sizeof r.kod, "OS");
+    }
+    r.zoznam = zoznam;
+    r.bod = bod;
+    r.stanicenie = stanicenie;
+    r.usek = usek;
+    r.y = p.y;
+    r.x = p.x;
+    return r;
+}
+
+// The label of a point on the drawing: its id less the listing's number and dash.
+std::string popis_bodu(const obluk_riadok& r) {
+    const std::string id = r.id;
+    const std::string p = std::to_string(r.zoznam) + "-";
+    return id.rfind(p, 0) == 0 ? id.substr(p.size()) : id;
+}
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGon = kPi / 200;  // rad per gon
@@ -105,24 +143,26 @@ Zoznam postav(const Zadanie& d) {
     const double sSTK = s1 - d.Q * kPi / 2;
     for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
         const double l = i * d.krok;
-        obluk_plan_bod b{};
-        b.cislo = i;
-        b.stanicenie = d.stanicenie_a + l;
+        int usek;
         obluk_plan_yx p;
         if (l <= d.pred) {
-            b.usek = OBLUK_USEK_A_TK;
+            usek = OBLUK_RIADOK_A_TK;
             p = rajon(z.A, s1, l);
         } else if (l <= d.pred + z.dlzka_oblka) {
-            b.usek = OBLUK_USEK_TK_KT;
+            usek = OBLUK_RIADOK_TK_KT;
             p = rajon(z.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
         } else {
-            b.usek = OBLUK_USEK_KT_B;
+            usek = OBLUK_RIADOK_KT_B;
             p = rajon(z.KT, s2, l - d.pred - z.dlzka_oblka);
         }
-        b.y = p.y;
-        b.x = p.x;
-        o.body.push_back(b);
+        o.body.push_back(riadok(d.zoznam, "", i, d.stanicenie_a + l, usek, p));
     }
+    const double sa = d.stanicenie_a;
+    o.hlavne = {riadok(d.zoznam, "A", 0, sa, OBLUK_RIADOK_A_TK, z.A),
+                riadok(d.zoznam, "TK", 0, sa + d.pred, OBLUK_RIADOK_A_TK, z.TK),
+                riadok(d.zoznam, "K", 0, sa + d.pred + z.dlzka_oblka / 2, OBLUK_RIADOK_TK_KT, z.K),
+                riadok(d.zoznam, "KT", 0, sa + d.pred + z.dlzka_oblka, OBLUK_RIADOK_TK_KT, z.KT),
+                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, OBLUK_RIADOK_KT_B, z.B)};
     return o;
 }
 
@@ -163,7 +203,7 @@ struct Mierka {
 // frame less its margins, as paper millimetres against the frame's millimetres.
 Mierka mierka(const obluk_plan_zoznam& z) {
     std::vector<obluk_plan_yx> trasa = {z.A, z.TK, z.K, z.KT, z.B};
-    for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.push_back({z.body[i].y, z.body[i].x});
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.push_back({z.riadky[i].y, z.riadky[i].x});
     auto ohranic = [](const std::vector<obluk_plan_yx>& v, double* y1, double* y2, double* x1,
                       double* x2) {
         *y1 = *x1 = INFINITY;
@@ -414,7 +454,9 @@ Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
     for (obluk_plan_yx p : {z.A, z.TK, z.K, z.KT, z.B}) k.body.push_back(P(p));
     if (m.S) k.body.push_back(P(z.S));
     if (m.VB) k.body.push_back(P(z.VB));
-    for (size_t i = 0; i < z.pocet_bodov; ++i) k.body.push_back(P({z.body[i].y, z.body[i].x}));
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+        k.body.push_back(P({z.riadky[i].y, z.riadky[i].x}));
+    }
     k.ciary.push_back({P(z.A), P(z.TK)});
     k.ciary.push_back({P(z.KT), P(z.B)});
     // Towards a point off the plan the line runs to the frame: far enough along it.
@@ -491,7 +533,7 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
 
     // On each piece the first, the middle and the last point clear of the main points' marks,
     // and the route midway between the middle one and the next.
-    for (int usek : {OBLUK_USEK_A_TK, OBLUK_USEK_TK_KT, OBLUK_USEK_KT_B}) {
+    for (int usek : {OBLUK_RIADOK_A_TK, OBLUK_RIADOK_TK_KT, OBLUK_RIADOK_KT_B}) {
         std::vector<size_t> volne;
         for (size_t i = 0; i < zoz.body.size(); ++i) {
             const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
@@ -503,13 +545,13 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
         for (size_t i : {volne.front(), volne[volne.size() / 2], volne.back()}) {
             const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
             EXPECT_TRUE(blizko(o, p, Farba::Modra, 1))
-                << "point " << zoz.body[i].cislo << " at " << p.x << ", " << p.y;
+                << "point " << zoz.body[i].bod << " at " << p.x << ", " << p.y;
         }
         const size_t i = volne[volne.size() / 2];
         ASSERT_LT(i + 1, zoz.body.size());
         obluk_plan_yx stred{(zoz.body[i].y + zoz.body[i + 1].y) / 2,
                             (zoz.body[i].x + zoz.body[i + 1].x) / 2};
-        if (usek == OBLUK_USEK_TK_KT) {
+        if (usek == OBLUK_RIADOK_TK_KT) {
             // Midway along the arc: on the circle, not on the chord.
             const double dy = stred.y - z.S.y, dx = stred.x - z.S.x;
             const double l = std::hypot(dy, dx);
@@ -631,26 +673,26 @@ void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, c
         }
     }
     std::vector<Bod> body;
-    for (size_t i = 0; i < z.pocet_bodov; ++i)
-        body.push_back(na_strane(m, {z.body[i].y, z.body[i].x}));
+    std::map<std::string, size_t> podla_id;
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+        body.push_back(na_strane(m, {z.riadky[i].y, z.riadky[i].x}));
+        podla_id[popis_bodu(z.riadky[i])] = i;
+    }
     for (size_t i = 0; i < body.size(); ++i) {
         for (const Slovo* s : vnutri) {
             EXPECT_GT(od_slova(body[i], *s), 1.0)
-                << "'" << s->text << "' covers point " << z.body[i].cislo;
+                << "'" << s->text << "' covers point " << z.riadky[i].id;
         }
     }
     for (const Slovo* s : vnutri) {
-        if (s->text.empty() || s->text.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        const size_t c = std::stoul(s->text);
-        ASSERT_GE(c, 1u);
-        ASSERT_LE(c, body.size());
-        const double vlastny = vzdialenost(body[c - 1], stred(*s));
+        const auto id = podla_id.find(s->text);
+        if (id == podla_id.end()) continue;
+        const std::string& c = s->text;
+        const double vlastny = vzdialenost(body[id->second], stred(*s));
         for (size_t j = 0; j < body.size(); ++j) {
             // 0.05 pt: pdftotext's boxes against the drawn ones.
             EXPECT_GE(vzdialenost(body[j], stred(*s)) + 0.05, vlastny)
-                << "number " << c << " is nearer to point " << j + 1;
+                << "label " << c << " is nearer to point " << z.riadky[j].id;
         }
     }
 }
@@ -696,14 +738,13 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
             EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 8), nullptr) << meno;
         }
         // Uncrowded: every point clear of the main points' marks has its number by it.
-        for (size_t i = 0; i < z[k].pocet_bodov; ++i) {
-            const obluk_plan_bod& b = z[k].body[i];
+        for (const obluk_riadok& b : zoznamy[k].body) {
             const Bod p = na_strane(m, {b.y, b.x});
             const bool volny = std::none_of(mena.begin(), mena.end(), [&](const auto& h) {
                 return vzdialenost(p, na_strane(m, h.second)) < 10;
             });
             if (volny) {
-                EXPECT_NE(slovo_pri(w, std::to_string(b.cislo), p, 6), nullptr) << b.cislo;
+                EXPECT_NE(slovo_pri(w, popis_bodu(b), p, 6), nullptr) << b.id;
             }
         }
         popisy_citatelne(w, z[k], m);
@@ -774,7 +815,7 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     ASSERT_TRUE(d.ok());
     const Zoznam zoz = postav({"huste", -450000, -1270000, 137, 40, 100, -1, 43, 45, 1, 0, 1});
     const obluk_plan_zoznam z = zoz.c();
-    ASSERT_EQ(z.pocet_bodov, 150u);
+    ASSERT_EQ(zoz.body.size(), 150u);
     const std::string pdf = d / "plan.pdf";
     ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
     const auto strany = slova(pdf);
@@ -782,11 +823,9 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     const Mierka m = mierka(z);
     popisy_citatelne(strany[0], z, m);
     std::set<int> ocislovane;
-    for (const obluk_plan_bod& b : zoz.body) {
+    for (const obluk_riadok& b : zoz.body) {
         const Bod p = na_strane(m, {b.y, b.x});
-        if (slovo_pri(strany[0], std::to_string(b.cislo), p, 10) != nullptr) {
-            ocislovane.insert(b.cislo);
-        }
+        if (slovo_pri(strany[0], popis_bodu(b), p, 10) != nullptr) ocislovane.insert(b.bod);
     }
     for (int c = 10; c <= 150; c += 10) EXPECT_EQ(ocislovane.count(c), 1u) << c;
     EXPECT_EQ(ocislovane.count(1), 1u);
@@ -797,7 +836,7 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
         const int c = std::stoi(s.text);
         ASSERT_GE(c, 1);
         ASSERT_LE(c, 150);
-        const obluk_plan_bod& b = zoz.body[static_cast<size_t>(c - 1)];
+        const obluk_riadok& b = zoz.body[static_cast<size_t>(c - 1)];
         EXPECT_LE(od_slova(na_strane(m, {b.y, b.x}), s), 10) << c;
     }
 }
@@ -954,14 +993,16 @@ TEST(PlanChyby, NezvycajneZoznamy) {
                   {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
                  *p = {-450000, -1270000};
              }
-             for (obluk_plan_bod& b : z->body) b.y = -450000, b.x = -1270000;
+             for (obluk_riadok& b : z->body) b.y = -450000, b.x = -1270000;
+             for (obluk_riadok& b : z->hlavne) b.y = -450000, b.x = -1270000;
          },
          true},
         {"no points", [](Zoznam* z) { z->body.clear(); }, true},
         {"a count without points",
          [](Zoznam* z) {
              z->body.clear();
-             z->z.pocet_bodov = 5;  // c() keeps it: body is NULL
+             z->hlavne.clear();
+             z->z.pocet_riadkov = 5;  // kept below: riadky is NULL
          },
          true},
         {"S not a number", [](Zoznam* z) { z->z.S.y = std::nan(""); }, true},
@@ -975,10 +1016,12 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         {"a point at infinity", [](Zoznam* z) { z->body[3].x = -INFINITY; }, true},
         {"twenty thousand points",
          [](Zoznam* z) {
-             const std::vector<obluk_plan_bod> b = z->body;
+             const std::vector<obluk_riadok> b = z->body;
              for (int i = 0; z->body.size() < 20000; ++i) {
                  z->body.push_back(b[static_cast<size_t>(i) % b.size()]);
-                 z->body.back().cislo = static_cast<int>(z->body.size());
+                 z->body.back().bod = static_cast<int>(z->body.size());
+                 std::snprintf(z->body.back().id, sizeof z->body.back().id, "1-%d",
+                               z->body.back().bod);
              }
          },
          true},
@@ -1004,7 +1047,8 @@ TEST(PlanChyby, NezvycajneZoznamy) {
                   {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
                  p->y = std::nan("");
              }
-             for (obluk_plan_bod& b : z->body) b.x = std::nan("");
+             for (obluk_riadok& b : z->body) b.x = std::nan("");
+             for (obluk_riadok& b : z->hlavne) b.x = std::nan("");
          },
          false},
         {"the route across the number range",
@@ -1029,7 +1073,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
     }
     for (const Zoznam& k : zoznamy) {
         z.push_back(k.c());
-        if (k.body.empty() && k.z.pocet_bodov != 0) z.back().pocet_bodov = k.z.pocet_bodov;
+        if (k.riadky.empty() && k.z.pocet_riadkov != 0) z.back().pocet_riadkov = k.z.pocet_riadkov;
     }
     for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_PNG, OBLUK_PLAN_SVG}) {
         const std::string subor = d / (druh == OBLUK_PLAN_PDF ? "plan.pdf" : "plan");

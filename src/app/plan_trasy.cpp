@@ -1,6 +1,7 @@
 #include "app/plan_trasy.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "moduly/modul.h"
 #include "plan/plan.h"
@@ -52,16 +53,49 @@ obluk_plan_yx yx(double y, double x) {
     return obluk_plan_yx{y, x};
 }
 
-int usek_planu(Usek u) {
+int usek_riadku(Usek u) {
     switch (u) {
         case Usek::A_TK:
-            return OBLUK_USEK_A_TK;
+            return OBLUK_RIADOK_A_TK;
         case Usek::TK_KT:
-            return OBLUK_USEK_TK_KT;
+            return OBLUK_RIADOK_TK_KT;
         case Usek::KT_B:
-            return OBLUK_USEK_KT_B;
+            return OBLUK_RIADOK_KT_B;
     }
-    return OBLUK_USEK_A_TK;
+    return OBLUK_RIADOK_A_TK;
+}
+
+// The listing's rows: the main points (id "n-TK", the name as the code) and the stake-out
+// points (id "n-5", code "OS") in order of chainage, as the points file orders them
+// (a main point after a stake-out point of the same chainage).
+std::vector<obluk_riadok> riadky_zoznamu(int zoznam, const Vytycenie& v, double stanicenie_a) {
+    std::vector<obluk_riadok> riadky;
+    auto pridaj = [&](const BodTrasy& b) {
+        obluk_riadok r{};
+        const bool hlavny = b.nazov[0] != '\0';
+        if (hlavny) {
+            std::snprintf(r.id, sizeof r.id, "%d-%s", zoznam, b.nazov);
+            std::snprintf(r.nazov, sizeof r.nazov, "%s", b.nazov);
+            std::snprintf(r.kod, sizeof r.kod, "%s", b.nazov);
+        } else {
+            std::snprintf(r.id, sizeof r.id, "%d-%d", zoznam, b.cislo);
+            std::snprintf(r.kod, sizeof r.kod, "OS");
+        }
+        r.zoznam = zoznam;
+        r.bod = b.cislo;
+        r.stanicenie = stanicenie_a + b.stanicenie;
+        r.usek = usek_riadku(b.usek);
+        r.y = b.y;
+        r.x = b.x;
+        riadky.push_back(r);
+    };
+    std::size_t h = 0;
+    for (const BodTrasy& b : v.body) {
+        while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) pridaj(v.hlavne[h++]);
+        pridaj(b);
+    }
+    while (h < v.hlavne.size()) pridaj(v.hlavne[h++]);
+    return riadky;
 }
 
 }  // namespace
@@ -96,11 +130,7 @@ bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
 bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
                        std::string* chyba) {
     if (plan_ == nullptr) return true;
-    std::vector<obluk_plan_bod> body;
-    body.reserve(v.body.size());
-    for (const BodTrasy& b : v.body) {
-        body.push_back({b.cislo, stanicenie_a + b.stanicenie, usek_planu(b.usek), b.y, b.x});
-    }
+    const std::vector<obluk_riadok> riadky = riadky_zoznamu(zoznam, v, stanicenie_a);
     const HlavnePrvky& h = v.obluk;
     obluk_plan_zoznam z{};
     z.zoznam = zoznam;
@@ -120,8 +150,8 @@ bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool
     z.krok = v.krok;
     z.stanicenie_a = stanicenie_a;
     z.presne = presne ? 1 : 0;
-    z.body = body.data();
-    z.pocet_bodov = body.size();
+    z.riadky = riadky.data();
+    z.pocet_riadkov = riadky.size();
     char dovod[kDlzkaDovodu] = "";
     if (rozhranie_->kresli(plan_, &z, dovod, sizeof dovod) != 0) {
         *chyba = dovod;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,17 @@ std::string cislo_mierky(double N) {
     char b[32];
     std::snprintf(b, sizeof b, "%.10g", N);
     return b;
+}
+
+// A point's label on the drawing: its id without the listing's prefix ("5" for "1-5"), which
+// the sheet states once; the full id stands in the table.
+std::string kratke_id(const obluk_riadok& r) {
+    const std::string id(r.id, strnlen(r.id, sizeof r.id));
+    const std::string predpona = std::to_string(r.zoznam) + "-";
+    if (id.size() > predpona.size() && id.compare(0, predpona.size(), predpona) == 0) {
+        return id.substr(predpona.size());
+    }
+    return id;
 }
 
 // --- labels ----------------------------------------------------------------------------------
@@ -271,15 +283,16 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     // The marks: the stake-out points, then the main points over them.
     const MeradloCairo meradlo(cr);
     Popisy popisy(meradlo, {kRamX + 2, kRamY + 2, kRamX + kRamSirka - 2, kRamY + kRamVyska - 2});
-    std::vector<size_t> body;  // the stake-out points drawn
-    if (z.body != nullptr) {
-        for (size_t i = 0; i < z.pocet_bodov; ++i) {
-            if (konecny(z.body[i].y, z.body[i].x)) body.push_back(i);
+    std::vector<size_t> body;  // the rows drawn as stake-out points (all but the main points)
+    if (z.riadky != nullptr) {
+        for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+            const obluk_riadok& r = z.riadky[i];
+            if (r.nazov[0] == '\0' && konecny(r.y, r.x)) body.push_back(i);
         }
     }
     farba(cr, kModra);
     for (size_t i : body) {
-        const Bod p = v.na_strane(z.body[i].y, z.body[i].x);
+        const Bod p = v.na_strane(z.riadky[i].y, z.riadky[i].x);
         plny_kruh(cr, p, kZnackaPodrobna);
         popisy.znacka(p, kZnackaPodrobna);
     }
@@ -356,8 +369,9 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 
     // The numbers, in the order of kresba.h.
     auto poradie = [&](size_t i) {
-        const int c = z.body[i].cislo;
+        const int c = z.riadky[i].bod;
         if (i == body.front() || i == body.back()) return 0;
+        if (z.riadky[i].odsadenie != 0) return 4;
         if (c % 10 == 0) return 1;
         if (c % 5 == 0) return 2;
         return 3;
@@ -368,17 +382,17 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
                      [&](size_t a, size_t b) { return poradie(a) < poradie(b); });
     farba(cr, kModra);
     for (size_t i : podla_poradia) {
-        const obluk_plan_bod& b = z.body[i];
+        const obluk_riadok& b = z.riadky[i];
         const obluk_plan_yx yx{b.y, b.x};
         Bod n = n1, d = d1;
-        if (b.usek == OBLUK_USEK_TK_KT) {
+        if (b.usek == OBLUK_RIADOK_TK_KT) {
             na_obluku(yx, &n, &d);
-        } else if (b.usek == OBLUK_USEK_KT_B) {
+        } else if (b.usek == OBLUK_RIADOK_KT_B) {
             n = n2;
             d = d2;
         }
-        popis(cr, &popisy, std::to_string(b.cislo), {kPismoCislo, false}, v.na_strane(yx),
-              kZnackaPodrobna, n, d, false);
+        popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx), kZnackaPodrobna, n,
+              d, false);
     }
     cairo_restore(cr);
 
@@ -409,7 +423,11 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
     };
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m")});
-    prvky.push_back({"Pocet bodov", std::to_string(z.pocet_bodov)});
+    size_t podrobnych = 0;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (z.riadky[i].nazov[0] == '\0' && z.riadky[i].odsadenie == 0) ++podrobnych;
+    }
+    prvky.push_back({"Pocet bodov", std::to_string(podrobnych)});
     prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)"});
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;

@@ -51,8 +51,8 @@ Bod Zobrazenie::na_strane(double Y, double X) const {
 std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
     Rozsah trasa;
     for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
-    if (z.body != nullptr) {
-        for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.pridaj(z.body[i].y, z.body[i].x);
+    if (z.riadky != nullptr) {
+        for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.pridaj(z.riadky[i].y, z.riadky[i].x);
     }
     if (trasa.prazdny()) return "ziadny bod trasy nema konecne suradnice";
 
