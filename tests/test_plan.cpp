@@ -768,6 +768,48 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26\n")));
 }
 
+// What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
+// S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
+// local ones, or when told so, a local system with its +X and +Y axes and no word of north.
+TEST(PlanPdf, SustavaPodlaSuradnicAleboVolby) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    struct Pripad {
+        const char* meno;
+        double yVB, xVB;  // m
+        int suradnice;    // OBLUK_SURADNICE_*
+        bool sjtsk;
+    };
+    const Pripad pripady[] = {
+        {"sjtsk", 450000, 1270000, OBLUK_SURADNICE_ODHAD, true},
+        {"epsg_5514_zaporne", -450000, -1270000, OBLUK_SURADNICE_ODHAD, false},
+        {"miestne_male", 500, 300, OBLUK_SURADNICE_ODHAD, false},
+        {"sjtsk_za_hranicou", 959950, 1270000, OBLUK_SURADNICE_ODHAD, false},
+        {"sjtsk_povedane_miestne", 450000, 1270000, OBLUK_SURADNICE_MIESTNE, false},
+        {"miestne_povedane_sjtsk", 500, 300, OBLUK_SURADNICE_SJTSK, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        Zadanie zad = kVpravo;
+        zad.yVB = p.yVB;
+        zad.xVB = p.xVB;
+        Zoznam zoz = postav(zad);
+        zoz.z.suradnice = p.suradnice;
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {zoz.c()}).kresli, std::vector<int>{0});
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), 1u);
+        std::multiset<std::string> w;
+        for (const Slovo& s : strany[0]) w.insert(s.text);
+        EXPECT_EQ(w.count("S-JTSK:"), p.sjtsk ? 1u : 0u);
+        EXPECT_EQ(w.count("Sever"), p.sjtsk ? 1u : 0u);
+        EXPECT_EQ(w.count("sever"), p.sjtsk ? 1u : 0u);  // "sever hore" or nothing of north
+        EXPECT_EQ(w.count("miestna"), p.sjtsk ? 0u : 1u);
+        EXPECT_EQ(w.count("+X"), p.sjtsk ? 0u : 2u);  // the statement and the axis
+        EXPECT_EQ(w.count("+Y"), p.sjtsk ? 0u : 2u);
+    }
+}
+
 // The scale across the series: the same curve at five sizes takes 1:250, 1:500, 1:2000,
 // 1:2500 and 1:100000 by the rule recomputed here, and each page prints its own.
 TEST(PlanPdf, MierkaZRadu) {

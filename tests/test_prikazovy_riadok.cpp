@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
                       ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
                       ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
+                      ZlyArgument{"sustava_neznama", {"--suradnice", "wgs84"}, "wgs84"},
+                      ZlyArgument{"papier_neznamy", {"--papier=A5"}, "A5"},
                       // "--" ends the options: what follows is no option
                       ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"}),
     [](const auto& i) { return std::string(i.param.meno); });

@@ -107,7 +107,11 @@ PlanTrasy::~PlanTrasy() {
     }
 }
 
-bool PlanTrasy::otvor(const std::string& cesta, std::string* chyba) {
+bool PlanTrasy::otvor(const std::string& cesta, bool a3, int suradnice, std::string* chyba) {
+    papier_ = a3 ? OBLUK_PAPIER_A3 : OBLUK_PAPIER_A4;
+    suradnice_ = suradnice == 1   ? OBLUK_SURADNICE_SJTSK
+                 : suradnice == 2 ? OBLUK_SURADNICE_MIESTNE
+                                  : OBLUK_SURADNICE_ODHAD;
     const int druh = druh_planu(cesta);
     if (druh == 0) {
         *chyba = "subor " + cesta + " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
@@ -150,6 +154,8 @@ bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool
     z.krok = v.krok;
     z.stanicenie_a = stanicenie_a;
     z.presne = presne ? 1 : 0;
+    z.papier = papier_;
+    z.suradnice = suradnice_;
     z.riadky = riadky.data();
     z.pocet_riadkov = riadky.size();
     char dovod[kDlzkaDovodu] = "";

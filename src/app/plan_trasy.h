@@ -19,8 +19,9 @@ class PlanTrasy {
     ~PlanTrasy();
 
     // Checks FILE's extension (.pdf, .svg or .png, in any case), loads the module and creates
-    // the file. False with the reason in *chyba when any of that fails.
-    bool otvor(const std::string& cesta, std::string* chyba);
+    // the file; every sheet on A3 or A4, in the coordinate system `suradnice` (0 guessed from
+    // the coordinates, 1 S-JTSK, 2 local). False with the reason in *chyba when any fails.
+    bool otvor(const std::string& cesta, bool a3, int suradnice, std::string* chyba);
 
     // Draws one listing (the chainage of A added, the mode in its table). False when writing
     // failed, with the reason in *chyba.
@@ -36,6 +37,8 @@ class PlanTrasy {
    private:
     const Rozhranie* rozhranie_ = nullptr;
     obluk_plan* plan_ = nullptr;
+    int papier_ = 0;     // OBLUK_PAPIER_*
+    int suradnice_ = 0;  // OBLUK_SURADNICE_*
 };
 
 // The kind of plan for FILE's extension (OBLUK_PLAN_PDF, _SVG, _PNG), or 0 for any other.

@@ -44,7 +44,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         o_csv.ohlas(dovod);
         return 2;
     }
-    if (!volby.plan.empty() && !plan.otvor(volby.plan, &dovod)) {
+    if (!volby.plan.empty() && !plan.otvor(volby.plan, volby.papier_a3, volby.suradnice, &dovod)) {
         o_plan.ohlas(dovod);
         return 2;
     }

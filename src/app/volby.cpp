@@ -1,9 +1,11 @@
 #include "app/volby.h"
 
 #include <getopt.h>
+#include <strings.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #ifndef OBLUK_VERZIA
 #define OBLUK_VERZIA "0"
@@ -21,15 +23,19 @@ const char kPomoc[] =
     "      --csv SUBOR           body vytycenia (klaves p) aj do suboru CSV\n"
     "      --plan SUBOR          plan kazdeho vytycenia do suboru .pdf, .svg alebo .png\n"
     "      --stanicenie-a METRE  stanicenie bodu A na trase v suboroch (predvolene 0)\n"
+    "      --suradnice SUSTAVA   sjtsk alebo miestne: sustava planu (inak podla suradnic)\n"
+    "      --papier A4|A3        papier planu (predvolene A4)\n"
     "  -h, --help                tento text\n"
     "      --version             nazov a verzia programu\n";
 
-enum : int { kPresne = 256, kCsv, kPlan, kStanicenieA, kVerzia };
+enum : int { kPresne = 256, kCsv, kPlan, kStanicenieA, kVerzia, kSuradnice, kPapier };
 
 const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"csv", required_argument, nullptr, kCsv},
                          {"plan", required_argument, nullptr, kPlan},
                          {"stanicenie-a", required_argument, nullptr, kStanicenieA},
+                         {"suradnice", required_argument, nullptr, kSuradnice},
+                         {"papier", required_argument, nullptr, kPapier},
                          {"help", no_argument, nullptr, 'h'},
                          {"version", no_argument, nullptr, kVerzia},
                          {nullptr, 0, nullptr, 0}};
@@ -80,6 +86,22 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 volby->stanicenie_a = m;
                 break;
             }
+            case kSuradnice:
+                if (std::strcmp(optarg, "sjtsk") == 0) {
+                    volby->suradnice = 1;
+                } else if (std::strcmp(optarg, "miestne") == 0) {
+                    volby->suradnice = 2;
+                } else {
+                    return chyba(chyby, "sustava suradnic moze byt sjtsk alebo miestne, nie",
+                                 optarg);
+                }
+                break;
+            case kPapier:
+                if (strcasecmp(optarg, "A4") != 0 && strcasecmp(optarg, "A3") != 0) {
+                    return chyba(chyby, "papier moze byt A4 alebo A3, nie", optarg);
+                }
+                volby->papier_a3 = strcasecmp(optarg, "A3") == 0;
+                break;
             case 'h':
                 std::fputs(kPomoc, vystup);
                 return 0;

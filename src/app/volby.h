@@ -12,6 +12,9 @@ struct Volby {
     std::string csv;          // --csv FILE: the stake-out points also into FILE ("" none)
     std::string plan;         // --plan FILE: the printed plan of each listing ("" none)
     double stanicenie_a = 0;  // --stanicenie-a METRE: the chainage of A on the route (m)
+    // --suradnice sjtsk|miestne: the plan's coordinate system; 0 guessed from the coordinates
+    int suradnice = 0;       // 0 guess, 1 S-JTSK, 2 local
+    bool papier_a3 = false;  // --papier A4|A3: the plan's paper (A4 unless A3)
 };
 
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).

@@ -224,7 +224,10 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     text(cr, kRamX, 56,
          "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B, body po " +
              hodnota(z.krok, 3, " m"));
-    text_vpravo(cr, kRamX + kRamSirka, 56, "sever hore, vychod vpravo");
+    // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
+    text_vpravo(
+        cr, kRamX + kRamSirka, 56,
+        je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
 }
 
 // The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
@@ -459,7 +462,7 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
 
 // The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
 // kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
-void legenda(cairo_t* cr, const Zobrazenie& v) {
+void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
     const double x0 = kRamX + 422;
     const double hore = kRamY + kRamVyska + 22;
     const double riadok = 12;
@@ -525,31 +528,52 @@ void legenda(cairo_t* cr, const Zobrazenie& v) {
         text_na_stred(cr, x0 + w, ym + 13, b);
     }
 
-    // The north arrow: a half-filled arrowhead on a shaft.
-    const double xs = kRamX + kRamSirka - 12, yv = y + 2, yd = y + 40;
-    farba(cr, kCierna);
-    cairo_set_line_width(cr, 0.8);
-    ciara(cr, {xs, yv + 8}, {xs, yd});
-    cairo_move_to(cr, xs, yv);
-    cairo_line_to(cr, xs + 5, yv + 14);
-    cairo_line_to(cr, xs, yv + 11);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_move_to(cr, xs, yv);
-    cairo_line_to(cr, xs - 5, yv + 14);
-    cairo_line_to(cr, xs, yv + 11);
-    cairo_close_path(cr);
-    cairo_stroke(cr);
-    pismo(cr, kPismoTabulka, true);
-    text_na_stred(cr, xs, yv - 3, "Sever");
+    if (sjtsk) {
+        // The north arrow: a half-filled arrowhead on a shaft.
+        const double xs = kRamX + kRamSirka - 12, yv = y + 2, yd = y + 40;
+        farba(cr, kCierna);
+        cairo_set_line_width(cr, 0.8);
+        ciara(cr, {xs, yv + 8}, {xs, yd});
+        cairo_move_to(cr, xs, yv);
+        cairo_line_to(cr, xs + 5, yv + 14);
+        cairo_line_to(cr, xs, yv + 11);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_move_to(cr, xs, yv);
+        cairo_line_to(cr, xs - 5, yv + 14);
+        cairo_line_to(cr, xs, yv + 11);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        pismo(cr, kPismoTabulka, true);
+        text_na_stred(cr, xs, yv - 3, "Sever");
+    } else {
+        // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
+        const double xs = kRamX + kRamSirka - 12, ys = y + 2, l = 38;
+        farba(cr, kCierna);
+        cairo_set_line_width(cr, 0.8);
+        ciara(cr, {xs, ys}, {xs, ys + l});
+        ciara(cr, {xs, ys}, {xs - l, ys});
+        for (const auto& [hrot, u] :
+             {std::pair{Bod{xs, ys + l}, Bod{0, 1}}, std::pair{Bod{xs - l, ys}, Bod{-1, 0}}}) {
+            cairo_move_to(cr, hrot.x + 4 * u.x, hrot.y + 4 * u.y);
+            cairo_line_to(cr, hrot.x - 3 * u.y, hrot.y - 3 * u.x);
+            cairo_line_to(cr, hrot.x + 3 * u.y, hrot.y + 3 * u.x);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        pismo(cr, kPismoTabulka, true);
+        text_na_stred(cr, xs, ys + l + 13, "+X");
+        text_na_stred(cr, xs - l, ys - 6, "+Y");
+    }
 }
 
-void pata(cairo_t* cr) {
+void pata(cairo_t* cr, bool sjtsk) {
     farba(cr, kSeda);
     pismo(cr, kPismoCislo);
     text(cr, kRamX, kVyskaStrany - 18,
-         "Suradnice S-JTSK (Y, X) v metroch, uhly v gonoch. Tlacit v skutocnej velkosti "
-         "(100 %), bez prisposobenia strane; mierku overte grafickou mierkou.");
+         std::string(sjtsk ? "Suradnice S-JTSK" : "Suradnice miestnej sustavy") +
+             " (Y, X) v metroch, uhly v gonoch. Tlacit v skutocnej velkosti (100 %), bez "
+             "prisposobenia strane; mierku overte grafickou mierkou.");
 }
 
 }  // namespace
@@ -568,8 +592,9 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z) {
     hlavicka(cr, z, v);
     vykres(cr, z, v);
     tabulky(cr, z);
-    legenda(cr, v);
-    pata(cr);
+    const bool sjtsk = je_sjtsk(z);
+    legenda(cr, v, sjtsk);
+    pata(cr, sjtsk);
     cairo_restore(cr);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/sjtsk.h"
+
 namespace obluk::plan {
 
 namespace {
@@ -93,6 +95,24 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
     v->Yc = vsetko.ymin / 2 + vsetko.ymax / 2;
     v->Xc = vsetko.xmin / 2 + vsetko.xmax / 2;
     return "";
+}
+
+bool je_sjtsk(const obluk_plan_zoznam& z) {
+    if (z.suradnice == OBLUK_SURADNICE_SJTSK) return true;
+    if (z.suradnice == OBLUK_SURADNICE_MIESTNE) return false;
+    bool nejaky = false;
+    auto v_sjtsk = [&](double y, double x) {
+        if (!konecny(y, x)) return true;
+        nejaky = true;
+        return v_rozsahu_sjtsk(y, x);
+    };
+    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) {
+        if (!v_sjtsk(p->y, p->x)) return false;
+    }
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (!v_sjtsk(z.riadky[i].y, z.riadky[i].x)) return false;
+    }
+    return nejaky;
 }
 
 Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {

@@ -101,6 +101,11 @@ constexpr double kNajdalej = 1e5;
 // diacritics); "" when it can.
 std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v);
 
+// Whether the sheet is in S-JTSK: as z.suradnice says, else guessed by geometry/sjtsk.h's one
+// rule from every finite point of the listing (the main points and the rows); a listing with
+// none in S-JTSK's range, or with any outside it, is taken as a local system.
+bool je_sjtsk(const obluk_plan_zoznam& z);
+
 // The page direction (unit) from a to b, given in plane coordinates.
 Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b);
 
