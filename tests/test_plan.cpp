@@ -34,10 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using obluk::plan::kOkraj;
-using obluk::plan::kRamSirka;
-using obluk::plan::kRamVyska;
-using obluk::plan::kRamX;
-using obluk::plan::kRamY;
 
 // --- the listings -------------------------------------------------------------------------
 
@@ -195,8 +191,26 @@ struct Mierka {
     double N = 0;
     double pt_na_m = 0;  // pt of paper per m of ground
     double Yc = 0, Xc = 0;
-    bool S = false, VB = false;  // drawn
+    bool S = false, VB = false;                                 // drawn
+    bool nalezato = false;                                      // landscape
+    double sirka = 0, vyska = 0;                                // the page (pt)
+    double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
 };
+
+// The frame on the sheet: 10 mm from the sides, 64 pt of title above it, 217.89 pt below it
+// for the tables; A4 is 210 x 297 mm, A3 297 x 420 mm.
+void list(Mierka* m, int papier, bool nalezato) {
+    const double mm = 72 / 25.4;
+    const double a = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * mm;
+    const double b = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * mm;
+    m->nalezato = nalezato;
+    m->sirka = nalezato ? b : a;
+    m->vyska = nalezato ? a : b;
+    m->ram_x = 10 * mm;
+    m->ram_y = 64;
+    m->ram_sirka = m->sirka - 20 * mm;
+    m->ram_vyska = m->vyska - 64 - 217.89;
+}
 
 // The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of A, TK, K, KT, B,
 // the points, and S and VB when each lies within that box widened by its larger side, fits the
@@ -227,16 +241,27 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     if (m.S) trasa.push_back(z.S);
     if (m.VB) trasa.push_back(z.VB);
     ohranic(trasa, &y1, &y2, &x1, &x2);
-    const double sirka_mm = (kRamSirka - 2 * kOkraj) * 25.4 / 72;
-    const double vyska_mm = (kRamVyska - 2 * kOkraj) * 25.4 / 72;
-    for (double rad = 1; rad <= 1e9 && m.N == 0; rad *= 10) {
-        for (double k : {1.0, 2.0, 2.5, 5.0}) {
-            const double N = k * rad;
-            if ((y2 - y1) * 1000 / N <= sirka_mm && (x2 - x1) * 1000 / N <= vyska_mm) {
-                m.N = N;
-                break;
+    // Each orientation's scale; landscape only when its scale is the larger.
+    auto n = [&](bool nalezato) {
+        Mierka l;
+        list(&l, z.papier, nalezato);
+        const double sirka_mm = (l.ram_sirka - 2 * kOkraj) * 25.4 / 72;
+        const double vyska_mm = (l.ram_vyska - 2 * kOkraj) * 25.4 / 72;
+        for (double rad = 1; rad <= 1e9; rad *= 10) {
+            for (double k : {1.0, 2.0, 2.5, 5.0}) {
+                const double N = k * rad;
+                if ((y2 - y1) * 1000 / N <= sirka_mm && (x2 - x1) * 1000 / N <= vyska_mm) {
+                    return N;
+                }
             }
         }
+        return 0.0;
+    };
+    m.N = n(false);
+    list(&m, z.papier, false);
+    if (n(true) < m.N) {
+        m.N = n(true);
+        list(&m, z.papier, true);
     }
     m.pt_na_m = 1000 / m.N / 25.4 * 72;
     m.Yc = (y1 + y2) / 2;
@@ -246,8 +271,8 @@ Mierka mierka(const obluk_plan_zoznam& z) {
 
 // North up, east (-Y) to the right, south (+X) down, the box's centre in the frame's centre.
 Bod na_strane(const Mierka& m, obluk_plan_yx p) {
-    return {kRamX + kRamSirka / 2 - (p.y - m.Yc) * m.pt_na_m,
-            kRamY + kRamVyska / 2 + (p.x - m.Xc) * m.pt_na_m};
+    return {m.ram_x + m.ram_sirka / 2 - (p.y - m.Yc) * m.pt_na_m,
+            m.ram_y + m.ram_vyska / 2 + (p.x - m.Xc) * m.pt_na_m};
 }
 
 std::string mierka_text(double N) {
@@ -493,9 +518,9 @@ bool daleko(const Kresba& k, Bod p, double body, double ciary) {
     return true;
 }
 
-bool vo_ramiku(Bod p, double okraj) {
-    return p.x > kRamX + okraj && p.x < kRamX + kRamSirka - okraj && p.y > kRamY + okraj &&
-           p.y < kRamY + kRamVyska - okraj;
+bool vo_ramiku(const Mierka& m, Bod p, double okraj) {
+    return p.x > m.ram_x + okraj && p.x < m.ram_x + m.ram_sirka - okraj && p.y > m.ram_y + okraj &&
+           p.y < m.ram_y + m.ram_vyska - okraj;
 }
 
 class PlanObraz : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -516,9 +541,10 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     Priecinok d;
     ASSERT_TRUE(d.ok());
     const Obraz o = obraz(d, druh, z);
-    ASSERT_NEAR(o.w, 1240, 1);
-    ASSERT_NEAR(o.h, 1754, 1);
     const Mierka m = mierka(z);
+    // the page at 150 dpi
+    ASSERT_NEAR(o.w, m.sirka * kPxNaPt, 1);
+    ASSERT_NEAR(o.h, m.vyska * kPxNaPt, 1);
     const Kresba k = kresba(z, Q, m);
 
     std::vector<obluk_plan_yx> hlavne = {z.A, z.TK, z.K, z.KT, z.B};
@@ -566,7 +592,7 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     const double zvysok = 2 * kPi - z.alfa * kGon;
     for (int i = 1; i < 40; ++i) {
         const Bod p = na_strane(m, rajon(z.S, s1 + Q * zvysok * i / 40, z.r));
-        if (!vo_ramiku(p, 10) || !daleko(k, p, 25, 12)) continue;
+        if (!vo_ramiku(m, p, 10) || !daleko(k, p, 25, 12)) continue;
         ++kruznica;
         EXPECT_TRUE(cele_biele(o, p, 1)) << "the circle beyond the arc at " << p.x << ", " << p.y;
     }
@@ -575,8 +601,8 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     }
     // A grid over the frame, away from everything drawn and from the labels' room.
     int mriezka = 0;
-    for (double y = kRamY + 15; y < kRamY + kRamVyska - 10; y += 37) {
-        for (double x = kRamX + 15; x < kRamX + kRamSirka - 10; x += 37) {
+    for (double y = m.ram_y + 15; y < m.ram_y + m.ram_vyska - 10; y += 37) {
+        for (double x = m.ram_x + 15; x < m.ram_x + m.ram_sirka - 10; x += 37) {
             if (!daleko(k, {x, y}, 30, 22)) continue;
             ++mriezka;
             EXPECT_TRUE(cele_biele(o, {x, y}, 2)) << "away from everything at " << x << ", " << y;
@@ -639,8 +665,9 @@ bool prekryvaju(const Slovo& a, const Slovo& b) {
            b.y1 + kTolerancia < a.y2;
 }
 
-bool v_ramiku(const Slovo& s) {
-    return s.x1 >= kRamX && s.x2 <= kRamX + kRamSirka && s.y1 >= kRamY && s.y2 <= kRamY + kRamVyska;
+bool v_ramiku(const Mierka& m, const Slovo& s) {
+    return s.x1 >= m.ram_x && s.x2 <= m.ram_x + m.ram_sirka && s.y1 >= m.ram_y &&
+           s.y2 <= m.ram_y + m.ram_vyska;
 }
 
 // The word `text` nearest to p within `do_` pt.
@@ -664,7 +691,7 @@ Bod stred(const Slovo& s) {
 void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
     std::vector<const Slovo*> vnutri;
     for (const Slovo& s : v) {
-        if (v_ramiku(s)) vnutri.push_back(&s);
+        if (v_ramiku(m, s)) vnutri.push_back(&s);
     }
     for (size_t i = 0; i < vnutri.size(); ++i) {
         for (size_t j = i + 1; j < vnutri.size(); ++j) {
@@ -749,8 +776,8 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
         }
         popisy_citatelne(w, z[k], m);
         if (!m.S) {
-            auto k_S = std::adjacent_find(w.begin(), w.end(), [](const Slovo& a, const Slovo& b) {
-                return a.text == "k" && b.text == "S" && v_ramiku(a);
+            auto k_S = std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
+                return a.text == "k" && b.text == "S" && v_ramiku(m, a);
             });
             EXPECT_NE(k_S, w.end()) << "k S";
         }
@@ -765,7 +792,7 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     EXPECT_TRUE(std::regex_search(strana2, std::regex("Stanicenie bodu A +1200\\.000 m")));
     EXPECT_TRUE(std::regex_search(text, std::regex("Polomer r +150\\.000 m")));
     EXPECT_TRUE(std::regex_search(text, std::regex("Uhol alfa +60\\.0000 gon")));
-    EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26\n")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26[\n ]")));
 }
 
 // What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
@@ -807,6 +834,62 @@ TEST(PlanPdf, SustavaPodlaSuradnicAleboVolby) {
         EXPECT_EQ(w.count("miestna"), p.sjtsk ? 0u : 1u);
         EXPECT_EQ(w.count("+X"), p.sjtsk ? 0u : 2u);  // the statement and the axis
         EXPECT_EQ(w.count("+Y"), p.sjtsk ? 0u : 2u);
+    }
+}
+
+// The sheet: landscape or portrait, whichever shows the route at the larger scale, on A4 or A3,
+// as pdfinfo reads the page; the scale of the recomputed rule in the title and in the legend.
+TEST(PlanPdf, PapierAOrientaciaPodlaTrasy) {
+    if (!je_program("pdfinfo") || !je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    struct Pripad {
+        const char* meno;
+        Zadanie zadanie;
+        int papier;
+        bool nalezato;
+        double N;  // the scale by hand: the box against the frame less its margins
+    };
+    // The scales worked out from the curves' exact boxes against the frames less their margins
+    // (mm): the short curve is 230 x 138 m, 1:2000 on A4 either way (portrait then), 1:1000 on
+    // A3; the east-west route 1894 m across, 20 m high: 173 mm of A4 portrait's frame take
+    // 1:20000, 260 mm of landscape's 1:10000, A3 1:10000 and 1:5000; the north-south route
+    // 1294 m down: A4 portrait's 181 mm take 1:10000, landscape's 93 mm 1:20000.
+    const Zadanie vychod{"", 450000, 1270000, 100, 3000, 2, +1, 900, 900, 20, 0, 1};
+    const Zadanie sever{"", 450000, 1270000, 0, 3000, 2, +1, 600, 600, 20, 0, 1};
+    const Pripad pripady[] = {
+        {"kratky_obluk_a4", kVpravo, OBLUK_PAPIER_A4, false, 2000},
+        {"vychod_zapad_a4", vychod, OBLUK_PAPIER_A4, true, 10000},
+        {"sever_juh_a4", sever, OBLUK_PAPIER_A4, false, 10000},
+        {"vychod_zapad_a3", vychod, OBLUK_PAPIER_A3, true, 5000},
+        {"kratky_obluk_a3", kVpravo, OBLUK_PAPIER_A3, false, 1000},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        Zoznam zoz = postav(p.zadanie);
+        zoz.z.papier = p.papier;
+        const obluk_plan_zoznam z = zoz.c();
+        const Mierka m = mierka(z);
+        EXPECT_EQ(m.nalezato, p.nalezato);
+        EXPECT_EQ(m.N, p.N);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        std::string info;
+        ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
+        const double kratka = p.papier == OBLUK_PAPIER_A3 ? 841.89 : 595.28;
+        const double dlha = p.papier == OBLUK_PAPIER_A3 ? 1190.55 : 841.89;
+        std::smatch s;
+        ASSERT_TRUE(std::regex_search(info, s, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")))
+            << info;
+        EXPECT_NEAR(std::stod(s[1]), p.nalezato ? dlha : kratka, 0.01);
+        EXPECT_NEAR(std::stod(s[2]), p.nalezato ? kratka : dlha, 0.01);
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), 1u);
+        const std::vector<Slovo>& w = strany[0];
+        int mierok = 0;
+        for (size_t i = 0; i + 1 < w.size(); ++i) {
+            if (w[i].text == "Mierka" && w[i + 1].text == mierka_text(p.N)) ++mierok;
+        }
+        EXPECT_EQ(mierok, 2) << "in the title and in the legend";
     }
 }
 
@@ -874,7 +957,8 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     EXPECT_LT(ocislovane.size(), 150u);
     // Every number in the frame stands by its point.
     for (const Slovo& s : strany[0]) {
-        if (!v_ramiku(s) || s.text.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (!v_ramiku(m, s) || s.text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         const int c = std::stoi(s.text);
         ASSERT_GE(c, 1);
         ASSERT_LE(c, 150);
@@ -916,11 +1000,15 @@ TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
             if (s.is_regular_file()) ++suborov;
         }
         EXPECT_EQ(suborov, p.subory.size());
-        for (const char* s : p.subory) {
+        for (size_t i = 0; i < p.subory.size(); ++i) {
+            const char* s = p.subory[i];
             if (p.druh == OBLUK_PLAN_PNG) {
+                // each sheet at 150 dpi, the flat curve's on landscape
+                const Mierka m = mierka((i == 0 ? a : i == 1 ? b : c).c());
                 const Obraz o = nacitaj_png(d / s);
-                EXPECT_EQ(o.w, 1240) << s;
-                EXPECT_EQ(o.h, 1754) << s;
+                EXPECT_EQ(o.w, std::lround(m.sirka * kPxNaPt)) << s;
+                EXPECT_EQ(o.h, std::lround(m.vyska * kPxNaPt)) << s;
+                EXPECT_EQ(m.nalezato, i == 2);
             } else {
                 const std::string svg = testy::obsah_suboru(d / s);
                 EXPECT_NE(svg.find("<svg"), std::string::npos) << s;

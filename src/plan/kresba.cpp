@@ -163,9 +163,9 @@ void plny_kruh(cairo_t* cr, Bod p, double polomer) {
 
 // Where the ray from p in the direction u (unit) leaves the frame less `okraj` (pt); p itself
 // when it does not start inside.
-Bod vystup(Bod p, Bod u, double okraj) {
-    const double x1 = kRamX + okraj, x2 = kRamX + kRamSirka - okraj;
-    const double y1 = kRamY + okraj, y2 = kRamY + kRamVyska - okraj;
+Bod vystup(const Zobrazenie& v, Bod p, Bod u, double okraj) {
+    const double x1 = v.list.ram_x + okraj, x2 = v.list.ram_x + v.list.ram_sirka - okraj;
+    const double y1 = v.list.ram_y + okraj, y2 = v.list.ram_y + v.list.ram_vyska - okraj;
     if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2) return p;
     double l = INFINITY;
     if (u.x > 1e-12) l = std::min(l, (x2 - p.x) / u.x);
@@ -218,15 +218,15 @@ void obluk(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     farba(cr, kCierna);
     pismo(cr, 13, true);
-    text(cr, kRamX, 42, "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam));
-    text_vpravo(cr, kRamX + kRamSirka, 42, "Mierka 1:" + cislo_mierky(v.N));
+    text(cr, v.list.ram_x, 42, "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam));
+    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
-    text(cr, kRamX, 56,
+    text(cr, v.list.ram_x, 56,
          "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B, body po " +
              hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
     text_vpravo(
-        cr, kRamX + kRamSirka, 56,
+        cr, v.list.ram_x + v.list.ram_sirka, 56,
         je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
 }
 
@@ -234,7 +234,7 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 // frame.
 void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     cairo_save(cr);
-    cairo_rectangle(cr, kRamX, kRamY, kRamSirka, kRamVyska);
+    cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -258,8 +258,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
             ciara(cr, p, pVB);
         } else {
             const Bod u = smer_na_strane(*bod, z.VB);
-            ciara(cr, p, vystup(p, u, 0));
-            k_VB.push_back({vystup(p, u, 12), u});
+            ciara(cr, p, vystup(v, p, u, 0));
+            k_VB.push_back({vystup(v, p, u, 12), u});
         }
     }
     // The radius S-K, dash-dotted.
@@ -270,8 +270,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
             ciara(cr, pS, pK);
         } else {
             const Bod u = smer_na_strane(z.K, z.S);
-            ciara(cr, pK, vystup(pK, u, 0));
-            k_S.push_back({vystup(pK, u, 12), u});
+            ciara(cr, pK, vystup(v, pK, u, 0));
+            k_S.push_back({vystup(v, pK, u, 12), u});
         }
     }
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -285,7 +285,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 
     // The marks: the stake-out points, then the main points over them.
     const MeradloCairo meradlo(cr);
-    Popisy popisy(meradlo, {kRamX + 2, kRamY + 2, kRamX + kRamSirka - 2, kRamY + kRamVyska - 2});
+    Popisy popisy(meradlo, {v.list.ram_x + 2, v.list.ram_y + 2, v.list.ram_x + v.list.ram_sirka - 2,
+                            v.list.ram_y + v.list.ram_vyska - 2});
     std::vector<size_t> body;  // the rows drawn as stake-out points (all but the main points)
     if (z.riadky != nullptr) {
         for (size_t i = 0; i < z.pocet_riadkov; ++i) {
@@ -401,18 +402,18 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 
     cairo_set_line_width(cr, 0.8);
     farba(cr, kCierna);
-    cairo_rectangle(cr, kRamX, kRamY, kRamSirka, kRamVyska);
+    cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_stroke(cr);
 }
 
 // The curve's elements and the main points' coordinates, below the frame.
-void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
-    const double hore = kRamY + kRamVyska + 22;
+void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
     const double riadok = 12;
     farba(cr, kCierna);
 
     pismo(cr, kPismoNazov, true);
-    text(cr, kRamX, hore, "Prvky obluka");
+    text(cr, v.list.ram_x, hore, "Prvky obluka");
     std::vector<std::pair<std::string, std::string>> prvky = {
         {"Smer obluka", z.Q > 0   ? "vpravo"
                         : z.Q < 0 ? "vlavo"
@@ -435,12 +436,12 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;
     for (const auto& [meno, h] : prvky) {
-        text(cr, kRamX, y, meno);
-        text_vpravo(cr, kRamX + 190, y, h);
+        text(cr, v.list.ram_x, y, meno);
+        text_vpravo(cr, v.list.ram_x + 190, y, h);
         y += riadok;
     }
 
-    const double x0 = kRamX + 212;
+    const double x0 = v.list.ram_x + 212;
     const double xY = x0 + 118, xX = x0 + 200;
     pismo(cr, kPismoNazov, true);
     text(cr, x0, hore, "Hlavne body");
@@ -463,8 +464,8 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
 // The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
 // kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
 void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
-    const double x0 = kRamX + 422;
-    const double hore = kRamY + kRamVyska + 22;
+    const double x0 = v.list.ram_x + 422;
+    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
     const double riadok = 12;
     farba(cr, kCierna);
     pismo(cr, kPismoNazov, true);
@@ -496,6 +497,11 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
         text(cr, x0 + 28, y, p.text);
         y += riadok;
     }
+
+    // The scale as a number above its bar, as a title block gives it.
+    pismo(cr, kPismoTabulka, true);
+    text(cr, x0, y + 4, "Mierka 1:" + cislo_mierky(v.N));
+    y += riadok;
 
     // The scale bar.
     double dlzka = 0;  // m
@@ -530,7 +536,7 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
 
     if (sjtsk) {
         // The north arrow: a half-filled arrowhead on a shaft.
-        const double xs = kRamX + kRamSirka - 12, yv = y + 2, yd = y + 40;
+        const double xs = v.list.ram_x + v.list.ram_sirka - 12, yv = y + 2, yd = y + 40;
         farba(cr, kCierna);
         cairo_set_line_width(cr, 0.8);
         ciara(cr, {xs, yv + 8}, {xs, yd});
@@ -548,7 +554,7 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
         text_na_stred(cr, xs, yv - 3, "Sever");
     } else {
         // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
-        const double xs = kRamX + kRamSirka - 12, ys = y + 2, l = 38;
+        const double xs = v.list.ram_x + v.list.ram_sirka - 12, ys = y + 2, l = 38;
         farba(cr, kCierna);
         cairo_set_line_width(cr, 0.8);
         ciara(cr, {xs, ys}, {xs, ys + l});
@@ -567,10 +573,10 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
     }
 }
 
-void pata(cairo_t* cr, bool sjtsk) {
+void pata(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
     farba(cr, kSeda);
     pismo(cr, kPismoCislo);
-    text(cr, kRamX, kVyskaStrany - 18,
+    text(cr, v.list.ram_x, v.list.vyska - 18,
          std::string(sjtsk ? "Suradnice S-JTSK" : "Suradnice miestnej sustavy") +
              " (Y, X) v metroch, uhly v gonoch. Tlacit v skutocnej velkosti (100 %), bez "
              "prisposobenia strane; mierku overte grafickou mierkou.");
@@ -583,18 +589,24 @@ std::string over(const obluk_plan_zoznam& z) {
     return zobrazenie(z, &v);
 }
 
-void nakresli(cairo_t* cr, const obluk_plan_zoznam& z) {
+std::vector<List> listy(const obluk_plan_zoznam& z) {
     Zobrazenie v;
-    if (!zobrazenie(z, &v).empty()) return;
+    if (!zobrazenie(z, &v).empty()) return {};
+    return {v.list};
+}
+
+void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
+    Zobrazenie v;
+    if (!zobrazenie(z, &v).empty() || list != 0) return;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     hlavicka(cr, z, v);
     vykres(cr, z, v);
-    tabulky(cr, z);
+    tabulky(cr, z, v);
     const bool sjtsk = je_sjtsk(z);
     legenda(cr, v, sjtsk);
-    pata(cr, sjtsk);
+    pata(cr, v, sjtsk);
     cairo_restore(cr);
 }
 

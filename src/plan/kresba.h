@@ -1,5 +1,5 @@
-// The printed plan of a stake-out listing: the page's layout and the drawing of one listing on a
-// cairo context whose user space is the A4 page in points (1/72 in), y growing downwards.
+// The printed plan of a stake-out listing: the drawing of its sheets on a cairo context whose
+// user space is the sheet in points (1/72 in), y growing downwards.
 //
 // The scale and the labels follow the layout's rules (rozlozenie.h). The stake-out points'
 // numbers are placed after the main points' names, in this order: the first and the last point,
@@ -10,24 +10,31 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "plan/plan.h"
 #include "plan/rozlozenie.h"
 
 namespace obluk::plan {
 
-// A PNG page is drawn at 150 dpi: 1240 x 1754 px, white.
+// A PNG sheet is drawn at 150 dpi, white: A4 portrait is 1240 x 1754 px.
 constexpr double kDpiPng = 150;
-constexpr int kSirkaPng = 1240;
-constexpr int kVyskaPng = 1754;
+inline int pixely(double pt) {
+    return static_cast<int>(std::lround(pt * kDpiPng / 72));
+}
 
 // "" when the listing can be drawn, else the reason (Slovak, without diacritics).
 std::string over(const obluk_plan_zoznam& z);
 
-// Draws the listing's page on cr (nothing when over() gives a reason). Leaves cr's state as it
-// found it; cairo's failures stay in cr's status.
-void nakresli(cairo_t* cr, const obluk_plan_zoznam& z);
+// The sheets of a listing that over() accepts, in order, each with its paper and orientation.
+std::vector<List> listy(const obluk_plan_zoznam& z);
+
+// Draws sheet `list` (0, 1, ... of listy()) of the listing on cr, whose user space is that
+// sheet in pt (nothing when over() gives a reason). Leaves cr's state as it found it; cairo's
+// failures stay in cr's status.
+void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list);
 
 // The file of listing number `poradie` (1, 2, ...) of a plan in `subor`: subor itself for the
 // first, then -2, -3, ... before the extension of the last path component (a name without one,

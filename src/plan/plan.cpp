@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plan/kresba.h"
 
@@ -31,6 +32,7 @@ struct obluk_plan {
     std::FILE* f = nullptr;  // the open file: the PDF, or the next listing's SVG or PNG
     cairo_surface_t* pdf = nullptr;
     int nakreslenych = 0;  // listings drawn
+    int suborov = 0;       // SVG or PNG files written, a sheet each
     int chyba = 0;         // errno of the first failed write, 0 while none failed
     bool zahod = false;    // writes are dropped: the plan is being discarded
     std::string dovod;     // why the plan takes no more listings, "" while it takes them
@@ -46,9 +48,6 @@ struct obluk_plan {
 };
 
 namespace {
-
-using obluk::plan::kSirkaStrany;
-using obluk::plan::kVyskaStrany;
 
 void povedz(char* chyba, size_t dlzka, const std::string& veta) {
     if (chyba != nullptr && dlzka > 0) std::snprintf(chyba, dlzka, "%s", veta.c_str());
@@ -113,25 +112,32 @@ using Kontext = std::unique_ptr<cairo_t, ZrusKontext>;
 using Plocha = std::unique_ptr<cairo_surface_t, ZrusPlochu>;
 
 int strana_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
-    cairo_status_t st;
-    {
-        Kontext cr(cairo_create(p->pdf));
-        obluk::plan::nakresli(cr.get(), z);
-        cairo_show_page(cr.get());
-        st = cairo_status(cr.get());
-    }
-    if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(p->pdf);
-    // cairo writes each page as it is shown; flushed now, a full disk shows at this listing.
-    if (st != CAIRO_STATUS_SUCCESS || !vyprazdni(p)) {
-        *dovod = zlyhal(p, st);
-        return -1;
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    for (size_t i = 0; i < listy.size(); ++i) {
+        // The next sheet: a page of its own size.
+        cairo_pdf_surface_set_size(p->pdf, listy[i].sirka, listy[i].vyska);
+        cairo_status_t st;
+        {
+            Kontext cr(cairo_create(p->pdf));
+            obluk::plan::nakresli(cr.get(), z, i);
+            cairo_show_page(cr.get());
+            st = cairo_status(cr.get());
+        }
+        if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(p->pdf);
+        // cairo writes each page as it is shown; flushed now, a full disk shows at this listing.
+        if (st != CAIRO_STATUS_SUCCESS || !vyprazdni(p)) {
+            *dovod = zlyhal(p, st);
+            return -1;
+        }
     }
     ++p->nakreslenych;
     return 0;
 }
 
-int subor_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
-    const std::string meno = obluk::plan::meno_suboru(p->subor, p->nakreslenych + 1);
+// One sheet of an SVG or PNG plan: the next file of the plan's names.
+int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const obluk::plan::List& list,
+                 std::string* dovod) {
+    const std::string meno = obluk::plan::meno_suboru(p->subor, p->suborov + 1);
     if (p->f == nullptr) {
         p->f = std::fopen(meno.c_str(), "wb");
         if (p->f == nullptr) {
@@ -143,21 +149,21 @@ int subor_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod)
     p->aktualny = meno;
     cairo_status_t st;
     if (p->druh == OBLUK_PLAN_SVG) {
-        Plocha s(cairo_svg_surface_create_for_stream(zapis, p, kSirkaStrany, kVyskaStrany));
+        Plocha s(cairo_svg_surface_create_for_stream(zapis, p, list.sirka, list.vyska));
         {
             Kontext cr(cairo_create(s.get()));
-            obluk::plan::nakresli(cr.get(), z);
+            obluk::plan::nakresli(cr.get(), z, i);
             st = cairo_status(cr.get());
         }
         cairo_surface_finish(s.get());
         if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s.get());
     } else {
-        Plocha s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, obluk::plan::kSirkaPng,
-                                            obluk::plan::kVyskaPng));
+        Plocha s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, obluk::plan::pixely(list.sirka),
+                                            obluk::plan::pixely(list.vyska)));
         {
             Kontext cr(cairo_create(s.get()));
             cairo_scale(cr.get(), obluk::plan::kDpiPng / 72, obluk::plan::kDpiPng / 72);
-            obluk::plan::nakresli(cr.get(), z);
+            obluk::plan::nakresli(cr.get(), z, i);
             st = cairo_status(cr.get());
         }
         cairo_surface_flush(s.get());
@@ -167,6 +173,15 @@ int subor_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod)
     if (st != CAIRO_STATUS_SUCCESS || !zavrety) {
         *dovod = zlyhal(p, st);
         return -1;
+    }
+    ++p->suborov;
+    return 0;
+}
+
+int subor_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    for (size_t i = 0; i < listy.size(); ++i) {
+        if (list_svg_png(p, z, i, listy[i], dovod) != 0) return -1;
     }
     ++p->nakreslenych;
     return 0;
@@ -216,8 +231,9 @@ OBLUK_PLAN_VEREJNE obluk_plan* obluk_plan_otvor(const char* subor, int druh, cha
             return nullptr;
         }
         if (druh == OBLUK_PLAN_PDF) {
-            p->pdf =
-                cairo_pdf_surface_create_for_stream(zapis, p.get(), kSirkaStrany, kVyskaStrany);
+            p->pdf = cairo_pdf_surface_create_for_stream(zapis, p.get(),
+                                                         obluk::plan::list(0, false).sirka,
+                                                         obluk::plan::list(0, false).vyska);
             const cairo_status_t st = cairo_surface_status(p->pdf);
             if (st != CAIRO_STATUS_SUCCESS) {
                 povedz(chyba, dlzka, zlyhal(p.get(), st));

@@ -28,6 +28,19 @@ struct Rozsah {
     double vyska() const { return xmax - xmin; }
 };
 
+// The least N of the series 1, 2, 2.5, 5 times 10^k (k = 0 ... 9) not below nmin; INFINITY for
+// an nmin beyond kNajvacsieN or no number (written as "not at most" for that).
+double najblizsie_n(double nmin) {
+    if (!(nmin <= kNajvacsieN)) return INFINITY;
+    double rad = 1;
+    for (int k = 0; k <= 9; ++k, rad *= 10) {
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            if (m * rad >= nmin) return m * rad;
+        }
+    }
+    return kNajvacsieN;
+}
+
 }  // namespace
 
 Bod jednotkovy(double x, double y) {
@@ -44,9 +57,24 @@ Bod otoc(Bod u, double stupne) {
     return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
 }
 
+List list(int papier, bool nalezato) {
+    // ISO 216 in pt: 1 mm is 72 / 25.4 pt.
+    const double kratka = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * 72 / 25.4;
+    const double dlha = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * 72 / 25.4;
+    List l;
+    l.nalezato = nalezato;
+    l.sirka = nalezato ? dlha : kratka;
+    l.vyska = nalezato ? kratka : dlha;
+    l.ram_x = kRamX;
+    l.ram_y = kRamY;
+    l.ram_sirka = l.sirka - 2 * kRamX;
+    l.ram_vyska = l.vyska - kRamY - kPodRamom;
+    return l;
+}
+
 Bod Zobrazenie::na_strane(double Y, double X) const {
-    const double x = kRamX + kRamSirka / 2 - (Y - Yc) * s;
-    const double y = kRamY + kRamVyska / 2 + (X - Xc) * s;
+    const double x = list.ram_x + list.ram_sirka / 2 - (Y - Yc) * s;
+    const double y = list.ram_y + list.ram_vyska / 2 + (X - Xc) * s;
     return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
 }
 
@@ -69,25 +97,23 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
     if (v->S) vsetko.pridaj(z.S.y, z.S.x);
     if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
 
-    const double nmin = std::max(vsetko.sirka() / (kRamSirka - 2 * kOkraj),
-                                 vsetko.vyska() / (kRamVyska - 2 * kOkraj)) *
-                        kPtNaMeter;
-    // Written as "not at most" so that a box that is no number is refused too.
-    if (!(nmin <= kNajvacsieN)) {
-        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
+    // The scale of each orientation, of the series, at which the box fits its frame.
+    auto mierka = [&](const List& l) {
+        const double nmin = std::max(vsetko.sirka() / (l.ram_sirka - 2 * kOkraj),
+                                     vsetko.vyska() / (l.ram_vyska - 2 * kOkraj)) *
+                            kPtNaMeter;
+        return najblizsie_n(nmin);
+    };
+    const List na_vysku = list(z.papier, false), na_sirku = list(z.papier, true);
+    double N = mierka(na_vysku);
+    v->list = na_vysku;
+    const double N_na_sirku = mierka(na_sirku);
+    if (N_na_sirku < N) {
+        N = N_na_sirku;
+        v->list = na_sirku;
     }
-    static const double kNasobky[] = {1, 2, 2.5, 5};
-    double N = kNajvacsieN;
-    double rad = 1;
-    bool najdene = false;
-    for (int k = 0; k <= 9 && !najdene; ++k, rad *= 10) {
-        for (double m : kNasobky) {
-            if (m * rad >= nmin) {
-                N = m * rad;
-                najdene = true;
-                break;
-            }
-        }
+    if (!(N <= kNajvacsieN)) {
+        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
     }
     v->N = N;
     v->s = kPtNaMeter / N;

@@ -27,16 +27,22 @@
 
 namespace obluk::plan {
 
-// A4 portrait (pt).
-constexpr double kSirkaStrany = 595.28;
-constexpr double kVyskaStrany = 841.89;
-
-// The drawing frame (pt from the page's top left corner); the tables, the scale bar and the
-// north arrow are below it.
+// The sheet: its paper in either orientation, and the drawing frame on it (pt from the page's
+// top left corner, y down). The frame keeps kRamX at the sides, kRamY above it for the title,
+// and kPodRamom below it for the tables, the legend and the footer.
 constexpr double kRamX = 28.35;
 constexpr double kRamY = 64;
-constexpr double kRamSirka = 538.58;
-constexpr double kRamVyska = 560;
+constexpr double kPodRamom = 217.89;
+
+struct List {
+    double sirka = 0, vyska = 0;                                // the page (pt)
+    bool nalezato = false;                                      // landscape
+    double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
+};
+
+// The sheet of `papier` (OBLUK_PAPIER_*; any other value is A4), portrait or landscape: A4
+// 210 x 297 mm, A3 297 x 420 mm.
+List list(int papier, bool nalezato);
 
 // Room inside the frame kept free of the points for their labels (pt, on each side).
 constexpr double kOkraj = 24;
@@ -84,6 +90,7 @@ Bod otoc(Bod u, double stupne);
 
 // The page's transform of one listing.
 struct Zobrazenie {
+    List list;              // the sheet and its orientation
     double N = 0;           // the scale 1:N
     double s = 0;           // pt per metre of ground
     double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
@@ -97,7 +104,8 @@ struct Zobrazenie {
 };
 constexpr double kNajdalej = 1e5;
 
-// The transform of the listing (into *v), or the reason it cannot be drawn (Slovak, without
+// The transform of the listing (into *v) on its paper, in the orientation whose scale is the
+// larger (portrait when both are the same), or the reason it cannot be drawn (Slovak, without
 // diacritics); "" when it can.
 std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v);
 
