@@ -275,6 +275,31 @@ Bod na_strane(const Mierka& m, obluk_plan_yx p) {
             m.ram_y + m.ram_vyska / 2 + (p.x - m.Xc) * m.pt_na_m};
 }
 
+// The coordinate grid, worked out from the scale: a step of 1, 2 or 5 times a power of ten
+// metres, the largest that is at most 50 mm on paper, its lines at the step's multiples that
+// fall in the frame, as (coordinate m, page position pt): Y lines by their x, X lines by their y.
+struct Siet {
+    double krok = 0;
+    std::vector<std::pair<double, double>> y, x;
+};
+Siet siet(const Mierka& m) {
+    Siet s;
+    const double najviac = m.N / 20;  // 50 mm at 1:N (m)
+    for (double rad = 1e-3; rad <= 1e9; rad *= 10) {
+        for (double k : {1.0, 2.0, 5.0}) {
+            if (k * rad <= najviac * (1 + 1e-12)) s.krok = k * rad;
+        }
+    }
+    const double pol_y = m.ram_sirka / 2 / m.pt_na_m, pol_x = m.ram_vyska / 2 / m.pt_na_m;
+    for (double k = std::ceil((m.Yc - pol_y) / s.krok); k * s.krok <= m.Yc + pol_y; ++k) {
+        s.y.push_back({k * s.krok, m.ram_x + m.ram_sirka / 2 - (k * s.krok - m.Yc) * m.pt_na_m});
+    }
+    for (double k = std::ceil((m.Xc - pol_x) / s.krok); k * s.krok <= m.Xc + pol_x; ++k) {
+        s.x.push_back({k * s.krok, m.ram_y + m.ram_vyska / 2 + (k * s.krok - m.Xc) * m.pt_na_m});
+    }
+    return s;
+}
+
 std::string mierka_text(double N) {
     char b[32];
     std::snprintf(b, sizeof b, "1:%.0f", N);
@@ -599,11 +624,32 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     if (m.S) {
         EXPECT_GT(kruznica, 0);
     }
-    // A grid over the frame, away from everything drawn and from the labels' room.
+    // The coordinate grid's crosses where the scale puts them, each not white at its centre
+    // where nothing else is drawn near it.
+    const Siet g = siet(m);
+    std::vector<Bod> krize;
+    int krizov = 0;
+    for (const auto& [Y, px] : g.y) {
+        for (const auto& [X, py] : g.x) {
+            krize.push_back({px, py});
+            if (!vo_ramiku(m, {px, py}, 6) || !daleko(k, {px, py}, 8, 6)) continue;
+            ++krizov;
+            EXPECT_FALSE(cele_biele(o, {px, py}, 1)) << "cross Y " << Y << " X " << X;
+        }
+    }
+    EXPECT_GT(krizov, 3);
+    // A grid over the frame, away from everything drawn, the crosses, and the labels' room
+    // (the grid's labels along the top and the left side).
     int mriezka = 0;
     for (double y = m.ram_y + 15; y < m.ram_y + m.ram_vyska - 10; y += 37) {
         for (double x = m.ram_x + 15; x < m.ram_x + m.ram_sirka - 10; x += 37) {
             if (!daleko(k, {x, y}, 30, 22)) continue;
+            if (y < m.ram_y + 18 || x < m.ram_x + 60) continue;
+            if (std::any_of(krize.begin(), krize.end(), [&](Bod c) {
+                    return std::max(std::fabs(c.x - x), std::fabs(c.y - y)) < 9;
+                })) {
+                continue;
+            }
             ++mriezka;
             EXPECT_TRUE(cele_biele(o, {x, y}, 2)) << "away from everything at " << x << ", " << y;
         }
@@ -834,6 +880,56 @@ TEST(PlanPdf, SustavaPodlaSuradnicAleboVolby) {
         EXPECT_EQ(w.count("miestna"), p.sjtsk ? 0u : 1u);
         EXPECT_EQ(w.count("+X"), p.sjtsk ? 0u : 2u);  // the statement and the axis
         EXPECT_EQ(w.count("+Y"), p.sjtsk ? 0u : 2u);
+    }
+}
+
+// The grid's coordinates as text at the frame, read back by pdftotext: the Y of each line by
+// its tick along the top, the X of each line by its tick along the left side, at the step the
+// scale gives (100 m at 1:2000), for S-JTSK's coordinates and for negative ones alike.
+TEST(PlanPdf, SietSuradnicPopisanaNaOkraji) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    for (double znamienko : {+1.0, -1.0}) {
+        SCOPED_TRACE(znamienko);
+        Zadanie zad = kVpravo;
+        zad.yVB = znamienko * 450000;
+        zad.xVB = znamienko * 1270000;
+        zad.smernik += znamienko < 0 ? 0 : 200;
+        const Zoznam zoz = postav(zad);
+        const obluk_plan_zoznam z = zoz.c();
+        const Mierka m = mierka(z);
+        ASSERT_EQ(m.N, 2000);
+        const Siet g = siet(m);
+        ASSERT_EQ(g.krok, 100);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), 1u);
+        auto najdi = [&](const std::string& os, double hodnota, double x, double y) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.0f", hodnota);
+            const std::vector<Slovo>& w = strany[0];
+            for (size_t i = 0; i + 1 < w.size(); ++i) {
+                if (w[i].text == os && w[i + 1].text == b && std::fabs(w[i].x1 - x) < 1.5 &&
+                    std::fabs(w[i].y1 - y) < 2.5) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int y_popisov = 0, x_popisov = 0;
+        for (const auto& [Y, px] : g.y) {
+            if (px > m.ram_x + m.ram_sirka - 60) continue;  // no room for the label
+            ++y_popisov;
+            EXPECT_TRUE(najdi("Y", Y, px + 2, m.ram_y + 4 + 0.5)) << "Y " << Y;
+        }
+        for (const auto& [X, py] : g.x) {
+            if (py < m.ram_y + 25) continue;  // in the band of the Y labels
+            ++x_popisov;
+            EXPECT_TRUE(najdi("X", X, m.ram_x + 5, py - 2 - 6.5)) << "X " << X;
+        }
+        EXPECT_GE(y_popisov, 2);
+        EXPECT_GE(x_popisov, 2);
     }
 }
 

@@ -103,4 +103,50 @@ TEST(RozlozeniePopisy, PovinnyDostaneMiestoVzdy) {
     EXPECT_NEAR(u.box.y2, 10 - 3.2 - 1.5, 1e-9);
 }
 
+// The grid's step from the scale, the largest 1, 2 or 5 times a power of ten metres within 50 mm
+// of paper, and its lines: multiples of the step, in the frame, where the transform puts them.
+TEST(RozlozenieMriezka, KrokZMierkyACiaryVRamiku) {
+    struct Pripad {
+        double N;
+        double krok;  // m, by hand: N / 20 rounded down to 1, 2, 5 times 10^k
+    };
+    for (const Pripad& p : {Pripad{500, 20}, Pripad{1000, 50}, Pripad{2000, 100}, Pripad{2500, 100},
+                            Pripad{10000, 500}, Pripad{1, 0.05}}) {
+        SCOPED_TRACE(p.N);
+        obluk::plan::Zobrazenie v;
+        v.list = obluk::plan::list(OBLUK_PAPIER_A4, false);
+        v.N = p.N;
+        v.s = obluk::plan::kPtNaMeter / p.N;
+        v.Yc = -450123.4;
+        v.Xc = -1270456.7;
+        const obluk::plan::Mriezka m = obluk::plan::mriezka(v);
+        EXPECT_NEAR(m.krok, p.krok, p.krok * 1e-12);
+        ASSERT_GE(m.y.size(), 2u);
+        ASSERT_GE(m.x.size(), 2u);
+        for (const auto* ciary : {&m.y, &m.x}) {
+            for (const obluk::plan::Mriezka::Ciara& c : *ciary) {
+                const double k = c.hodnota / m.krok;
+                EXPECT_NEAR(k, std::round(k), 1e-6);
+            }
+        }
+        for (const auto& c : m.y) {
+            EXPECT_GE(c.poloha, v.list.ram_x);
+            EXPECT_LE(c.poloha, v.list.ram_x + v.list.ram_sirka);
+            EXPECT_NEAR(c.poloha, v.na_strane(c.hodnota, v.Xc).x, 1e-6);
+        }
+        for (const auto& c : m.x) {
+            EXPECT_GE(c.poloha, v.list.ram_y);
+            EXPECT_LE(c.poloha, v.list.ram_y + v.list.ram_vyska);
+            EXPECT_NEAR(c.poloha, v.na_strane(v.Yc, c.hodnota).y, 1e-6);
+        }
+        // the frame's width holds (width / step on paper) lines, give or take one
+        const double n = v.list.ram_sirka / (m.krok * v.s);
+        EXPECT_NEAR(static_cast<double>(m.y.size()), n, 1.0);
+    }
+    EXPECT_EQ(obluk::plan::popis_suradnice(450200, 100), "450200");
+    EXPECT_EQ(obluk::plan::popis_suradnice(-1270100, 100), "-1270100");
+    EXPECT_EQ(obluk::plan::popis_suradnice(-0.0, 20), "0");
+    EXPECT_EQ(obluk::plan::popis_suradnice(12.5, 0.05), "12.50");
+}
+
 }  // namespace

@@ -33,6 +33,11 @@ constexpr double kPismoTabulka = 8.5;
 // mark, and a page could not show more anyway.
 constexpr size_t kNajviacCisel = 1000;
 
+// The grid: half a cross's arm, a tick at the frame, the labels' font (pt).
+constexpr double kRamenoKriza = 5;
+constexpr double kZnacka = 4;
+constexpr double kPismoSiet = 6.5;
+
 // The longest scale bar (pt).
 constexpr double kNajdlhsiaMierka = 80;
 
@@ -111,6 +116,17 @@ std::string kratke_id(const obluk_riadok& r) {
 }
 
 // --- labels ----------------------------------------------------------------------------------
+
+// The ascent and descent of the plan's font at `velkost` (pt).
+void meradlo_vyska(cairo_t* cr, double velkost, double* nad, double* pod) {
+    cairo_save(cr);
+    pismo(cr, velkost);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_restore(cr);
+    *nad = fe.ascent;
+    *pod = fe.descent;
+}
 
 // Widths and heights from cairo's own fonts: the layout measures with what is drawn.
 class MeradloCairo : public Meradlo {
@@ -230,6 +246,49 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
 }
 
+// The coordinate grid (rozlozenie.h): a cross at every crossing of its lines, ticks at the
+// frame, the Y of each line along the frame's top and the X along its left side, their boxes
+// kept from the points' labels.
+void siet(cairo_t* cr, const Zobrazenie& v, Popisy* popisy) {
+    const Mriezka m = mriezka(v);
+    const List& l = v.list;
+    const double vlavo = l.ram_x, hore = l.ram_y;
+    const double vpravo = l.ram_x + l.ram_sirka, dole = l.ram_y + l.ram_vyska;
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.4);
+    for (const Mriezka::Ciara& y : m.y) {
+        for (const Mriezka::Ciara& x : m.x) {
+            ciara(cr, {y.poloha - kRamenoKriza, x.poloha}, {y.poloha + kRamenoKriza, x.poloha});
+            ciara(cr, {y.poloha, x.poloha - kRamenoKriza}, {y.poloha, x.poloha + kRamenoKriza});
+        }
+        ciara(cr, {y.poloha, hore}, {y.poloha, hore + kZnacka});
+        ciara(cr, {y.poloha, dole - kZnacka}, {y.poloha, dole});
+    }
+    for (const Mriezka::Ciara& x : m.x) {
+        ciara(cr, {vlavo, x.poloha}, {vlavo + kZnacka, x.poloha});
+        ciara(cr, {vpravo - kZnacka, x.poloha}, {vpravo, x.poloha});
+    }
+    double nad = 0, pod = 0;
+    meradlo_vyska(cr, kPismoSiet, &nad, &pod);
+    pismo(cr, kPismoSiet);
+    for (const Mriezka::Ciara& y : m.y) {
+        const std::string s = "Y " + popis_suradnice(y.hodnota, m.krok);
+        const double w = sirka_textu(cr, s);
+        if (y.poloha + 2 + w > vpravo - 2) continue;
+        text(cr, y.poloha + 2, hore + kZnacka + nad, s);
+        popisy->obsad({y.poloha + 2, hore + kZnacka, y.poloha + 2 + w, hore + kZnacka + nad + pod});
+    }
+    for (const Mriezka::Ciara& x : m.x) {
+        const std::string s = "X " + popis_suradnice(x.hodnota, m.krok);
+        const double w = sirka_textu(cr, s);
+        // clear of the band of the Y labels
+        if (x.poloha - 2 - nad - pod < hore + kZnacka + nad + pod + kOdstup) continue;
+        text(cr, vlavo + kZnacka + 1, x.poloha - 2 - pod, s);
+        popisy->obsad(
+            {vlavo + kZnacka + 1, x.poloha - 2 - nad - pod, vlavo + kZnacka + 1 + w, x.poloha - 2});
+    }
+}
+
 // The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
 // frame.
 void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
@@ -238,6 +297,11 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+    const MeradloCairo meradlo(cr);
+    Popisy popisy(meradlo, {v.list.ram_x + 2, v.list.ram_y + 2, v.list.ram_x + v.list.ram_sirka - 2,
+                            v.list.ram_y + v.list.ram_vyska - 2});
+    siet(cr, v, &popisy);
 
     const bool tk = konecny(z.TK), kt = konecny(z.KT), s = konecny(z.S), vb = konecny(z.VB);
     const Bod pTK = v.na_strane(z.TK), pKT = v.na_strane(z.KT), pK = v.na_strane(z.K);
@@ -284,9 +348,6 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
 
     // The marks: the stake-out points, then the main points over them.
-    const MeradloCairo meradlo(cr);
-    Popisy popisy(meradlo, {v.list.ram_x + 2, v.list.ram_y + 2, v.list.ram_x + v.list.ram_sirka - 2,
-                            v.list.ram_y + v.list.ram_vyska - 2});
     std::vector<size_t> body;  // the rows drawn as stake-out points (all but the main points)
     if (z.riadky != nullptr) {
         for (size_t i = 0; i < z.pocet_riadkov; ++i) {
@@ -569,7 +630,7 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
         }
         pismo(cr, kPismoTabulka, true);
         text_na_stred(cr, xs, ys + l + 13, "+X");
-        text_na_stred(cr, xs - l, ys - 6, "+Y");
+        text_vpravo(cr, xs - l - 6, ys + 3, "+Y");
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "geometry/sjtsk.h"
 
@@ -144,6 +145,46 @@ bool je_sjtsk(const obluk_plan_zoznam& z) {
 Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {
     // East is -Y, south is +X: the page's x and y.
     return jednotkovy(-(b.y - a.y), b.x - a.x);
+}
+
+Mriezka mriezka(const Zobrazenie& v) {
+    Mriezka m;
+    if (!(v.N > 0) || !std::isfinite(v.N)) return m;
+    const double najviac = v.N * 0.05;  // 50 mm of paper on the ground (m)
+    double rad = std::pow(10.0, std::floor(std::log10(najviac)));
+    m.krok = rad;
+    for (double k : {2.0, 5.0, 10.0}) {
+        if (k * rad <= najviac * (1 + 1e-12)) m.krok = k * rad;
+    }
+    // The ground the frame shows (m): page x grows with -Y, page y with +X.
+    const List& l = v.list;
+    const double pol_y = l.ram_sirka / 2 / v.s, pol_x = l.ram_vyska / 2 / v.s;
+    // At most a few dozen lines; a step lost in huge coordinates' rounding draws none.
+    const double prvy_y = std::ceil((v.Yc - pol_y) / m.krok);
+    const double posledny_y = std::floor((v.Yc + pol_y) / m.krok);
+    const double prvy_x = std::ceil((v.Xc - pol_x) / m.krok);
+    const double posledny_x = std::floor((v.Xc + pol_x) / m.krok);
+    if (!(posledny_y - prvy_y < 100) || !(posledny_x - prvy_x < 100)) return m;
+    for (double k = posledny_y; k >= prvy_y; --k) {
+        const double Y = k * m.krok;
+        m.y.push_back({Y, v.na_strane(Y, v.Xc).x});
+    }
+    for (double k = prvy_x; k <= posledny_x; ++k) {
+        const double X = k * m.krok;
+        m.x.push_back({X, v.na_strane(v.Yc, X).y});
+    }
+    return m;
+}
+
+std::string popis_suradnice(double hodnota, double krok) {
+    int desatiny = 0;
+    while (desatiny < 3 && std::fabs(krok * std::pow(10.0, desatiny) -
+                                     std::round(krok * std::pow(10.0, desatiny))) > 1e-9) {
+        ++desatiny;
+    }
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", desatiny, hodnota == 0 ? 0.0 : hodnota);
+    return b;
 }
 
 void Popisy::znacka(Bod p, double polomer) {

@@ -117,6 +117,23 @@ bool je_sjtsk(const obluk_plan_zoznam& z);
 // The page direction (unit) from a to b, given in plane coordinates.
 Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b);
 
+// The coordinate grid of a sheet: lines of constant Y and of constant X at whole multiples of
+// `krok`, the largest of 1, 2 or 5 times a power of ten metres that is at most 50 mm on paper
+// (100 m at 1:2000, 20 m at 1:500, 500 m at 1:10000), each with its place in the frame.
+struct Mriezka {
+    double krok = 0;  // m
+    struct Ciara {
+        double hodnota;  // the coordinate (m)
+        double poloha;   // the page's x of a Y line, the page's y of an X line (pt)
+    };
+    std::vector<Ciara> y, x;  // inside the frame, in the order of the page
+};
+Mriezka mriezka(const Zobrazenie& v);
+
+// A coordinate of the grid as its label writes it: whole metres, or the decimals a step below
+// 1 m needs ("450200", "-1270100", "12.5").
+std::string popis_suradnice(double hodnota, double krok);
+
 // The widths and heights of texts in the fonts of the plan (pt).
 class Meradlo {
    public:
@@ -145,6 +162,12 @@ class Popisy {
 
     // A mark of a point at p, `polomer` (pt) round.
     void znacka(Bod p, double polomer);
+
+    // A box taken by something else written (a grid's label): no label comes near it.
+    void obsad(Obdlznik o) {
+        o.popis = true;
+        obsadene_.push_back(o);
+    }
 
     // A place for s in `pismo` near p, a mark of `polomer` (pt), first in the direction n
     // (unit, page), then around it; d is the route's direction there. False when s is not
