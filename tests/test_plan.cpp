@@ -933,6 +933,48 @@ TEST(PlanPdf, SietSuradnicPopisanaNaOkraji) {
     }
 }
 
+// Chainage on the sheet, read back by pdftotext: each main point's chainage in the table of
+// main points (A at 1+234.50; TK 60 m, K and KT half and all of the 157.080 m arc, B 70 m
+// further), and the major ticks' labels (every 100 m at 1:2000) by their places on the axis.
+TEST(PlanPdf, StanicenieHlavnychBodovAZnaciekNaOsi) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zadanie zad = kVpravo;
+    zad.stanicenie_a = 1234.5;
+    const Zoznam zoz = postav(zad);
+    const obluk_plan_zoznam z = zoz.c();
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string text;
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
+    for (const char* r : {"\\bA +1\\+234\\.50 ", "\\bTK +1\\+294\\.50 ", "\\bK +1\\+373\\.04 ",
+                          "\\bKT +1\\+451\\.58 ", "\\bB +1\\+521\\.58 ", "\\bVB +- ", "\\bS +- "}) {
+        EXPECT_TRUE(std::regex_search(text, std::regex(r))) << r << "\n" << text;
+    }
+    const Mierka m = mierka(z);
+    ASSERT_EQ(m.N, 2000);
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_EQ(strany.size(), 1u);
+    // The ticks' points by the route's exact geometry: 60 m straight, the arc round S, the rest
+    // straight to B.
+    const double s1 = kVpravo.smernik * kGon, s2 = s1 + kVpravo.alfa * kGon;
+    for (double c : {1300.0, 1400.0, 1500.0}) {
+        SCOPED_TRACE(c);
+        const double l = c - 1234.5;
+        obluk_plan_yx p;
+        if (l <= 60) {
+            p = rajon(z.A, s1, l);
+        } else if (l <= 60 + z.dlzka_oblka) {
+            p = rajon(z.S, s1 - kPi / 2 + (l - 60) / 100, 100);
+        } else {
+            p = rajon(z.KT, s2, l - 60 - z.dlzka_oblka);
+        }
+        char b[16];
+        std::snprintf(b, sizeof b, "1+%03.0f", c - 1000);
+        EXPECT_NE(slovo_pri(strany[0], b, na_strane(m, p), 16), nullptr) << b;
+    }
+}
+
 // The sheet: landscape or portrait, whichever shows the route at the larger scale, on A4 or A3,
 // as pdfinfo reads the page; the scale of the recomputed rule in the title and in the legend.
 TEST(PlanPdf, PapierAOrientaciaPodlaTrasy) {

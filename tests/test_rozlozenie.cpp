@@ -149,4 +149,96 @@ TEST(RozlozenieMriezka, KrokZMierkyACiaryVRamiku) {
     EXPECT_EQ(obluk::plan::popis_suradnice(12.5, 0.05), "12.50");
 }
 
+// The chainage ticks of a worked example (r 100 m, alfa 100 gon turning right, A 50 m before
+// TK, B 50 m after KT, A at 1+234.50, at 1:1000): every 10 m from 1+240 to 1+490, major at
+// 1+300 and 1+400, each where its chainage falls by exact geometry, its normal to the right.
+TEST(RozlozenieStanicenie, ZnackyNaOsiPodlaStanicenia) {
+    const double kPi = 3.14159265358979323846;
+    obluk_plan_zoznam z{};
+    z.A = {0, -50};
+    z.TK = {0, 0};
+    z.K = {100 - 100 * std::cos(kPi / 4), 100 * std::sin(kPi / 4)};
+    z.KT = {100, 100};
+    z.B = {150, 100};
+    z.S = {100, 0};
+    z.VB = {0, 100};
+    z.Q = 1;
+    z.r = 100;
+    z.dlzka_oblka = 50 * kPi;
+    z.dlzka_trasy = 100 + 50 * kPi;
+    z.stanicenie_a = 1234.5;
+    obluk::plan::Zobrazenie v;
+    v.list = obluk::plan::list(OBLUK_PAPIER_A4, false);
+    v.N = 1000;
+    v.s = obluk::plan::kPtNaMeter / v.N;
+    v.Yc = 75;
+    v.Xc = 25;
+    const obluk::plan::Stanicenie st = obluk::plan::stanicenie(z, v);
+    EXPECT_EQ(st.hlavny, 100);
+    EXPECT_EQ(st.vedlajsi, 10);
+    ASSERT_EQ(st.znacky.size(), 26u);
+    for (size_t i = 0; i < st.znacky.size(); ++i) {
+        const obluk::plan::Znacka& t = st.znacky[i];
+        const double c = 1240 + 10.0 * static_cast<double>(i);
+        SCOPED_TRACE(c);
+        EXPECT_NEAR(t.stanicenie, c, 1e-9);
+        EXPECT_EQ(t.hlavna, c == 1300 || c == 1400);
+        const double l = c - 1234.5;
+        obluk_plan_yx p;
+        double smer_y, smer_x;  // the direction of chainage (ground)
+        if (l <= 50) {
+            p = {0, -50 + l};
+            smer_y = 0, smer_x = 1;
+        } else if (l <= 50 + 50 * kPi) {
+            const double f = (l - 50) / 100;  // the angle from TK round S
+            p = {100 - 100 * std::cos(f), 100 * std::sin(f)};
+            smer_y = std::sin(f), smer_x = std::cos(f);
+        } else {
+            p = {100 + l - 50 - 50 * kPi, 100};
+            smer_y = 1, smer_x = 0;
+        }
+        const obluk::plan::Bod e = v.na_strane(p);
+        EXPECT_NEAR(t.p.x, e.x, 1e-6);
+        EXPECT_NEAR(t.p.y, e.y, 1e-6);
+        // On the page the route runs along (-smer_y, smer_x); its right is that turned a
+        // quarter clockwise (the page's y grows downwards): (-smer_x, -smer_y).
+        EXPECT_NEAR(t.n.x, -smer_x, 1e-9);
+        EXPECT_NEAR(t.n.y, -smer_y, 1e-9);
+    }
+    const obluk::plan::StanicenieHlavnych h = obluk::plan::stanicenie_hlavnych(z);
+    EXPECT_NEAR(h.TK, 1284.5, 1e-9);
+    EXPECT_NEAR(h.K, 1284.5 + 25 * kPi, 1e-9);
+    EXPECT_NEAR(h.KT, 1284.5 + 50 * kPi, 1e-9);
+    EXPECT_NEAR(h.B, 1334.5 + 50 * kPi, 1e-9);
+}
+
+// The ticks' spacing from the scale: major ones at least 10 mm apart on paper, minor ones at
+// least 2 mm, or none.
+TEST(RozlozenieStanicenie, RozostupZMierky) {
+    struct Pripad {
+        double N, hlavny, vedlajsi;  // by hand: 100 m is 100 mm at 1:1000 ...
+    };
+    for (const Pripad& p : {Pripad{1000, 100, 10}, Pripad{10000, 100, 20}, Pripad{20000, 200, 50},
+                            Pripad{50000, 500, 0}}) {
+        SCOPED_TRACE(p.N);
+        obluk_plan_zoznam z{};
+        z.A = {0, -5000};
+        z.TK = {0, 0};
+        z.K = {0.5, 10};
+        z.KT = {2, 20};
+        z.S = {10000, 0};
+        z.B = {10, 5000};
+        z.Q = 1;
+        z.dlzka_oblka = 20;
+        obluk::plan::Zobrazenie v;
+        v.list = obluk::plan::list(OBLUK_PAPIER_A4, false);
+        v.N = p.N;
+        v.s = obluk::plan::kPtNaMeter / p.N;
+        const obluk::plan::Stanicenie st = obluk::plan::stanicenie(z, v);
+        EXPECT_EQ(st.hlavny, p.hlavny);
+        EXPECT_EQ(st.vedlajsi, p.vedlajsi);
+        EXPECT_FALSE(st.znacky.empty());
+    }
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/stanicenie.h"
+
 namespace obluk::plan {
 
 namespace {
@@ -37,6 +39,7 @@ constexpr size_t kNajviacCisel = 1000;
 constexpr double kRamenoKriza = 5;
 constexpr double kZnacka = 4;
 constexpr double kPismoSiet = 6.5;
+constexpr double kPismoStanicenie = 6.5;
 
 // The longest scale bar (pt).
 constexpr double kNajdlhsiaMierka = 80;
@@ -347,6 +350,14 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     if (tk && kt && s) obluk(cr, z, v);
     if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
 
+    // The chainage ticks across the axis; their labels come after the main points' names.
+    const Stanicenie st = stanicenie(z, v);
+    cairo_set_line_width(cr, 0.6);
+    for (const Znacka& t : st.znacky) {
+        const double d = t.hlavna ? kZnackaHlavna * 2 : kZnackaHlavna;
+        ciara(cr, {t.p.x - d * t.n.x, t.p.y - d * t.n.y}, {t.p.x + d * t.n.x, t.p.y + d * t.n.y});
+    }
+
     // The marks: the stake-out points, then the main points over them.
     std::vector<size_t> body;  // the rows drawn as stake-out points (all but the main points)
     if (z.riadky != nullptr) {
@@ -446,7 +457,27 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
                      [&](size_t a, size_t b) { return poradie(a) < poradie(b); });
     farba(cr, kModra);
+    // The major ticks' chainage after the first, the last and every tenth number, on the side
+    // of S (the points' labels take the other where they can).
+    auto stanicenia = [&]() {
+        farba(cr, kCierna);
+        for (const Znacka& t : st.znacky) {
+            if (!t.hlavna) continue;
+            char b[32];
+            if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
+            Bod n = t.n;
+            if (s && (pS.x - t.p.x) * n.x + (pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
+            popis(cr, &popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
+                  {-t.n.y, t.n.x}, false);
+        }
+        farba(cr, kModra);
+    };
+    bool stanicenia_hotove = false;
     for (size_t i : podla_poradia) {
+        if (!stanicenia_hotove && poradie(i) >= 2) {
+            stanicenia();
+            stanicenia_hotove = true;
+        }
         const obluk_riadok& b = z.riadky[i];
         const obluk_plan_yx yx{b.y, b.x};
         Bod n = n1, d = d1;
@@ -459,6 +490,7 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx), kZnackaPodrobna, n,
               d, false);
     }
+    if (!stanicenia_hotove) stanicenia();
     cairo_restore(cr);
 
     cairo_set_line_width(cr, 0.8);
@@ -503,22 +535,33 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     }
 
     const double x0 = v.list.ram_x + 212;
-    const double xY = x0 + 118, xX = x0 + 200;
+    const double xS = x0 + 74, xY = x0 + 138, xX = x0 + 200;
     pismo(cr, kPismoNazov, true);
     text(cr, x0, hore, "Hlavne body");
     pismo(cr, kPismoTabulka, true);
     y = hore + riadok + 2;
     text(cr, x0, y, "Bod");
+    text_vpravo(cr, xS, y, "Stanicenie");
     text_vpravo(cr, xY, y, "Y [m]");
     text_vpravo(cr, xX, y, "X [m]");
     pismo(cr, kPismoTabulka);
-    for (const auto& [meno, p] :
-         {std::pair{"A", z.A}, std::pair{"TK", z.TK}, std::pair{"K", z.K}, std::pair{"KT", z.KT},
-          std::pair{"B", z.B}, std::pair{"VB", z.VB}, std::pair{"S", z.S}}) {
+    const StanicenieHlavnych sh = stanicenie_hlavnych(z);
+    struct Riadok {
+        const char* meno;
+        obluk_plan_yx p;
+        double stanicenie;  // NaN for a point off the route
+    };
+    for (const Riadok& r :
+         {Riadok{"A", z.A, sh.A}, Riadok{"TK", z.TK, sh.TK}, Riadok{"K", z.K, sh.K},
+          Riadok{"KT", z.KT, sh.KT}, Riadok{"B", z.B, sh.B}, Riadok{"VB", z.VB, NAN},
+          Riadok{"S", z.S, NAN}}) {
         y += riadok;
-        text(cr, x0, y, meno);
-        text_vpravo(cr, xY, y, hodnota(p.y, 3, ""));
-        text_vpravo(cr, xX, y, hodnota(p.x, 3, ""));
+        text(cr, x0, y, r.meno);
+        char b[40];
+        text_vpravo(cr, xS, y,
+                    zapis_stanicenie(b, sizeof b, r.stanicenie, 2) < 0 ? "-" : std::string(b));
+        text_vpravo(cr, xY, y, hodnota(r.p.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(r.p.x, 3, ""));
     }
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "geometry/sjtsk.h"
 
@@ -174,6 +176,105 @@ Mriezka mriezka(const Zobrazenie& v) {
         m.x.push_back({X, v.na_strane(v.Yc, X).y});
     }
     return m;
+}
+
+StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z) {
+    const double dATK = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
+    StanicenieHlavnych h{z.stanicenie_a, z.stanicenie_a + dATK,
+                         z.stanicenie_a + dATK + z.dlzka_oblka / 2,
+                         z.stanicenie_a + dATK + z.dlzka_oblka, z.stanicenie_a + z.dlzka_trasy};
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        if (r.odsadenie != 0) continue;
+        const std::string meno(r.nazov, strnlen(r.nazov, sizeof r.nazov));
+        double* kam = meno == "A"    ? &h.A
+                      : meno == "TK" ? &h.TK
+                      : meno == "K"  ? &h.K
+                      : meno == "KT" ? &h.KT
+                      : meno == "B"  ? &h.B
+                                     : nullptr;
+        if (kam != nullptr) *kam = r.stanicenie;
+    }
+    for (double* c : {&h.A, &h.TK, &h.K, &h.KT, &h.B}) {
+        if (!std::isfinite(*c)) *c = NAN;
+    }
+    return h;
+}
+
+Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    Stanicenie st;
+    if (!konecny(z.A) || !konecny(z.TK) || !konecny(z.KT) || !konecny(z.B) || !konecny(z.S) ||
+        !(v.s > 0)) {
+        return st;
+    }
+    const double dATK = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
+    const double dKTB = std::hypot(z.B.y - z.KT.y, z.B.x - z.KT.x);
+    const double r = std::hypot(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    const double obluk = z.dlzka_oblka;
+    const double L = dATK + obluk + dKTB;
+    if (!(r > 0) || !(obluk > 0) || !std::isfinite(L) || !std::isfinite(z.stanicenie_a)) return st;
+    const double mm = kPtNaMeter / 1000;  // pt per mm of paper
+    for (double rad = 100; rad <= 1e9 && st.hlavny == 0; rad *= 10) {
+        for (double k : {1.0, 2.0, 5.0}) {
+            if (k * rad * v.s >= 10 * mm) {
+                st.hlavny = k * rad;
+                break;
+            }
+        }
+    }
+    if (st.hlavny == 0) return st;
+    for (double k : {10.0, 20.0, 50.0}) {
+        if (k * v.s >= 2 * mm && k < st.hlavny) {
+            st.vedlajsi = k;
+            break;
+        }
+    }
+    const double krok = st.vedlajsi > 0 ? st.vedlajsi : st.hlavny;
+    // Not more ticks than the route could show apart.
+    if (!(L / krok < 20000)) return st;
+    // The sense of the arc: Q, or through K.
+    const double s1 = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    double q = z.Q < 0 ? -1 : 1;
+    if (z.Q == 0 && konecny(z.K)) {
+        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
+        const double sKT = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
+        auto od = [](double a, double b) {
+            const double u = std::fmod(b - a, 2 * kPi);
+            return u < 0 ? u + 2 * kPi : u;
+        };
+        if (od(s1, sK) > od(s1, sKT)) q = -1;
+    }
+    const double sa = z.stanicenie_a;
+    for (double k = std::ceil(sa / krok); k * krok <= sa + L; ++k) {
+        const double c = k * krok;
+        const double l = c - sa;
+        double y, x, dy, dx;  // the point and the route's direction there (ground, unit)
+        if (l <= dATK && dATK > 0) {
+            dy = (z.TK.y - z.A.y) / dATK;
+            dx = (z.TK.x - z.A.x) / dATK;
+            y = z.A.y + l * dy;
+            x = z.A.x + l * dx;
+        } else if (l <= dATK + obluk) {
+            const double u = s1 + q * (l - dATK) / r;
+            y = z.S.y + r * std::sin(u);
+            x = z.S.x + r * std::cos(u);
+            // the tangent turns with the sense: a quarter turn from the radius
+            dy = q * std::cos(u);
+            dx = -q * std::sin(u);
+        } else if (dKTB > 0) {
+            dy = (z.B.y - z.KT.y) / dKTB;
+            dx = (z.B.x - z.KT.x) / dKTB;
+            y = z.KT.y + (l - dATK - obluk) * dy;
+            x = z.KT.x + (l - dATK - obluk) * dx;
+        } else {
+            continue;
+        }
+        // On the page the direction is (-dy, dx); its right, turned clockwise on a page whose
+        // y grows downwards, is (-dx, -dy).
+        const bool hlavna = std::fabs(std::remainder(c, st.hlavny)) < 1e-6 * st.hlavny;
+        st.znacky.push_back({c, v.na_strane(y, x), jednotkovy(-dx, -dy), hlavna});
+    }
+    return st;
 }
 
 std::string popis_suradnice(double hodnota, double krok) {

@@ -134,6 +134,33 @@ Mriezka mriezka(const Zobrazenie& v);
 // 1 m needs ("450200", "-1270100", "12.5").
 std::string popis_suradnice(double hodnota, double krok);
 
+// The chainage ticks along the axis: major ones every `hlavny` m (100 m, or 200, 500, 1000 ...
+// where 100 m would come within 10 mm of paper), minor ones every `vedlajsi` m (10, 20 or 50
+// m, the least at least 2 mm of paper, 0 when none is), at the whole multiples of the route's
+// chainage from A to B. Each tick is where its chainage falls on the straight piece A-TK, the
+// arc from TK round S in the sense Q (the sense through K when Q is 0) or the straight piece
+// KT-B, with the route's normal there on the page (to the right of the direction of chainage).
+// A route whose pieces are not finite, or whose arc has no length, gets no ticks.
+struct Znacka {
+    double stanicenie;  // m
+    Bod p;              // on the page (pt)
+    Bod n;              // the unit normal on the page, to the right of the route
+    bool hlavna;        // a major tick, labelled
+};
+struct Stanicenie {
+    double hlavny = 0, vedlajsi = 0;  // m
+    std::vector<Znacka> znacky;       // in order of chainage
+};
+Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v);
+
+// The chainages of the main points A, TK, K, KT, B (m): each from its row when the listing has
+// one of that name, else from the route: A's chainage, then |A TK|, half and all of the arc,
+// and the route's length. NaN for one that cannot be known.
+struct StanicenieHlavnych {
+    double A, TK, K, KT, B;
+};
+StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z);
+
 // The widths and heights of texts in the fonts of the plan (pt).
 class Meradlo {
    public:
