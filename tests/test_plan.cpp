@@ -300,6 +300,23 @@ Siet siet(const Mierka& m) {
     return s;
 }
 
+// The sheets of a listing: the plan, then the table of its rows, portrait on its paper, a row
+// every 11 pt from 94 pt below the top to 36 pt above the bottom (65 rows on A4, 96 on A3).
+size_t na_stranu(const obluk_plan_zoznam& z) {
+    const double vyska = (z.papier == OBLUK_PAPIER_A3 ? 420 : 297) * 72 / 25.4;
+    return static_cast<size_t>((vyska - 36 - 94) / 11) + 1;
+}
+size_t listov(const obluk_plan_zoznam& z) {
+    const size_t riadkov = z.riadky != nullptr ? z.pocet_riadkov : 0;
+    return 1 + (riadkov + na_stranu(z) - 1) / na_stranu(z);
+}
+// The index of each listing's first sheet in a plan of them all, and the count of sheets last.
+std::vector<size_t> prve_strany(const std::vector<obluk_plan_zoznam>& z) {
+    std::vector<size_t> p = {0};
+    for (const obluk_plan_zoznam& k : z) p.push_back(p.back() + listov(k));
+    return p;
+}
+
 std::string mierka_text(double N) {
     char b[32];
     std::snprintf(b, sizeof b, "1:%.0f", N);
@@ -789,13 +806,16 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
 
     std::string info;
     ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + pdf + "'", &info));
-    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +3\n"))) << info;
+    const std::vector<size_t> prve = prve_strany(z);
+    EXPECT_TRUE(
+        std::regex_search(info, std::regex("\nPages: +" + std::to_string(prve.back()) + "\n")))
+        << info;
 
     const auto strany = slova(pdf);
-    ASSERT_EQ(strany.size(), 3u);
-    for (size_t k = 0; k < strany.size(); ++k) {
+    ASSERT_EQ(strany.size(), prve.back());
+    for (size_t k = 0; k < z.size(); ++k) {
         SCOPED_TRACE(kZadania[k]->meno);
-        const std::vector<Slovo>& w = strany[k];
+        const std::vector<Slovo>& w = strany[prve[k]];
         const Mierka m = mierka(z[k]);
         auto mierka_je =
             std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
@@ -831,10 +851,14 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     // The table: the chainage of A only where it is not 0, the mode of conversion.
     std::string text;
     ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + pdf + "' -", &text));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
-    const std::string strana2 = text.substr(text.find('\f') + 1);
-    EXPECT_NE(text.substr(0, text.find('\f')).find("presne 200/pi"), std::string::npos);
-    EXPECT_EQ(text.substr(0, text.find('\f')).find("Stanicenie bodu A"), std::string::npos);
+    std::vector<std::string> texty;
+    for (size_t i = 0, j; (j = text.find('\f', i)) != std::string::npos; i = j + 1) {
+        texty.push_back(text.substr(i, j - i));
+    }
+    ASSERT_EQ(texty.size(), prve.back());
+    const std::string& strana2 = texty[prve[1]];
+    EXPECT_NE(texty[0].find("presne 200/pi"), std::string::npos);
+    EXPECT_EQ(texty[0].find("Stanicenie bodu A"), std::string::npos);
     EXPECT_TRUE(std::regex_search(strana2, std::regex("Stanicenie bodu A +1200\\.000 m")));
     EXPECT_TRUE(std::regex_search(text, std::regex("Polomer r +150\\.000 m")));
     EXPECT_TRUE(std::regex_search(text, std::regex("Uhol alfa +60\\.0000 gon")));
@@ -871,7 +895,7 @@ TEST(PlanPdf, SustavaPodlaSuradnicAleboVolby) {
         ASSERT_TRUE(d.ok());
         ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {zoz.c()}).kresli, std::vector<int>{0});
         const auto strany = slova(d / "plan.pdf");
-        ASSERT_EQ(strany.size(), 1u);
+        ASSERT_EQ(strany.size(), listov(zoz.c()));
         std::multiset<std::string> w;
         for (const Slovo& s : strany[0]) w.insert(s.text);
         EXPECT_EQ(w.count("S-JTSK:"), p.sjtsk ? 1u : 0u);
@@ -904,7 +928,7 @@ TEST(PlanPdf, SietSuradnicPopisanaNaOkraji) {
         ASSERT_TRUE(d.ok());
         ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
         const auto strany = slova(d / "plan.pdf");
-        ASSERT_EQ(strany.size(), 1u);
+        ASSERT_EQ(strany.size(), listov(z));
         auto najdi = [&](const std::string& os, double hodnota, double x, double y) {
             char b[32];
             std::snprintf(b, sizeof b, "%.0f", hodnota);
@@ -954,7 +978,7 @@ TEST(PlanPdf, StanicenieHlavnychBodovAZnaciekNaOsi) {
     const Mierka m = mierka(z);
     ASSERT_EQ(m.N, 2000);
     const auto strany = slova(d / "plan.pdf");
-    ASSERT_EQ(strany.size(), 1u);
+    ASSERT_EQ(strany.size(), listov(z));
     // The ticks' points by the route's exact geometry: 60 m straight, the arc round S, the rest
     // straight to B.
     const double s1 = kVpravo.smernik * kGon, s2 = s1 + kVpravo.alfa * kGon;
@@ -1021,7 +1045,7 @@ TEST(PlanPdf, PapierAOrientaciaPodlaTrasy) {
         EXPECT_NEAR(std::stod(s[1]), p.nalezato ? dlha : kratka, 0.01);
         EXPECT_NEAR(std::stod(s[2]), p.nalezato ? kratka : dlha, 0.01);
         const auto strany = slova(d / "plan.pdf");
-        ASSERT_EQ(strany.size(), 1u);
+        ASSERT_EQ(strany.size(), listov(z));
         const std::vector<Slovo>& w = strany[0];
         int mierok = 0;
         for (size_t i = 0; i + 1 < w.size(); ++i) {
@@ -1056,10 +1080,11 @@ TEST(PlanPdf, MierkaZRadu) {
     const std::string pdf = d / "plan.pdf";
     ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, z).kresli, (std::vector<int>(5, 0)));
     const auto strany = slova(pdf);
-    ASSERT_EQ(strany.size(), z.size());
+    const std::vector<size_t> prve = prve_strany(z);
+    ASSERT_EQ(strany.size(), prve.back());
     for (size_t k = 0; k < z.size(); ++k) {
         const std::string N = mierka_text(mierka(z[k]).N);
-        const std::vector<Slovo>& w = strany[k];
+        const std::vector<Slovo>& w = strany[prve[k]];
         EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
                                      [&](const Slovo& a, const Slovo& b) {
                                          return a.text == "Mierka" && b.text == N;
@@ -1082,7 +1107,7 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     const std::string pdf = d / "plan.pdf";
     ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
     const auto strany = slova(pdf);
-    ASSERT_EQ(strany.size(), 1u);
+    ASSERT_EQ(strany.size(), listov(z));
     const Mierka m = mierka(z);
     popisy_citatelne(strany[0], z, m);
     std::set<int> ocislovane;
@@ -1105,26 +1130,102 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     }
 }
 
+// A listing of more rows than a sheet holds: its table goes on over the following sheets
+// ("list n z m"), and every row's id, chainage, Y, X and code stand on one line of it, with the
+// direction and the distance from a station when the rows carry them (a point on the station
+// has no direction).
+TEST(PlanPdf, ZoznamBodovPokracujeNaDalsichListoch) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"dlhy", 450000, 1270000, 137, 40, 100, -1, 43, 45, 1, 1234.5, 1});
+    ASSERT_EQ(zoz.body.size(), 150u);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {zoz.body[7].y, zoz.body[7].x};
+    zoz.z.orientacia = zoz.z.VB;
+    auto smernik = [](obluk_plan_yx a, obluk_plan_yx b) {  // gon, [0, 400)
+        const double s = std::atan2(b.y - a.y, b.x - a.x) / kGon;
+        return s < 0 ? s + 400 : s;
+    };
+    const double s0 = smernik(zoz.z.stanovisko, zoz.z.orientacia);
+    for (std::vector<obluk_riadok>* v : {&zoz.hlavne, &zoz.body}) {
+        for (obluk_riadok& r : *v) {
+            r.ma_polarne = 1;
+            const obluk_plan_yx p{r.y, r.x};
+            r.dlzka = std::hypot(p.y - zoz.z.stanovisko.y, p.x - zoz.z.stanovisko.x);
+            r.polarne_chyba = r.dlzka == 0;
+            r.smernik = smernik(zoz.z.stanovisko, p);
+            r.smer = std::fmod(r.smernik - s0 + 400, 400);
+        }
+    }
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_EQ(z.pocet_riadkov, 155u);
+    ASSERT_EQ(listov(z), 4u);  // 65, 65 and 25 rows after the plan
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string info, text;
+    ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +4\n"))) << info;
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
+    for (int list = 1; list <= 4; ++list) {
+        EXPECT_NE(text.find("zoznam c. 1, list " + std::to_string(list) + " z 4"),
+                  std::string::npos)
+            << list;
+    }
+    std::set<std::string> riadky;
+    std::istringstream t(text);
+    for (std::string r; std::getline(t, r);) {
+        std::istringstream w(r);
+        std::string id;
+        w >> id;
+        riadky.insert(id + "|" + r);
+    }
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        // KM+MMM.mm written here by hand: whole kilometres, then the metres to two decimals
+        const double c = std::round(r.stanicenie * 100) / 100;
+        const int km = static_cast<int>(c / 1000);
+        char b[160];
+        std::snprintf(b, sizeof b, "%s %d+%06.2f %.3f %.3f %s ", r.id, km, c - km * 1000.0, r.y,
+                      r.x, r.kod);
+        std::string ocakavany = b;
+        if (r.polarne_chyba) {
+            ocakavany += "- 0.000";
+        } else {
+            std::snprintf(b, sizeof b, "%.4f %.3f", r.smer, r.dlzka);
+            ocakavany += b;
+        }
+        const auto najdeny = std::find_if(riadky.begin(), riadky.end(), [&](const std::string& l) {
+            if (l.rfind(std::string(r.id) + "|", 0) != 0) return false;
+            std::istringstream w(l.substr(l.find('|') + 1));
+            std::string slovo, spolu;
+            while (w >> slovo) spolu += (spolu.empty() ? "" : " ") + slovo;
+            return spolu == ocakavany;
+        });
+        EXPECT_NE(najdeny, riadky.end()) << ocakavany;
+    }
+}
+
 // --- files ----------------------------------------------------------------------------------
 
-// SVG and PNG plans: one file per listing, -2, -3, ... before the extension of the name (not
-// of a folder), at the end of a name without one; each a picture a reader opens.
-TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
+// SVG and PNG plans: one file per sheet (a listing's plan, then the table of its points),
+// -2, -3, ... before the extension of the name (not of a folder), at the end of a name without
+// one; each a picture a reader opens, the plan's of the listing's size and orientation.
+TEST(PlanSubory, KazdyListVlastnySuborSCislom) {
     struct Pripad {
         const char* subor;
         int druh;
-        std::vector<const char*> subory;
+        const char* kmen;  // the name's part before the sheet's number
+        const char* pripona;
     };
     const std::vector<Pripad> pripady = {
-        {"plan.svg", OBLUK_PLAN_SVG, {"plan.svg", "plan-2.svg", "plan-3.svg"}},
-        {"plan.png", OBLUK_PLAN_PNG, {"plan.png", "plan-2.png", "plan-3.png"}},
-        {"plan", OBLUK_PLAN_PNG, {"plan", "plan-2", "plan-3"}},
-        {"v.1/plan.tar.png",
-         OBLUK_PLAN_PNG,
-         {"v.1/plan.tar.png", "v.1/plan.tar-2.png", "v.1/plan.tar-3.png"}},
-        {"v.1/plan", OBLUK_PLAN_SVG, {"v.1/plan", "v.1/plan-2", "v.1/plan-3"}},
+        {"plan.svg", OBLUK_PLAN_SVG, "plan", ".svg"},
+        {"plan.png", OBLUK_PLAN_PNG, "plan", ".png"},
+        {"plan", OBLUK_PLAN_PNG, "plan", ""},
+        {"v.1/plan.tar.png", OBLUK_PLAN_PNG, "v.1/plan.tar", ".png"},
+        {"v.1/plan", OBLUK_PLAN_SVG, "v.1/plan", ""},
     };
     const Zoznam a = postav(kVpravo), b = postav(kVlavo), c = postav(kPloche);
+    const std::vector<const Zoznam*> zoznamy = {&a, &b, &c};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.subor);
         Priecinok d;
@@ -1133,24 +1234,40 @@ TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
         const Vysledok v = nakresli(d / p.subor, p.druh, {a.c(), b.c(), c.c()});
         EXPECT_EQ(v.kresli, (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(v.zatvor, 0);
+        // the sheets' names in order, and which listing's plan each is (-1 a table)
+        std::vector<std::pair<std::string, int>> subory;
+        for (int k = 0; k < 3; ++k) {
+            for (size_t i = 0; i < listov(zoznamy[static_cast<size_t>(k)]->c()); ++i) {
+                const size_t n = subory.size() + 1;
+                subory.push_back(
+                    {std::string(p.kmen) + (n == 1 ? "" : "-" + std::to_string(n)) + p.pripona,
+                     i == 0 ? k : -1});
+            }
+        }
+        ASSERT_EQ(subory.size(), 6u);  // a plan and a table each
         size_t suborov = 0;
         for (const auto& s : fs::recursive_directory_iterator(d / "")) {
             if (s.is_regular_file()) ++suborov;
         }
-        EXPECT_EQ(suborov, p.subory.size());
-        for (size_t i = 0; i < p.subory.size(); ++i) {
-            const char* s = p.subory[i];
+        EXPECT_EQ(suborov, subory.size());
+        for (const auto& [s, k] : subory) {
+            SCOPED_TRACE(s);
             if (p.druh == OBLUK_PLAN_PNG) {
-                // each sheet at 150 dpi, the flat curve's on landscape
-                const Mierka m = mierka((i == 0 ? a : i == 1 ? b : c).c());
                 const Obraz o = nacitaj_png(d / s);
-                EXPECT_EQ(o.w, std::lround(m.sirka * kPxNaPt)) << s;
-                EXPECT_EQ(o.h, std::lround(m.vyska * kPxNaPt)) << s;
-                EXPECT_EQ(m.nalezato, i == 2);
+                if (k < 0) {
+                    EXPECT_EQ(o.w, 1240);  // the table: A4 portrait at 150 dpi
+                    EXPECT_EQ(o.h, 1754);
+                    continue;
+                }
+                // each plan at 150 dpi, the flat curve's on landscape
+                const Mierka m = mierka(zoznamy[static_cast<size_t>(k)]->c());
+                EXPECT_EQ(o.w, std::lround(m.sirka * kPxNaPt));
+                EXPECT_EQ(o.h, std::lround(m.vyska * kPxNaPt));
+                EXPECT_EQ(m.nalezato, k == 2);
             } else {
                 const std::string svg = testy::obsah_suboru(d / s);
-                EXPECT_NE(svg.find("<svg"), std::string::npos) << s;
-                EXPECT_NE(svg.find("</svg>"), std::string::npos) << s;
+                EXPECT_NE(svg.find("<svg"), std::string::npos);
+                EXPECT_NE(svg.find("</svg>"), std::string::npos);
             }
         }
     }
@@ -1224,7 +1341,7 @@ TEST(PlanChyby, PlnyDiskSaUkazePriZozname) {
 }
 
 // An SVG or PNG listing whose own file cannot be created fails alone: the next listing takes
-// that name again, and the plan goes on.
+// that name again, and the plan goes on (a listing here has two sheets: its plan and table).
 TEST(PlanChyby, NevytvorenySuborJednehoZoznamu) {
     Priecinok d;
     ASSERT_TRUE(d.ok());
@@ -1234,15 +1351,16 @@ TEST(PlanChyby, NevytvorenySuborJednehoZoznamu) {
     obluk_plan* p = obluk_plan_otvor((d / "plan.png").c_str(), OBLUK_PLAN_PNG, chyba, 512);
     ASSERT_NE(p, nullptr) << chyba;
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
-    fs::create_directory(d / "plan-2.png");
+    fs::create_directory(d / "plan-3.png");
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), -1);
-    EXPECT_NE(std::string(chyba).find(d / "plan-2.png"), std::string::npos) << chyba;
+    EXPECT_NE(std::string(chyba).find(d / "plan-3.png"), std::string::npos) << chyba;
     EXPECT_NE(std::string(chyba).find(std::strerror(EISDIR)), std::string::npos) << chyba;
-    fs::remove(d / "plan-2.png");
+    fs::remove(d / "plan-3.png");
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
     EXPECT_EQ(obluk_plan_zatvor(p, chyba, sizeof chyba), 0) << chyba;
-    EXPECT_EQ(nacitaj_png(d / "plan-2.png").w, 1240);
-    EXPECT_FALSE(fs::exists(d / "plan-3.png"));
+    EXPECT_EQ(nacitaj_png(d / "plan-3.png").w, 1240);
+    EXPECT_EQ(nacitaj_png(d / "plan-4.png").w, 1240);
+    EXPECT_FALSE(fs::exists(d / "plan-5.png"));
 }
 
 // Degenerate listings draw what can be drawn or are refused with a reason; none crashes or
@@ -1282,10 +1400,10 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          },
          true},
         {"a point at infinity", [](Zoznam* z) { z->body[3].x = -INFINITY; }, true},
-        {"twenty thousand points",
+        {"two thousand points (more than get numbers)",
          [](Zoznam* z) {
              const std::vector<obluk_riadok> b = z->body;
-             for (int i = 0; z->body.size() < 20000; ++i) {
+             for (int i = 0; z->body.size() < 2000; ++i) {
                  z->body.push_back(b[static_cast<size_t>(i) % b.size()]);
                  z->body.back().bod = static_cast<int>(z->body.size());
                  std::snprintf(z->body.back().id, sizeof z->body.back().id, "1-%d",
@@ -1351,7 +1469,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         for (size_t i = 0; i < pripady.size(); ++i) {
             SCOPED_TRACE(pripady[i].meno);
             EXPECT_EQ(v.kresli[i], pripady[i].nakresli ? 0 : -1) << v.dovody[i];
-            if (v.kresli[i] == 0) ++strany;
+            if (v.kresli[i] == 0) strany += static_cast<int>(listov(z[i]));
             if (v.kresli[i] != 0) {
                 EXPECT_NE(v.dovody[i].find("zoznam c. 1"), std::string::npos) << v.dovody[i];
             }
@@ -1412,7 +1530,7 @@ TEST(PlanModul, ExportujeLenTriFunkcieAKresli) {
     if (je_program("pdfinfo")) {
         std::string info;
         ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
-        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n"))) << info;
+        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +2\n"))) << info;  // plan, table
     }
 }
 

@@ -234,10 +234,17 @@ void obluk(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     cairo_stroke(cr);
 }
 
-void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+// "list 2 z 3": the sheet's number among the listing's sheets.
+std::string cislo_listu(int list, int listov) {
+    return "list " + std::to_string(list) + " z " + std::to_string(listov);
+}
+
+void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int listov) {
     farba(cr, kCierna);
     pismo(cr, 13, true);
-    text(cr, v.list.ram_x, 42, "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam));
+    text(cr, v.list.ram_x, 42,
+         "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam) + ", " +
+             cislo_listu(1, listov));
     text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
     text(cr, v.list.ram_x, 56,
@@ -565,6 +572,63 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     }
 }
 
+// The listing's rows, 0 when it has none.
+size_t pocet_riadkov(const obluk_plan_zoznam& z) {
+    return z.riadky != nullptr ? z.pocet_riadkov : 0;
+}
+
+// A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
+// columns when the listing's rows carry them.
+void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
+                   int list, int listov) {
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text(cr, l.ram_x, 42,
+         "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
+    bool polarne = false;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) polarne = polarne || z.riadky[i].ma_polarne;
+    pismo(cr, kPismoTabulka);
+    std::string pod = "Body v poradi stanicenia: cislo (id), stanicenie, suradnice Y, X, kod";
+    if (polarne && z.ma_stanovisko) {
+        pod += "; smer od orientacie a dlzka zo stanoviska " + hodnota(z.stanovisko.y, 3, "") +
+               ", " + hodnota(z.stanovisko.x, 3, "");
+    }
+    text(cr, l.ram_x, 56, pod);
+    // The right edges of the columns after the id (pt from the frame's left side).
+    const double x0 = l.ram_x;
+    const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
+    const double xSmer = x0 + 450, xD = x0 + 520;
+    pismo(cr, kPismoTabulka, true);
+    double y = kPrvyRiadok - kRiadokTabulky - 3;
+    text(cr, x0, y, "Id");
+    text_vpravo(cr, xS, y, "Stanicenie");
+    text_vpravo(cr, xY, y, "Y [m]");
+    text_vpravo(cr, xX, y, "X [m]");
+    text(cr, xK, y, "Kod");
+    if (polarne) {
+        text_vpravo(cr, xSmer, y, "Smer [gon]");
+        text_vpravo(cr, xD, y, "Dlzka [m]");
+    }
+    cairo_set_line_width(cr, 0.5);
+    ciara(cr, {x0, y + 4}, {x0 + l.ram_sirka, y + 4});
+    pismo(cr, kPismoTabulka);
+    y = kPrvyRiadok;
+    for (size_t i = od; i < od + n && i < pocet_riadkov(z); ++i, y += kRiadokTabulky) {
+        const obluk_riadok& r = z.riadky[i];
+        char b[40];
+        text(cr, x0, y, std::string(r.id, strnlen(r.id, sizeof r.id)));
+        text_vpravo(cr, xS, y,
+                    zapis_stanicenie(b, sizeof b, r.stanicenie, 2) < 0 ? "-" : std::string(b));
+        text_vpravo(cr, xY, y, hodnota(r.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(r.x, 3, ""));
+        text(cr, xK, y, std::string(r.kod, strnlen(r.kod, sizeof r.kod)));
+        if (r.ma_polarne) {
+            text_vpravo(cr, xSmer, y, r.polarne_chyba ? "-" : hodnota(r.smer, 4, ""));
+            text_vpravo(cr, xD, y, hodnota(r.dlzka, 3, ""));
+        }
+    }
+}
+
 // The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
 // kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
 void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
@@ -696,21 +760,41 @@ std::string over(const obluk_plan_zoznam& z) {
 std::vector<List> listy(const obluk_plan_zoznam& z) {
     Zobrazenie v;
     if (!zobrazenie(z, &v).empty()) return {};
-    return {v.list};
+    std::vector<List> l = {v.list};
+    const List tabulka = list(z.papier, false);
+    for (size_t n : strany_tabulky(pocet_riadkov(z), tabulka)) {
+        (void)n;
+        l.push_back(tabulka);
+    }
+    return l;
 }
 
 void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
     Zobrazenie v;
-    if (!zobrazenie(z, &v).empty() || list != 0) return;
+    if (!zobrazenie(z, &v).empty()) return;
+    const std::vector<size_t> strany =
+        strany_tabulky(pocet_riadkov(z), obluk::plan::list(z.papier, false));
+    if (list > strany.size()) return;
+    const int listov = static_cast<int>(strany.size()) + 1;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    hlavicka(cr, z, v);
-    vykres(cr, z, v);
-    tabulky(cr, z, v);
     const bool sjtsk = je_sjtsk(z);
-    legenda(cr, v, sjtsk);
-    pata(cr, v, sjtsk);
+    if (list == 0) {
+        hlavicka(cr, z, v, listov);
+        vykres(cr, z, v);
+        tabulky(cr, z, v);
+        legenda(cr, v, sjtsk);
+        pata(cr, v, sjtsk);
+    } else {
+        size_t od = 0;
+        for (size_t i = 0; i + 1 < list; ++i) od += strany[i];
+        const List l = obluk::plan::list(z.papier, false);
+        tabulka_bodov(cr, z, l, od, strany[list - 1], static_cast<int>(list) + 1, listov);
+        Zobrazenie p = v;
+        p.list = l;
+        pata(cr, p, sjtsk);
+    }
     cairo_restore(cr);
 }
 

@@ -277,6 +277,19 @@ Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
     return st;
 }
 
+std::vector<size_t> strany_tabulky(size_t riadkov, const List& l) {
+    const double miesto = l.vyska - kPoslednyRiadok - kPrvyRiadok;
+    const size_t na_stranu =
+        miesto > 0 ? static_cast<size_t>(std::floor(miesto / kRiadokTabulky)) + 1 : 1;
+    std::vector<size_t> strany;
+    for (size_t zvysok = riadkov; zvysok > 0;) {
+        const size_t n = std::min(zvysok, na_stranu);
+        strany.push_back(n);
+        zvysok -= n;
+    }
+    return strany;
+}
+
 std::string popis_suradnice(double hodnota, double krok) {
     int desatiny = 0;
     while (desatiny < 3 && std::fabs(krok * std::pow(10.0, desatiny) -

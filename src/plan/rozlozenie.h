@@ -161,6 +161,15 @@ struct StanicenieHlavnych {
 };
 StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z);
 
+// The table of a listing's points (every row: id, chainage, Y, X, code, and the polar
+// elements when the listing has them) on sheets of its own after the plan, portrait on the
+// plan's paper: a row every kRiadokTabulky pt from kPrvyRiadok to kPoslednyRiadok above the
+// page's bottom. Returns the rows on each sheet, in order; none for no rows.
+constexpr double kRiadokTabulky = 11;
+constexpr double kPrvyRiadok = 94;
+constexpr double kPoslednyRiadok = 36;
+std::vector<size_t> strany_tabulky(size_t riadkov, const List& l);
+
 // The widths and heights of texts in the fonts of the plan (pt).
 class Meradlo {
    public:
