@@ -213,8 +213,9 @@ void list(Mierka* m, int papier, bool nalezato) {
 }
 
 // The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of A, TK, K, KT, B,
-// the points, and S and VB when each lies within that box widened by its larger side, fits the
-// frame less its margins, as paper millimetres against the frame's millimetres.
+// the points, and S, VB, the station and the backsight when each lies within that box widened
+// by its larger side, fits the frame less its margins, as paper millimetres against the
+// frame's millimetres.
 Mierka mierka(const obluk_plan_zoznam& z) {
     std::vector<obluk_plan_yx> trasa = {z.A, z.TK, z.K, z.KT, z.B};
     for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.push_back({z.riadky[i].y, z.riadky[i].x});
@@ -240,6 +241,9 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     m.VB = pri(z.VB);
     if (m.S) trasa.push_back(z.S);
     if (m.VB) trasa.push_back(z.VB);
+    // the station and the backsight by the same rule
+    if (z.ma_stanovisko && pri(z.stanovisko)) trasa.push_back(z.stanovisko);
+    if (z.ma_stanovisko && pri(z.orientacia)) trasa.push_back(z.orientacia);
     ohranic(trasa, &y1, &y2, &x1, &x2);
     // Each orientation's scale; landscape only when its scale is the larger.
     auto n = [&](bool nalezato) {
@@ -430,7 +434,7 @@ Obraz nacitaj_png(const std::string& subor) {
     return o;
 }
 
-enum class Farba { Cervena, Modra, Tmava, Biela };
+enum class Farba { Cervena, Modra, Zelena, Tmava, Biela };
 
 bool ma_farbu(std::uint32_t p, Farba f) {
     const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
@@ -439,6 +443,8 @@ bool ma_farbu(std::uint32_t p, Farba f) {
             return r > 150 && g < 90 && b < 90;
         case Farba::Modra:
             return b > 140 && r < 90 && g < 140;
+        case Farba::Zelena:
+            return g > 90 && r < 90 && b < 110;
         case Farba::Tmava:
             return r < 110 && g < 110 && b < 110;
         case Farba::Biela:
@@ -750,7 +756,8 @@ Bod stred(const Slovo& s) {
 }
 
 // The labels of one page: no two words in the frame overlap, no word covers a point, and no
-// number's centre is nearer to another point than to its own.
+// stake-out point's label has its centre nearer to another point than to its own (a main
+// point's name, where space is short, stands away with a leader line).
 void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
     std::vector<const Slovo*> vnutri;
     for (const Slovo& s : v) {
@@ -766,7 +773,8 @@ void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, c
     std::map<std::string, size_t> podla_id;
     for (size_t i = 0; i < z.pocet_riadkov; ++i) {
         body.push_back(na_strane(m, {z.riadky[i].y, z.riadky[i].x}));
-        podla_id[popis_bodu(z.riadky[i])] = i;
+        // a main point's name may stand away with a leader line: only the points' own labels
+        if (z.riadky[i].nazov[0] == '\0') podla_id[popis_bodu(z.riadky[i])] = i;
     }
     for (size_t i = 0; i < body.size(); ++i) {
         for (const Slovo* s : vnutri) {
@@ -1202,6 +1210,86 @@ TEST(PlanPdf, ZoznamBodovPokracujeNaDalsichListoch) {
             return spolu == ocakavany;
         });
         EXPECT_NE(najdeny, riadky.end()) << ocakavany;
+    }
+}
+
+// Offsets and a station, drawn where exact geometry puts them: every offset point's ring at the
+// axis point moved along the route's right normal by its offset (3.5 m each side of a right
+// and of a left curve), the offset lines between them (parallel to the straight pieces and
+// concentric to the arc), the station and the ray to its backsight, each in its colour; the
+// labels still overlap nothing.
+TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
+    if (!je_program("pdftoppm") || !je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    for (const Zadanie* zad : {&kVpravo, &kVlavo}) {
+        SCOPED_TRACE(zad->meno);
+        Zoznam zoz = postav(*zad);
+        const double s1 = zad->smernik * kGon;
+        const double s2 = s1 + zad->Q * zad->alfa * kGon;
+        // The right normal's bearing: a quarter turn clockwise from the direction of chainage;
+        // on the arc the radius from S outwards (left turn) or inwards (right turn).
+        std::vector<obluk_riadok> odsadene;
+        for (const obluk_riadok& b : zoz.body) {
+            double smer;
+            if (b.usek == OBLUK_RIADOK_A_TK) {
+                smer = s1;
+            } else if (b.usek == OBLUK_RIADOK_KT_B) {
+                smer = s2;
+            } else {
+                smer = std::atan2(b.y - zoz.z.S.y, b.x - zoz.z.S.x) + zad->Q * kPi / 2;
+            }
+            for (double o : {-3.5, 3.5}) {
+                obluk_riadok r = b;
+                const obluk_plan_yx p = rajon({b.y, b.x}, smer + kPi / 2, o);
+                r.y = p.y;
+                r.x = p.x;
+                r.odsadenie = o;
+                std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", zad->zoznam, b.bod,
+                              o < 0 ? 'L' : 'P', std::fabs(o));
+                std::snprintf(r.kod, sizeof r.kod, "%s", o < 0 ? "OL" : "OP");
+                odsadene.push_back(r);
+            }
+        }
+        zoz.body.insert(zoz.body.end(), odsadene.begin(), odsadene.end());
+        std::stable_sort(zoz.body.begin(), zoz.body.end(),
+                         [](const obluk_riadok& a, const obluk_riadok& b) {
+                             return a.stanicenie < b.stanicenie;
+                         });
+        zoz.z.ma_stanovisko = 1;
+        zoz.z.stanovisko = rajon(zoz.z.VB, s1 + kPi / 2, -40);  // off the route, near VB
+        zoz.z.orientacia = zoz.z.A;
+        const obluk_plan_zoznam z = zoz.c();
+        const Mierka m = mierka(z);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        const Obraz o = obraz(d, OBLUK_PLAN_PDF, z);
+        int kruzkov = 0;
+        for (const obluk_riadok& r : odsadene) {
+            const Bod p = na_strane(m, {r.y, r.x});
+            EXPECT_TRUE(blizko(o, p, Farba::Modra, 5)) << r.id;  // a ring 3.75 px round
+            ++kruzkov;
+        }
+        EXPECT_GT(kruzkov, 40);
+        // Halfway between two neighbouring offset points of a piece, the offset line, away
+        // from the axis (3.5 m is 1.75 mm, 10 px at 1:2000).
+        for (size_t i = 0; i + 2 < odsadene.size(); ++i) {
+            const obluk_riadok &a = odsadene[i], &b = odsadene[i + 2];
+            if (a.odsadenie != b.odsadenie || a.usek != b.usek || a.usek == OBLUK_RIADOK_TK_KT) {
+                continue;
+            }
+            const Bod p = na_strane(m, {(a.y + b.y) / 2, (a.x + b.x) / 2});
+            // 3 px: the line is dashed, 4 pt on and 2 pt off
+            EXPECT_FALSE(cele_biele(o, p, 3))
+                << "the offset line between " << a.id << " and " << b.id;
+        }
+        const Bod st = na_strane(m, z.stanovisko);
+        const Bod a = na_strane(m, z.A);
+        EXPECT_TRUE(blizko(o, st, Farba::Zelena, 2)) << "the station";
+        // the ray dotted, 2 pt on and 2 pt off: 4 px round its middle
+        EXPECT_TRUE(blizko(o, {(st.x + a.x) / 2, (st.y + a.y) / 2}, Farba::Zelena, 4)) << "the ray";
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        popisy_citatelne(strany[0], z, m);
+        EXPECT_NE(slovo_pri(strany[0], "ST", st, 14), nullptr);
     }
 }
 

@@ -103,6 +103,31 @@ TEST(RozlozeniePopisy, PovinnyDostaneMiestoVzdy) {
     EXPECT_NEAR(u.box.y2, 10 - 3.2 - 1.5, 1e-9);
 }
 
+// A required label hemmed in by marks all round stands farther out with a leader line from its
+// mark's edge to the nearest point of its box; a label not required is left out instead.
+TEST(RozlozeniePopisy, PovinnyVTiesnaviSOdkazom) {
+    const PevneMeradlo m;
+    Popisy popisy(m, {0, 0, 300, 300});
+    const Bod p{150, 150};
+    popisy.znacka(p, 3.2);
+    // a ring of marks 4 pt apart, 8 to 20 pt round the point
+    for (double r = 8; r <= 20; r += 4) {
+        for (int i = 0; i < 64; ++i) {
+            const double a = i * 2 * 3.14159265358979323846 / 64;
+            popisy.znacka({p.x + r * std::cos(a), p.y + r * std::sin(a)}, 1.8);
+        }
+    }
+    Umiestnenie u;
+    EXPECT_FALSE(popisy.popis("7", Pismo{7, false}, p, 3.2, {0, -1}, {1, 0}, false, &u));
+    ASSERT_TRUE(popisy.popis("TK", Pismo{9.5, true}, p, 3.2, {0, -1}, {1, 0}, true, &u));
+    EXPECT_TRUE(u.odkaz);
+    EXPECT_NEAR(std::hypot(u.od.x - p.x, u.od.y - p.y), 3.2 + 0.5, 1e-9);
+    // the leader ends on the box's edge, the box wholly beyond the ring
+    EXPECT_TRUE(u.k.x == u.box.x1 || u.k.x == u.box.x2 || u.k.y == u.box.y1 || u.k.y == u.box.y2);
+    const double cx = std::clamp(p.x, u.box.x1, u.box.x2), cy = std::clamp(p.y, u.box.y1, u.box.y2);
+    EXPECT_GT(std::hypot(cx - p.x, cy - p.y), 20);
+}
+
 // The grid's step from the scale, the largest 1, 2 or 5 times a power of ten metres within 50 mm
 // of paper, and its lines: multiples of the step, in the frame, where the transform puts them.
 TEST(RozlozenieMriezka, KrokZMierkyACiaryVRamiku) {

@@ -35,6 +35,9 @@ constexpr double kPismoTabulka = 8.5;
 // mark, and a page could not show more anyway.
 constexpr size_t kNajviacCisel = 1000;
 
+// The most offset lines drawn (the listing allows 8).
+constexpr size_t kNajviacOdsadeni = 16;
+
 // The grid: half a cross's arm, a tick at the frame, the labels' font (pt).
 constexpr double kRamenoKriza = 5;
 constexpr double kZnacka = 4;
@@ -51,6 +54,7 @@ constexpr Farba kCierna{0, 0, 0};
 constexpr Farba kSeda{0.45, 0.45, 0.45};
 constexpr Farba kCervena{0.8, 0, 0};
 constexpr Farba kModra{0, 0.31, 0.78};
+constexpr Farba kZelena{0, 0.5, 0.15};
 
 // --- text ------------------------------------------------------------------------------------
 
@@ -162,6 +166,12 @@ void popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, 
            Bod n, Bod d, bool povinny) {
     Umiestnenie u;
     if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u)) return;
+    if (u.odkaz) {
+        cairo_set_line_width(cr, 0.4);
+        cairo_move_to(cr, u.od.x, u.od.y);
+        cairo_line_to(cr, u.k.x, u.k.y);
+        cairo_stroke(cr);
+    }
     pismo(cr, p.velkost, p.tucne);
     text(cr, u.zaciatok.x, u.zaciatok.y, s);
 }
@@ -357,6 +367,52 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     if (tk && kt && s) obluk(cr, z, v);
     if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
 
+    // The offset lines: each offset of the rows, parallel to the straight pieces and concentric
+    // to the arc, thin and dashed.
+    std::vector<double> odsadenia;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        const double o = z.riadky[i].odsadenie;
+        if (o != 0 && std::isfinite(o) && odsadenia.size() < kNajviacOdsadeni &&
+            std::find(odsadenia.begin(), odsadenia.end(), o) == odsadenia.end()) {
+            odsadenia.push_back(o);
+        }
+    }
+    const Os os(z);
+    farba(cr, kModra);
+    cairo_set_line_width(cr, 0.6);
+    const double ciarky[] = {4, 2};
+    cairo_set_dash(cr, ciarky, 2, 0);
+    for (double o : odsadenia) {
+        // arc steps keeping the chord within 0.05 pt of the arc
+        const double krok = std::sqrt(0.4 / std::max(z.r * v.s, 1e-9)) * z.r;
+        for (const std::vector<obluk_plan_yx>& c : os.odsadena(o, krok)) {
+            for (size_t i = 0; i < c.size(); ++i) {
+                const Bod p = v.na_strane(c[i]);
+                if (i == 0) {
+                    cairo_move_to(cr, p.x, p.y);
+                } else {
+                    cairo_line_to(cr, p.x, p.y);
+                }
+            }
+            cairo_stroke(cr);
+        }
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    // The station, and the ray to the backsight (to the frame when the backsight is off it).
+    const bool st_ok = z.ma_stanovisko && v.stanovisko && konecny(z.orientacia);
+    if (st_ok) {
+        const Bod pSt = v.na_strane(z.stanovisko);
+        farba(cr, kZelena);
+        cairo_set_line_width(cr, 0.7);
+        const double bodky[] = {2, 2};
+        cairo_set_dash(cr, bodky, 2, 0);
+        ciara(cr, pSt,
+              v.orientacia ? v.na_strane(z.orientacia)
+                           : vystup(v, pSt, smer_na_strane(z.stanovisko, z.orientacia), 0));
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+
     // The chainage ticks across the axis; their labels come after the main points' names.
     const Stanicenie st = stanicenie(z, v);
     cairo_set_line_width(cr, 0.6);
@@ -376,8 +432,36 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     farba(cr, kModra);
     for (size_t i : body) {
         const Bod p = v.na_strane(z.riadky[i].y, z.riadky[i].x);
-        plny_kruh(cr, p, kZnackaPodrobna);
+        if (z.riadky[i].odsadenie != 0) {
+            // an offset point: a ring, whose line is wide enough to show its colour
+            cairo_set_line_width(cr, 1.0);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, p.x, p.y, kZnackaPodrobna, 0, 2 * kPi);
+            cairo_stroke(cr);
+        } else {
+            plny_kruh(cr, p, kZnackaPodrobna);
+        }
         popisy.znacka(p, kZnackaPodrobna);
+    }
+    // The station a triangle, the backsight a ring with a dot.
+    if (st_ok) {
+        farba(cr, kZelena);
+        const Bod p = v.na_strane(z.stanovisko);
+        cairo_move_to(cr, p.x, p.y - kZnackaHlavna * 1.3);
+        cairo_line_to(cr, p.x + kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
+        cairo_line_to(cr, p.x - kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        popisy.znacka(p, kZnackaHlavna);
+        if (v.orientacia) {
+            const Bod o = v.na_strane(z.orientacia);
+            cairo_set_line_width(cr, 0.9);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, o.x, o.y, kZnackaHlavna, 0, 2 * kPi);
+            cairo_stroke(cr);
+            plny_kruh(cr, o, 1);
+            popisy.znacka(o, kZnackaHlavna);
+        }
     }
     struct Hlavny {
         const char* meno;
@@ -445,6 +529,18 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     }
     for (const auto& [p, u] : k_S) {
         popis(cr, &popisy, "k S", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
+    }
+    if (st_ok) {
+        farba(cr, kZelena);
+        const Bod p = v.na_strane(z.stanovisko);
+        const Bod u = smer_na_strane(z.stanovisko, z.orientacia);
+        popis(cr, &popisy, "ST", {kPismoNazov, true}, p, kZnackaHlavna, {-u.x, -u.y}, {-u.y, u.x},
+              true);
+        if (v.orientacia) {
+            popis(cr, &popisy, "OR", {kPismoNazov, true}, v.na_strane(z.orientacia), kZnackaHlavna,
+                  u, {-u.y, u.x}, true);
+        }
+        farba(cr, kCervena);
     }
     for (const auto& [p, u] : k_VB) {
         popis(cr, &popisy, "k VB", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
@@ -542,7 +638,7 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     }
 
     const double x0 = v.list.ram_x + 212;
-    const double xS = x0 + 74, xY = x0 + 138, xX = x0 + 200;
+    const double xS = x0 + 70, xY = x0 + 141, xX = x0 + 206;
     pismo(cr, kPismoNazov, true);
     text(cr, x0, hore, "Hlavne body");
     pismo(cr, kPismoTabulka, true);

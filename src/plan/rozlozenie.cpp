@@ -99,6 +99,10 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
     Rozsah vsetko = trasa;
     if (v->S) vsetko.pridaj(z.S.y, z.S.x);
     if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
+    v->stanovisko = z.ma_stanovisko && blizko(z.stanovisko);
+    v->orientacia = z.ma_stanovisko && blizko(z.orientacia);
+    if (v->stanovisko) vsetko.pridaj(z.stanovisko.y, z.stanovisko.x);
+    if (v->orientacia) vsetko.pridaj(z.orientacia.y, z.orientacia.x);
 
     // The scale of each orientation, of the series, at which the box fits its frame.
     auto mierka = [&](const List& l) {
@@ -201,18 +205,84 @@ StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z) {
     return h;
 }
 
+Os::Os(const obluk_plan_zoznam& z) : z_(z) {
+    if (!konecny(z.A) || !konecny(z.TK) || !konecny(z.KT) || !konecny(z.B) || !konecny(z.S)) {
+        return;
+    }
+    dATK_ = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
+    dKTB_ = std::hypot(z.B.y - z.KT.y, z.B.x - z.KT.x);
+    r_ = std::hypot(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    obluk_ = z.dlzka_oblka;
+    L_ = dATK_ + obluk_ + dKTB_;
+    if (!(r_ > 0) || !(obluk_ > 0) || !std::isfinite(L_)) return;
+    // The sense of the arc: Q, or through K.
+    s1_ = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    q_ = z.Q < 0 ? -1 : 1;
+    if (z.Q == 0 && konecny(z.K)) {
+        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
+        const double sKT = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
+        auto od = [](double a, double b) {
+            const double u = std::fmod(b - a, 2 * kPi);
+            return u < 0 ? u + 2 * kPi : u;
+        };
+        if (od(s1_, sK) > od(s1_, sKT)) q_ = -1;
+    }
+    platna_ = true;
+}
+
+bool Os::bod(double l, obluk_plan_yx* p, obluk_plan_yx* smer) const {
+    if (!platna_ || !(l >= 0 && l <= L_)) return false;
+    const obluk_plan_zoznam& z = z_;
+    if (l <= dATK_ && dATK_ > 0) {
+        *smer = {(z.TK.y - z.A.y) / dATK_, (z.TK.x - z.A.x) / dATK_};
+        *p = {z.A.y + l * smer->y, z.A.x + l * smer->x};
+    } else if (l <= dATK_ + obluk_) {
+        const double u = s1_ + q_ * (l - dATK_) / r_;
+        *p = {z.S.y + r_ * std::sin(u), z.S.x + r_ * std::cos(u)};
+        // the tangent turns with the sense: a quarter turn from the radius
+        *smer = {q_ * std::cos(u), -q_ * std::sin(u)};
+    } else if (dKTB_ > 0) {
+        *smer = {(z.B.y - z.KT.y) / dKTB_, (z.B.x - z.KT.x) / dKTB_};
+        const double d = l - dATK_ - obluk_;
+        *p = {z.KT.y + d * smer->y, z.KT.x + d * smer->x};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::vector<obluk_plan_yx>> Os::odsadena(double o, double krok) const {
+    std::vector<std::vector<obluk_plan_yx>> ciary;
+    if (!platna_ || !std::isfinite(o) || !(krok > 0)) return ciary;
+    // The right of a direction (dy, dx) on the ground is (dx, -dy).
+    auto vedla = [&](double l, std::vector<obluk_plan_yx>* c) {
+        obluk_plan_yx p, u;
+        if (bod(l, &p, &u)) c->push_back({p.y + o * u.x, p.x - o * u.y});
+    };
+    if (dATK_ > 0) {
+        ciary.emplace_back();
+        vedla(0, &ciary.back());
+        vedla(dATK_, &ciary.back());
+    }
+    // The arc's offset is concentric, of radius r - q o: none where it reaches the centre.
+    if (r_ - q_ * o > 0) {
+        ciary.emplace_back();
+        const int n = static_cast<int>(std::clamp(std::ceil(obluk_ / krok), 1.0, 4096.0));
+        for (int i = 0; i <= n; ++i) vedla(dATK_ + obluk_ * i / n, &ciary.back());
+    }
+    if (dKTB_ > 0) {
+        ciary.emplace_back();
+        vedla(dATK_ + obluk_ + 1e-9 * obluk_, &ciary.back());
+        vedla(L_, &ciary.back());
+    }
+    return ciary;
+}
+
 Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
     Stanicenie st;
-    if (!konecny(z.A) || !konecny(z.TK) || !konecny(z.KT) || !konecny(z.B) || !konecny(z.S) ||
-        !(v.s > 0)) {
-        return st;
-    }
-    const double dATK = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
-    const double dKTB = std::hypot(z.B.y - z.KT.y, z.B.x - z.KT.x);
-    const double r = std::hypot(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    const double obluk = z.dlzka_oblka;
-    const double L = dATK + obluk + dKTB;
-    if (!(r > 0) || !(obluk > 0) || !std::isfinite(L) || !std::isfinite(z.stanicenie_a)) return st;
+    const Os os(z);
+    if (!os.platna() || !(v.s > 0) || !std::isfinite(z.stanicenie_a)) return st;
+    const double L = os.dlzka();
     const double mm = kPtNaMeter / 1000;  // pt per mm of paper
     for (double rad = 100; rad <= 1e9 && st.hlavny == 0; rad *= 10) {
         for (double k : {1.0, 2.0, 5.0}) {
@@ -232,47 +302,15 @@ Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
     const double krok = st.vedlajsi > 0 ? st.vedlajsi : st.hlavny;
     // Not more ticks than the route could show apart.
     if (!(L / krok < 20000)) return st;
-    // The sense of the arc: Q, or through K.
-    const double s1 = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    double q = z.Q < 0 ? -1 : 1;
-    if (z.Q == 0 && konecny(z.K)) {
-        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
-        const double sKT = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
-        auto od = [](double a, double b) {
-            const double u = std::fmod(b - a, 2 * kPi);
-            return u < 0 ? u + 2 * kPi : u;
-        };
-        if (od(s1, sK) > od(s1, sKT)) q = -1;
-    }
     const double sa = z.stanicenie_a;
     for (double k = std::ceil(sa / krok); k * krok <= sa + L; ++k) {
         const double c = k * krok;
-        const double l = c - sa;
-        double y, x, dy, dx;  // the point and the route's direction there (ground, unit)
-        if (l <= dATK && dATK > 0) {
-            dy = (z.TK.y - z.A.y) / dATK;
-            dx = (z.TK.x - z.A.x) / dATK;
-            y = z.A.y + l * dy;
-            x = z.A.x + l * dx;
-        } else if (l <= dATK + obluk) {
-            const double u = s1 + q * (l - dATK) / r;
-            y = z.S.y + r * std::sin(u);
-            x = z.S.x + r * std::cos(u);
-            // the tangent turns with the sense: a quarter turn from the radius
-            dy = q * std::cos(u);
-            dx = -q * std::sin(u);
-        } else if (dKTB > 0) {
-            dy = (z.B.y - z.KT.y) / dKTB;
-            dx = (z.B.x - z.KT.x) / dKTB;
-            y = z.KT.y + (l - dATK - obluk) * dy;
-            x = z.KT.x + (l - dATK - obluk) * dx;
-        } else {
-            continue;
-        }
-        // On the page the direction is (-dy, dx); its right, turned clockwise on a page whose
-        // y grows downwards, is (-dx, -dy).
+        obluk_plan_yx p, u;
+        if (!os.bod(c - sa, &p, &u)) continue;
+        // On the page the direction is (-u.y, u.x); its right, turned clockwise on a page whose
+        // y grows downwards, is (-u.x, -u.y).
         const bool hlavna = std::fabs(std::remainder(c, st.hlavny)) < 1e-6 * st.hlavny;
-        st.znacky.push_back({c, v.na_strane(y, x), jednotkovy(-dx, -dy), hlavna});
+        st.znacky.push_back({c, v.na_strane(p), jednotkovy(-u.x, -u.y), hlavna});
     }
     return st;
 }
@@ -331,7 +369,7 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
         const Bod c{p.x + l * u.x, p.y + l * u.y};
         return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
     };
-    auto volne = [&](const Obdlznik& o) {
+    auto volne = [&](const Obdlznik& o, bool s_odkazom) {
         if (!vnutri(o, ram_)) return false;
         const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
         // No other mark nearer to the label's centre than its own point: the label must not
@@ -340,22 +378,46 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
         const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
         return std::none_of(obsadene_.begin(), obsadene_.end(),
                             [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
-               std::none_of(znacky_.begin(), znacky_.end(),
-                            [&](Bod q) { return std::hypot(c.x - q.x, c.y - q.y) < vlastna; });
+               (s_odkazom || std::none_of(znacky_.begin(), znacky_.end(), [&](Bod q) {
+                    return std::hypot(c.x - q.x, c.y - q.y) < vlastna;
+                }));
     };
+    // Near the point first (a required label 6, 12 and 18 pt farther out too), then a required
+    // one farther with a leader line, where it need not be the nearest to its point.
+    static const double kBlizko[] = {0, 6, 12, 18};
+    static const double kOdkazom[] = {14, 24, 36};
     Obdlznik zvoleny = miesto(smery[0], 0);
-    bool najdene = false;
+    bool najdene = false, odkaz = false;
     for (int kolo = 0; kolo < (povinny ? 4 : 1) && !najdene; ++kolo) {
         for (const Bod& u : smery) {
-            const Obdlznik o = miesto(u, 6.0 * kolo);
-            if (volne(o)) {
+            const Obdlznik o = miesto(u, kBlizko[kolo]);
+            if (volne(o, false)) {
                 zvoleny = o;
                 najdene = true;
                 break;
             }
         }
     }
+    for (int kolo = 0; povinny && kolo < 3 && !najdene; ++kolo) {
+        for (const Bod& u : smery) {
+            const Obdlznik o = miesto(u, kOdkazom[kolo]);
+            if (volne(o, true)) {
+                zvoleny = o;
+                najdene = odkaz = true;
+                break;
+            }
+        }
+    }
     if (!najdene && !povinny) return false;
+    kam->odkaz = odkaz;
+    if (odkaz) {
+        // from the mark's edge to the box's nearest point
+        const Bod c{std::clamp(p.x, zvoleny.x1, zvoleny.x2),
+                    std::clamp(p.y, zvoleny.y1, zvoleny.y2)};
+        const Bod u = jednotkovy(c.x - p.x, c.y - p.y);
+        kam->od = {p.x + u.x * (polomer + 0.5), p.y + u.y * (polomer + 0.5)};
+        kam->k = c;
+    }
     obsadene_.push_back(zvoleny);
     kam->box = zvoleny;
     kam->zaciatok = {zvoleny.x1, zvoleny.y1 + nad};

@@ -9,16 +9,20 @@
 // each only when it lies within the box of the others widened by that box's larger side all
 // round: a centre or a vertex far off the route (a flat curve, a deflection near 200 gon) would
 // shrink the route to a dot, so the radius or the tangents are then drawn towards it up to the
-// frame with "k S" or "k VB" at the edge. Points whose coordinates are not finite are left out.
+// frame with "k S" or "k VB" at the edge. The station and the backsight, when the listing has
+// them, are drawn by the same rule (the ray from the station runs to the frame towards a
+// backsight off the plan). Points whose coordinates are not finite are left out.
 //
 // Labels: each label tries eight places around its point, first in the direction it is given
 // (the outer side of the route), and takes the first whose box (advance x font height) overlaps
 // no mark of a point, comes no nearer than kOdstup to a label placed before, has its centre no
-// nearer to another mark than to its own point, and lies in the frame; one that is not required
-// is left out when it finds no such place, a required one tries the eight places again 6, 12 and
-// 18 pt farther out and else takes its first place.
+// nearer to another mark than to its own point, and lies in the frame; a required label tries
+// the eight places again 6, 12 and 18 pt farther out, then 14, 24 and 36 pt out with a leader
+// line to its point (there it need not be nearer its point than any other mark), and else
+// takes its first place; one that is not required and finds no place is left out.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,12 +94,13 @@ Bod otoc(Bod u, double stupne);
 
 // The page's transform of one listing.
 struct Zobrazenie {
-    List list;              // the sheet and its orientation
-    double N = 0;           // the scale 1:N
-    double s = 0;           // pt per metre of ground
-    double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
-    bool S = false;         // S is drawn (lies near the route)
-    bool VB = false;        // VB is drawn
+    List list;                                    // the sheet and its orientation
+    double N = 0;                                 // the scale 1:N
+    double s = 0;                                 // pt per metre of ground
+    double Yc = 0, Xc = 0;                        // the centre of the box of the points drawn (m)
+    bool S = false;                               // S is drawn (lies near the route)
+    bool VB = false;                              // VB is drawn
+    bool stanovisko = false, orientacia = false;  // the station, the backsight drawn
 
     // Page coordinates are clamped to kNajdalej (pt): cairo's fixed-point paths overflow far
     // off the page, and everything that matters lies on the page anyway.
@@ -134,13 +139,35 @@ Mriezka mriezka(const Zobrazenie& v);
 // 1 m needs ("450200", "-1270100", "12.5").
 std::string popis_suradnice(double hodnota, double krok);
 
+// The route's axis on the ground: the straight piece A-TK, the arc from TK round S in the sense
+// Q (the sense through K when Q is 0), the straight piece KT-B, by the distance from A. Not
+// valid (platna() false) when a piece is not finite or the arc has no length.
+class Os {
+   public:
+    explicit Os(const obluk_plan_zoznam& z);
+    bool platna() const { return platna_; }
+    double dlzka() const { return L_; }  // m
+    // The point at l m from A (0 <= l <= dlzka()) and the unit direction of chainage there;
+    // false outside the route.
+    bool bod(double l, obluk_plan_yx* p, obluk_plan_yx* smer) const;
+    // The line at offset o (m, + right, - left in the direction of chainage) as polylines on
+    // the ground: the two straight pieces, and the concentric arc sampled every `krok` m of
+    // the axis; without the arc where its offset reaches or passes the centre.
+    std::vector<std::vector<obluk_plan_yx>> odsadena(double o, double krok) const;
+
+   private:
+    const obluk_plan_zoznam& z_;
+    bool platna_ = false;
+    double dATK_ = 0, dKTB_ = 0, r_ = 0, obluk_ = 0, L_ = 0;
+    double s1_ = 0, q_ = 1;  // the bearing S-TK (rad) and the sense of the arc
+};
+
 // The chainage ticks along the axis: major ones every `hlavny` m (100 m, or 200, 500, 1000 ...
 // where 100 m would come within 10 mm of paper), minor ones every `vedlajsi` m (10, 20 or 50
 // m, the least at least 2 mm of paper, 0 when none is), at the whole multiples of the route's
-// chainage from A to B. Each tick is where its chainage falls on the straight piece A-TK, the
-// arc from TK round S in the sense Q (the sense through K when Q is 0) or the straight piece
-// KT-B, with the route's normal there on the page (to the right of the direction of chainage).
-// A route whose pieces are not finite, or whose arc has no length, gets no ticks.
+// chainage from A to B. Each tick is where its chainage falls on the axis (Os), with the
+// route's normal there on the page (to the right of the direction of chainage). An axis that
+// is not valid gets no ticks.
 struct Znacka {
     double stanicenie;  // m
     Bod p;              // on the page (pt)
@@ -185,10 +212,13 @@ struct Pismo {
     bool tucne;
 };
 
-// Where a label goes: its box, and the start of its baseline.
+// Where a label goes: its box, the start of its baseline, and a leader line from its point's
+// mark to the box when it stands away from the point.
 struct Umiestnenie {
     Obdlznik box;
     Bod zaciatok;
+    bool odkaz = false;
+    Bod od{0, 0}, k{0, 0};  // the leader's ends (pt)
 };
 
 // The labels of one page: the boxes already taken (marks and labels), in the frame `ram`.
