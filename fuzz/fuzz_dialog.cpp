@@ -12,6 +12,7 @@
 
 #include "app/menu.h"
 #include "app/relacia.h"
+#include "route/riadky.h"
 #include "route/subor_bodov.h"
 
 namespace obluk {
@@ -61,16 +62,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::FILE* out = fopencookie(&z, "w", funkcie);
     if (in == nullptr || out == nullptr) std::abort();
 
-    // Inputs of odd length run with the exact gon-radian factor, and every stake-out list also
-    // goes through the points file's writer (into /dev/null).
+    // Inputs of odd length run with the exact gon-radian factor, some with a chainage of A or
+    // whole chainages, and every stake-out list is turned into its rows and the bytes of every
+    // points file's format.
     obluk::Relacia relacia;
     relacia.presne = size % 2 == 1;
-    obluk::SuborBodov csv;
+    relacia.stanicenie = {size % 3 == 0 ? 1243.5 : 0, size % 4 >= 2};
+    obluk::ZapisovacBodov zapisovace[] = {obluk::ZapisovacBodov(obluk::FormatBodov::kCsv),
+                                          obluk::ZapisovacBodov(obluk::FormatBodov::kTxt),
+                                          obluk::ZapisovacBodov(obluk::FormatBodov::kGsi)};
     std::string dovod;
-    if (!csv.otvor("/dev/null", 0, &dovod)) std::abort();
     int zoznam = 0;
     relacia.po_vytyceni = [&](const obluk::Vytycenie& v) {
-        if (!csv.zapis(++zoznam, v, &dovod)) std::abort();
+        std::vector<obluk_riadok> riadky;
+        // a listing beyond a double's millimetres is refused, which is no finding
+        if (!obluk::riadky_zoznamu(v, ++zoznam, relacia.stanicenie.a, {}, &riadky, &dovod)) {
+            return;
+        }
+        for (obluk::ZapisovacBodov& z : zapisovace) {
+            if (z.zoznam(riadky).size() < riadky.size()) std::abort();
+        }
     };
     const int kod = obluk::spusti(in, out, false, relacia);
     std::fclose(out);

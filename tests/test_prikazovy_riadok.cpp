@@ -30,7 +30,7 @@ TEST(PrikazovyRiadok, PomocVypiseKazduVolbuNaRiadok) {
         EXPECT_EQ(b.vystup.rfind("Pouzitie: obluk", 0), 0u) << b.vystup;
         EXPECT_EQ(b.vystup.find("OBLUK - vypocet"), std::string::npos) << "no dialogue";
         for (const char* volba : {"--presne", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE",
-                                  "-h, --help", "--version"}) {
+                                  "--body SUBOR", "--cele-stanicenia", "-h, --help", "--version"}) {
             const std::size_t i = b.vystup.find(volba);
             ASSERT_NE(i, std::string::npos) << volba;
             // one line each: the option and its explanation end before the next line
@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
                       ZlyArgument{"sustava_neznama", {"--suradnice", "wgs84"}, "wgs84"},
                       ZlyArgument{"papier_neznamy", {"--papier=A5"}, "A5"},
+                      ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
+                      ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
+                      ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},
+                      ZlyArgument{"body_prazdne", {"--body="}, "--body"},
+                      ZlyArgument{
+                          "km_dve_cislice_metrov", {"--stanicenie-a", "1+24.50"}, "1+24.50"},
+                      ZlyArgument{"km_styri_cislice", {"--stanicenie-a", "1+2435"}, "1+2435"},
+                      ZlyArgument{"km_bez_desatin", {"--stanicenie-a", "1+243."}, "1+243."},
+                      ZlyArgument{"km_so_znamienkom_plus", {"--stanicenie-a", "+1+243"}, "+1+243"},
+                      ZlyArgument{"km_medzera", {"--stanicenie-a", "1 +243"}, "1 +243"},
+                      ZlyArgument{"km_dve_plus", {"--stanicenie-a", "1+243+5"}, "1+243+5"},
+                      ZlyArgument{"nad_1e7", {"--stanicenie-a", "10000000.001"}, "10000000.001"},
+                      ZlyArgument{"km_nad_1e7", {"--stanicenie-a", "-10000+000.1"}, "-10000+000.1"},
+                      ZlyArgument{"cele_s_hodnotou", {"--cele-stanicenia=1"}, "--cele-stanicenia"},
                       // "--" ends the options: what follows is no option
                       ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"}),
     [](const auto& i) { return std::string(i.param.meno); });
@@ -92,7 +106,11 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
           std::vector<std::string>{
               "--presne",
               "--",
-          }}) {
+          },
+          std::vector<std::string>{"--body", priecinok + "/c.TXT", "--body=" + priecinok + "/d.Gsi",
+                                   "--body", priecinok + "/e.csv", "--stanicenie-a", "1+243.50",
+                                   "--cele-stanicenia"},
+          std::vector<std::string>{"--stanicenie-a=-0+120", "--stanicenie-a", "-10000000"}}) {
         const testy::Beh b = spusti_program(a, "k\n");
         EXPECT_EQ(b.kod, 0) << b.chyby;
         EXPECT_EQ(b.chyby, "");

@@ -138,4 +138,70 @@ INSTANTIATE_TEST_SUITE_P(
         PresnaTrasa{"vlavo_sjtsk", {-450123.456, -1270456.789}, 90, 250, 60, -1, 110, 80, 20}),
     [](const auto& i) { return std::string(i.param.meno); });
 
+// The points at whole multiples of the step of the route's chainage: (chainage of A, step) on
+// the worked example's route (A 50 m before TK, r 100 m, alfa 100 gon, B 50 m beyond KT, L
+// 100 + 50 pi = 257.0796 m) -> the first and the last point's chainage and their count,
+// worked by hand: the first multiple beyond A, the last before B.
+struct CeleStanicenia {
+    const char* meno;
+    double a, krok;         // m
+    double prvy, posledny;  // chainage on the route (m)
+    int pocet;
+};
+
+class CeleStanicenie : public ::testing::TestWithParam<CeleStanicenia> {};
+
+TEST_P(CeleStanicenie, NasobkyKrokuMedziAaB) {
+    const CeleStanicenia& c = GetParam();
+    const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, c.krok};
+    const Vysledok v = postav(p);
+    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Vytycenie z = obluk::vytycenie(v.h, trasa, c.krok, {c.a, true});
+    ASSERT_EQ(static_cast<int>(z.body.size()), c.pocet);
+    for (std::size_t i = 0; i < z.body.size(); ++i) {
+        const BodTrasy& b = z.body[i];
+        SCOPED_TRACE("point " + std::to_string(i + 1));
+        EXPECT_EQ(b.cislo, static_cast<int>(i + 1));
+        const double st = c.prvy + static_cast<double>(i) * c.krok;
+        EXPECT_NEAR(c.a + b.stanicenie, st, 1e-6);
+        const double s = st - c.a;
+        const Usek usek = s <= p.dA + kMm / 10                  ? Usek::A_TK
+                          : s <= p.dA + v.oblukDlzka + kMm / 10 ? Usek::TK_KT
+                                                                : Usek::KT_B;
+        EXPECT_EQ(b.usek, usek);
+        const Bod o = na_trase(p, v, s);
+        EXPECT_NEAR(b.y, o.y, kMm);
+        EXPECT_NEAR(b.x, o.x, kMm);
+    }
+    EXPECT_NEAR(c.a + z.body.back().stanicenie, c.posledny, 1e-6);
+    // the main points keep their own chainage from A
+    EXPECT_NEAR(z.hlavne[1].stanicenie, 50, kMm);
+    EXPECT_NEAR(z.hlavne[2].stanicenie, 50 + 25 * kPi, kMm);
+    EXPECT_NEAR(z.hlavne[3].stanicenie, 50 + 50 * kPi, kMm);
+    EXPECT_NEAR(z.hlavne[4].stanicenie, 100 + 50 * kPi, kMm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabulka, CeleStanicenie,
+                         ::testing::Values(CeleStanicenia{"od_1243_5", 1243.5, 20, 1260, 1500, 13},
+                                           // from 0 as without the option
+                                           CeleStanicenia{"od_nuly", 0, 20, 20, 240, 12},
+                                           CeleStanicenia{"zaporne", -120, 25, -100, 125, 10},
+                                           // A on a multiple: A itself is no stake-out point
+                                           CeleStanicenia{"a_na_nasobku", 1240, 20, 1260, 1480, 12},
+                                           // 9999990 is 7 x 1428570
+                                           CeleStanicenia{"pri_1e7", 9999990, 7, 9999997, 10000242,
+                                                          36}),
+                         [](const auto& i) { return std::string(i.param.meno); });
+
+// Guards the loop over multiples that a double can no longer tell apart: 1e7 m at a step of
+// 1e-14 m gives at most one point there (none when no multiple can be told from A), never
+// 150 on the same spot.
+TEST(CeleStanicenie, KrokPodRozlisenimJedenBod) {
+    const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, 20};
+    const Vysledok v = postav(p);
+    const obluk::Trasa trasa = obluk::trasa_krivky(v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    EXPECT_LE(obluk::vytycenie(v.h, trasa, 1e-14, {1e7, true}).body.size(), 1u);
+    EXPECT_TRUE(obluk::vytycenie(v.h, trasa, -20, {1e7, true}).body.empty());
+}
+
 }  // namespace

@@ -116,7 +116,7 @@ void hlavna_slucka(Relacia& relacia) {
                 // One solved curve serves one run of the stake-out.
                 if (relacia.OK == 1) {
                     relacia.OK = 0;
-                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni);
+                    podrobne_body(relacia.hlavne_prvky, relacia.po_vytyceni, relacia.stanicenie);
                 }
                 break;
             case 'd':

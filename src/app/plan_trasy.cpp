@@ -1,10 +1,10 @@
 #include "app/plan_trasy.h"
 
 #include <cctype>
-#include <cstdio>
 
 #include "moduly/modul.h"
 #include "plan/plan.h"
+#include "route/riadky.h"
 
 namespace obluk {
 
@@ -53,51 +53,6 @@ obluk_plan_yx yx(double y, double x) {
     return obluk_plan_yx{y, x};
 }
 
-int usek_riadku(Usek u) {
-    switch (u) {
-        case Usek::A_TK:
-            return OBLUK_RIADOK_A_TK;
-        case Usek::TK_KT:
-            return OBLUK_RIADOK_TK_KT;
-        case Usek::KT_B:
-            return OBLUK_RIADOK_KT_B;
-    }
-    return OBLUK_RIADOK_A_TK;
-}
-
-// The listing's rows: the main points (id "n-TK", the name as the code) and the stake-out
-// points (id "n-5", code "OS") in order of chainage, as the points file orders them
-// (a main point after a stake-out point of the same chainage).
-std::vector<obluk_riadok> riadky_zoznamu(int zoznam, const Vytycenie& v, double stanicenie_a) {
-    std::vector<obluk_riadok> riadky;
-    auto pridaj = [&](const BodTrasy& b) {
-        obluk_riadok r{};
-        const bool hlavny = b.nazov[0] != '\0';
-        if (hlavny) {
-            std::snprintf(r.id, sizeof r.id, "%d-%s", zoznam, b.nazov);
-            std::snprintf(r.nazov, sizeof r.nazov, "%s", b.nazov);
-            std::snprintf(r.kod, sizeof r.kod, "%s", b.nazov);
-        } else {
-            std::snprintf(r.id, sizeof r.id, "%d-%d", zoznam, b.cislo);
-            std::snprintf(r.kod, sizeof r.kod, "OS");
-        }
-        r.zoznam = zoznam;
-        r.bod = b.cislo;
-        r.stanicenie = stanicenie_a + b.stanicenie;
-        r.usek = usek_riadku(b.usek);
-        r.y = b.y;
-        r.x = b.x;
-        riadky.push_back(r);
-    };
-    std::size_t h = 0;
-    for (const BodTrasy& b : v.body) {
-        while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) pridaj(v.hlavne[h++]);
-        pridaj(b);
-    }
-    while (h < v.hlavne.size()) pridaj(v.hlavne[h++]);
-    return riadky;
-}
-
 }  // namespace
 
 PlanTrasy::~PlanTrasy() {
@@ -134,7 +89,9 @@ bool PlanTrasy::otvor(const std::string& cesta, bool a3, int suradnice, std::str
 bool PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
                        std::string* chyba) {
     if (plan_ == nullptr) return true;
-    const std::vector<obluk_riadok> riadky = riadky_zoznamu(zoznam, v, stanicenie_a);
+    // the very rows every points file writes
+    std::vector<obluk_riadok> riadky;
+    if (!riadky_zoznamu(v, zoznam, stanicenie_a, {}, &riadky, chyba)) return false;
     const HlavnePrvky& h = v.obluk;
     obluk_plan_zoznam z{};
     z.zoznam = zoznam;

@@ -1,11 +1,15 @@
 #include "app/program.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/menu.h"
 #include "app/plan_trasy.h"
 #include "app/relacia.h"
 #include "app/volby.h"
+#include "route/riadky.h"
 #include "route/subor_bodov.h"
 
 namespace obluk {
@@ -34,15 +38,33 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (kod_volieb >= 0) return kod_volieb;
 
     std::string dovod;
-    Vystup o_csv{"subor '" + volby.csv + "'", p.chyby};
+    // The points files: --csv first, then every --body in the order given.
+    struct SuborVystupu {
+        std::string cesta;
+        Vystup o;
+        FormatBodov format;
+        SuborBodov subor;
+    };
+    std::vector<std::unique_ptr<SuborVystupu>> subory;
+    auto pridaj = [&](const std::string& cesta, FormatBodov f) {
+        subory.push_back(std::unique_ptr<SuborVystupu>(
+            new SuborVystupu{cesta, Vystup{"subor '" + cesta + "'", p.chyby}, f, {}}));
+    };
+    if (!volby.csv.empty()) pridaj(volby.csv, FormatBodov::kCsv);
+    for (const std::string& cesta : volby.body) {
+        FormatBodov f = FormatBodov::kCsv;
+        format_podla_pripony(cesta, &f);  // checked with the options
+        pridaj(cesta, f);
+    }
     // the plan's reasons name the file they concern (a plan in SVG or PNG has a file per listing)
     Vystup o_plan{"plan", p.chyby};
-    SuborBodov csv;
     PlanTrasy plan;
-    // Both files are created before the dialogue starts, so a bad name ends the program at once.
-    if (!volby.csv.empty() && !csv.otvor(volby.csv, volby.stanicenie_a, &dovod)) {
-        o_csv.ohlas(dovod);
-        return 2;
+    // Every file is created before the dialogue starts, so a bad name ends the program at once.
+    for (auto& s : subory) {
+        if (!s->subor.otvor(s->cesta, s->format, &dovod)) {
+            s->o.ohlas(dovod);
+            return 2;
+        }
     }
     if (!volby.plan.empty() && !plan.otvor(volby.plan, volby.papier_a3, volby.suradnice, &dovod)) {
         o_plan.ohlas(dovod);
@@ -51,12 +73,24 @@ int program(int argc, char* const argv[], const Prostredie& p) {
 
     Relacia relacia;
     relacia.presne = volby.presne;
+    relacia.stanicenie = {volby.stanicenie_a, volby.cele_stanicenia};
     int zoznam = 0;
-    if (!volby.csv.empty() || !volby.plan.empty()) {
+    // a listing the files could not hold to the millimetre
+    bool odmietnuty = false;
+    if (!subory.empty() || !volby.plan.empty()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
-            if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zapis(zoznam, v, &dovod)) {
-                o_csv.ohlas(dovod);
+            std::vector<obluk_riadok> riadky;
+            if (!subory.empty()) {
+                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {}, &riadky, &dovod)) {
+                    std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+                    std::fflush(p.chyby);
+                    odmietnuty = true;
+                } else {
+                    for (auto& s : subory) {
+                        if (!s->o.zlyhal && !s->subor.zapis(riadky, &dovod)) s->o.ohlas(dovod);
+                    }
+                }
             }
             if (!volby.plan.empty() && !o_plan.zlyhal &&
                 !plan.kresli(zoznam, v, volby.stanicenie_a, volby.presne, &dovod)) {
@@ -66,9 +100,13 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     }
 
     int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
-    if (!volby.csv.empty() && !o_csv.zlyhal && !csv.zatvor(&dovod)) o_csv.ohlas(dovod);
+    bool zlyhal = o_plan.zlyhal || odmietnuty;
+    for (auto& s : subory) {
+        if (!s->o.zlyhal && !s->subor.zatvor(&dovod)) s->o.ohlas(dovod);
+        zlyhal = zlyhal || s->o.zlyhal;
+    }
     if (!volby.plan.empty() && !o_plan.zlyhal && !plan.zatvor(&dovod)) o_plan.ohlas(dovod);
-    if (kod == 0 && (o_csv.zlyhal || o_plan.zlyhal)) kod = 1;
+    if (kod == 0 && (zlyhal || o_plan.zlyhal)) kod = 1;
     return kod;
 }
 

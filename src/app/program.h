@@ -12,7 +12,8 @@ struct Prostredie {
     bool interaktivny = false;   // a person watches (see Konzola)
 };
 
-// Returns the exit status: 0; 1 after the graphics failure or a write to a file that failed;
+// Returns the exit status: 0; 1 after the graphics failure, a write to a file that failed or a
+// listing too large for the points files' millimetres;
 // 2 for a bad argument or a file that cannot be created (the dialogue then does not start).
 int program(int argc, char* const argv[], const Prostredie& p);
 

@@ -16,6 +16,8 @@ struct Relacia {
     int OK = 0;
     // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
     bool presne = false;
+    // where key p places the stake-out points on the route's chainage
+    StanicenieTrasy stanicenie;
     // Called with every stake-out list key p computes, before it is listed (the points file
     // and the plan); empty: nothing else receives it.
     std::function<void(const Vytycenie&)> po_vytyceni;

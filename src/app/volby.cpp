@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "geometry/stanicenie.h"
+#include "route/subor_bodov.h"
+
 #ifndef OBLUK_VERZIA
 #define OBLUK_VERZIA "0"
 #endif
@@ -22,13 +25,25 @@ const char kPomoc[] =
     "      --presne              uhly presne: 200/pi gon na radian namiesto 63.662\n"
     "      --csv SUBOR           body vytycenia (klaves p) aj do suboru CSV\n"
     "      --plan SUBOR          plan kazdeho vytycenia do suboru .pdf, .svg alebo .png\n"
-    "      --stanicenie-a METRE  stanicenie bodu A na trase v suboroch (predvolene 0)\n"
+    "      --body SUBOR          body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)\n"
+    "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0)\n"
+    "      --cele-stanicenia     podrobne body v celych nasobkoch kroku stanicenia trasy\n"
     "      --suradnice SUSTAVA   sjtsk alebo miestne: sustava planu (inak podla suradnic)\n"
     "      --papier A4|A3        papier planu (predvolene A4)\n"
     "  -h, --help                tento text\n"
     "      --version             nazov a verzia programu\n";
 
-enum : int { kPresne = 256, kCsv, kPlan, kStanicenieA, kVerzia, kSuradnice, kPapier };
+enum : int {
+    kPresne = 256,
+    kCsv,
+    kPlan,
+    kStanicenieA,
+    kVerzia,
+    kBody,
+    kCeleStanicenia,
+    kSuradnice,
+    kPapier
+};
 
 const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"csv", required_argument, nullptr, kCsv},
@@ -38,7 +53,12 @@ const option kVolby[] = {{"presne", no_argument, nullptr, kPresne},
                          {"papier", required_argument, nullptr, kPapier},
                          {"help", no_argument, nullptr, 'h'},
                          {"version", no_argument, nullptr, kVerzia},
+                         {"body", required_argument, nullptr, kBody},
+                         {"cele-stanicenia", no_argument, nullptr, kCeleStanicenia},
                          {nullptr, 0, nullptr, 0}};
+
+// The chainage of A beyond which a route's chainage is taken for a typing error (m).
+constexpr double kNajvacsieStanicenieA = 1e7;
 
 int chyba(std::FILE* chyby, const char* co, const char* coho) {
     std::fprintf(chyby, "obluk: %s '%s' (pozri obluk --help)\n", co, coho);
@@ -78,10 +98,21 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 if (volby->plan.empty()) return chyba(chyby, "prazdny nazov suboru pri", "--plan");
                 break;
             case kStanicenieA: {
-                char* koniec = nullptr;
-                const double m = std::strtod(optarg, &koniec);
-                if (*optarg == '\0' || *koniec != '\0' || !std::isfinite(m)) {
-                    return chyba(chyby, "stanicenie A nie je platne cislo:", optarg);
+                // KM+MMM.d when there is a '+' after the first character, metres otherwise
+                double m = 0;
+                if (std::strchr(optarg + (*optarg != '\0'), '+') != nullptr) {
+                    if (!citaj_stanicenie(optarg, &m)) {
+                        return chyba(chyby, "stanicenie A nie je v tvare KM+MMM.d:", optarg);
+                    }
+                } else {
+                    char* koniec = nullptr;
+                    m = std::strtod(optarg, &koniec);
+                    if (*optarg == '\0' || *koniec != '\0' || !std::isfinite(m)) {
+                        return chyba(chyby, "stanicenie A nie je platne cislo:", optarg);
+                    }
+                }
+                if (!(std::fabs(m) <= kNajvacsieStanicenieA)) {
+                    return chyba(chyby, "stanicenie A je vacsie ako 1e7 m:", optarg);
                 }
                 volby->stanicenie_a = m;
                 break;
@@ -101,6 +132,18 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                     return chyba(chyby, "papier moze byt A4 alebo A3, nie", optarg);
                 }
                 volby->papier_a3 = strcasecmp(optarg, "A3") == 0;
+                break;
+            case kBody: {
+                FormatBodov f = FormatBodov::kCsv;
+                if (*optarg == '\0') return chyba(chyby, "prazdny nazov suboru pri", "--body");
+                if (!format_podla_pripony(optarg, &f)) {
+                    return chyba(chyby, "subor bodov nema priponu .csv, .txt ani .gsi:", optarg);
+                }
+                volby->body.emplace_back(optarg);
+                break;
+            }
+            case kCeleStanicenia:
+                volby->cele_stanicenia = true;
                 break;
             case 'h':
                 std::fputs(kPomoc, vystup);

@@ -6,20 +6,42 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace obluk {
 
+// |m| * 10^desatiny rounded to a whole number as printf's %.*f rounds m: the exact binary value
+// to nearest, an exact half to even, so the digits are those of every other output (999.0005
+// is 999.00049999... and gives 999000, though the product rounds to 999000.5). -1 when the
+// product reaches 2^52.
+inline long long zaokruhli_na_jednotky(double m, long long delitel) {
+    const double am = std::fabs(m);
+    const double d = static_cast<double>(delitel);
+    const double p = am * d;
+    if (!(p < 4503599627370496.0)) return -1;
+    // am * d is exactly p + e; below 2^52, 0.5 is a whole multiple of p's spacing and |e| is at
+    // most half of it, so only a remainder of exactly 0.5 needs e to decide
+    const double e = std::fma(am, d, -p);
+    const double cela = std::floor(p);
+    const double zvysok = p - cela;
+    long long j = static_cast<long long>(cela);
+    if (zvysok > 0.5 || (zvysok == 0.5 && (e > 0 || (e == 0 && j % 2 == 1)))) ++j;
+    return j;
+}
+
 // Writes chainage `m` (metres, |m| < 1e12) as "[-]KM+MMM.d..." with `desatiny` decimals (0 to
-// 6), rounded to that many decimals first (1999.9996 with 3 is 2+000.000), into `kam` of `n`
-// characters with its terminating zero. Returns the length, or -1 when it does not fit or m
-// is out of range (kam then holds "").
+// 6), rounded to that many decimals first as printf rounds (1999.9996 with 3 is 2+000.000), into
+// `kam` of `n` characters with its terminating zero; a chainage that rounds to zero has no
+// sign. Returns the length, or -1 when it does not fit or m is out of range (also when |m|
+// 10^desatiny reaches 2^52; kam then holds "").
 inline int zapis_stanicenie(char* kam, std::size_t n, double m, int desatiny) {
     if (n == 0) return -1;
     kam[0] = '\0';
     if (!(std::fabs(m) < 1e12) || desatiny < 0 || desatiny > 6) return -1;
     long long delitel = 1;
     for (int i = 0; i < desatiny; ++i) delitel *= 10;
-    const long long jednotky = std::llround(std::fabs(m) * static_cast<double>(delitel));
+    const long long jednotky = zaokruhli_na_jednotky(m, delitel);
+    if (jednotky < 0) return -1;
     const long long km = jednotky / (1000 * delitel);
     const long long metre = jednotky % (1000 * delitel);
     const char* znamienko = m < 0 && jednotky != 0 ? "-" : "";
@@ -37,16 +59,15 @@ inline int zapis_stanicenie(char* kam, std::size_t n, double m, int desatiny) {
     return dlzka;
 }
 
-// Reads "[-]KM+MMM[.d...]": a sign, at least one digit of kilometres, '+', exactly three
-// digits of metres, and a decimal point with at least one digit, nothing else (no blanks).
+// Reads "[-]KM+MMM[.d...]": a minus or nothing, one to seven digits of kilometres, '+', exactly
+// three digits of metres, and a decimal point with at least one digit, nothing else (no blanks).
 // True with the chainage in *m (metres); false for any other text, *m untouched.
 inline bool citaj_stanicenie(const char* text, double* m) {
     const char* c = text;
     const bool zaporne = *c == '-';
     if (zaporne) ++c;
-    double km = 0;
     int cislic = 0;
-    for (; *c >= '0' && *c <= '9'; ++c, ++cislic) km = km * 10 + (*c - '0');
+    for (; *c >= '0' && *c <= '9'; ++c) ++cislic;
     if (cislic == 0 || cislic > 7 || *c != '+') return false;
     ++c;
     const char* metre_od = c;
@@ -59,8 +80,12 @@ inline bool citaj_stanicenie(const char* text, double* m) {
         while (*c >= '0' && *c <= '9') ++c;
     }
     if (*c != '\0') return false;
-    // the metres as strtod reads them, so 243.50 is the double nearest to it
-    const double hodnota = km * 1000 + std::strtod(metre_od, nullptr);
+    // The kilometres' digits and the metres as one number for strtod, so 1+016.464 is the
+    // double nearest to 1016.464; a sum of the two parts would be rounded twice.
+    const std::size_t dlzka_km = static_cast<std::size_t>(metre_od - 1 - (text + zaporne));
+    std::string cislo(text + zaporne, dlzka_km);
+    cislo.append(metre_od, static_cast<std::size_t>(c - metre_od));
+    const double hodnota = std::strtod(cislo.c_str(), nullptr);
     *m = zaporne ? -hodnota : hodnota;
     return true;
 }

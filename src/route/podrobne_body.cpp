@@ -41,7 +41,8 @@ bool pokracovat() {
 
 }  // namespace
 
-void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte) {
+void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytycenie&)>& po_vypocte,
+                   const StanicenieTrasy& st) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
@@ -106,7 +107,7 @@ void podrobne_body(const HlavnePrvky& h, const std::function<void(const Vytyceni
         }
     }
 
-    const Vytycenie v = vytycenie(h, trasa, stanicenie);
+    const Vytycenie v = vytycenie(h, trasa, stanicenie, st);
     // Handed on before the listing, whose pauses may meet the end of input.
     if (po_vypocte) po_vypocte(v);
 

@@ -49,9 +49,20 @@ struct Vytycenie {
 // The most stake-out points of one listing.
 constexpr int kNajviacBodov = 150;
 
-// The points at krok, 2 krok, 3 krok, ... from A along the straight piece A-TK, the arc and the
-// straight piece KT-B, numbered through, strictly before B, at most kNajviacBodov of them.
-// `trasa` is trasa_krivky() of h; krok > 0.
-Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok);
+// Where the stake-out points fall on the route's own chainage.
+struct StanicenieTrasy {
+    double a = 0;  // the chainage of A on the route (m, |a| <= 1e7)
+    // false: at krok, 2 krok, ... from A; true: at the whole multiples of krok of the route's
+    // chainage a + distance from A, the first one beyond A
+    bool cele = false;
+};
+
+// The points at krok, 2 krok, 3 krok, ... from A (or, with st.cele, at the distances from A
+// where a + distance is a whole multiple of krok, beyond A) along the straight piece A-TK, the
+// arc and the straight piece KT-B, numbered through from 1, strictly before B, at most
+// kNajviacBodov of them. `trasa` is trasa_krivky() of h; krok > 0 (a krok that is not gives
+// no points).
+Vytycenie vytycenie(const HlavnePrvky& h, const Trasa& trasa, double krok,
+                    const StanicenieTrasy& st = {});
 
 }  // namespace obluk

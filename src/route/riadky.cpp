@@ -1,0 +1,111 @@
+#include "route/riadky.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "konzola/format/cisla.h"
+
+namespace obluk {
+
+std::string tri_desatinne(double m) {
+    char t[kNajdlhsieCislo];
+    return std::string(t, zapis_f(t, m, 0, 3));
+}
+
+namespace {
+
+bool presna(double m) {
+    return std::fabs(m) < kNajvacsiaPresnaHodnota;
+}
+
+// Copies `s` into a fixed field of `n` characters with its zero; the callers' texts fit.
+template <std::size_t N>
+void do_pola(char (&pole)[N], const std::string& s) {
+    const std::size_t n = s.size() < N - 1 ? s.size() : N - 1;
+    std::memcpy(pole, s.data(), n);
+    pole[n] = '\0';
+}
+
+obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a) {
+    obluk_riadok r{};
+    char t[kNajdlhsieCislo];
+    const std::string predpona = std::string(t, zapis_d(t, zoznam, 0)) + "-";
+    if (b.cislo > 0) {
+        do_pola(r.id, predpona + std::string(t, zapis_d(t, b.cislo, 0)));
+        do_pola(r.kod, kKodOsi);
+    } else {
+        do_pola(r.id, predpona + b.nazov);
+        do_pola(r.nazov, b.nazov);
+        do_pola(r.kod, b.nazov);
+    }
+    r.zoznam = zoznam;
+    r.bod = b.cislo;
+    r.stanicenie = stanicenie_a + b.stanicenie;
+    r.usek = b.usek == Usek::A_TK    ? OBLUK_RIADOK_A_TK
+             : b.usek == Usek::TK_KT ? OBLUK_RIADOK_TK_KT
+                                     : OBLUK_RIADOK_KT_B;
+    r.y = b.y;
+    r.x = b.x;
+    return r;
+}
+
+const char* nazov_suradnice(int i) {
+    return i == 0 ? "Y" : i == 1 ? "X" : "stanicenie";
+}
+
+}  // namespace
+
+bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a,
+                    const VolbyRiadkov& /*volby*/, std::vector<obluk_riadok>* riadky,
+                    std::string* dovod) {
+    riadky->clear();
+    // Which stake-out point each of TK, K and KT (hlavne[1..3]) takes in, -1 none; a point is
+    // taken by one main point at most, the first whose printed chainage it shares.
+    std::array<int, 5> zlucene{-1, -1, -1, -1, -1};
+    std::vector<bool> zlucony(v.body.size(), false);
+    for (std::size_t h = 1; h <= 3; ++h) {
+        const std::string s = tri_desatinne(stanicenie_a + v.hlavne[h].stanicenie);
+        for (std::size_t i = 0; i < v.body.size(); ++i) {
+            if (zlucony[i]) continue;
+            if (tri_desatinne(stanicenie_a + v.body[i].stanicenie) == s) {
+                zlucene[h] = static_cast<int>(i);
+                zlucony[i] = true;
+                break;
+            }
+        }
+    }
+
+    // The main points merged into the stake-out points by chainage; a stake-out point exactly
+    // on TK or KT comes first, as it belongs to the piece before.
+    riadky->reserve(v.body.size() + v.hlavne.size());
+    std::size_t h = 0;
+    auto hlavny = [&]() {
+        obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a);
+        if (zlucene[h] >= 0) r.bod = v.body[static_cast<std::size_t>(zlucene[h])].cislo;
+        riadky->push_back(r);
+        ++h;
+    };
+    for (std::size_t i = 0; i < v.body.size(); ++i) {
+        const BodTrasy& b = v.body[i];
+        while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) hlavny();
+        if (!zlucony[i]) riadky->push_back(riadok(zoznam, b, stanicenie_a));
+    }
+    while (h < v.hlavne.size()) hlavny();
+
+    for (const obluk_riadok& r : *riadky) {
+        const double hodnoty[] = {r.y, r.x, r.stanicenie};
+        for (int i = 0; i < 3; ++i) {
+            if (presna(hodnoty[i])) continue;
+            char t[kNajdlhsieCislo];
+            *dovod = "zoznam " + std::string(t, zapis_d(t, zoznam, 0)) +
+                     " sa nezapise: " + nazov_suradnice(i) + " bodu " + r.id +
+                     " je mimo presnosti na milimetre (od 2^42 m)";
+            riadky->clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace obluk
