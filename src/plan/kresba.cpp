@@ -727,7 +727,7 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
 
 // The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
 // kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
-void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
+void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk) {
     const double x0 = v.list.ram_x + 422;
     const double hore = v.list.ram_y + v.list.ram_vyska + 22;
     const double riadok = 12;
@@ -739,12 +739,21 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
     const double carky[] = {6, 3};
     const double bodky[] = {8, 2, 1.5, 2};
     struct Polozka {
-        const char* text;
-        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point
+        std::string text;
+        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point, 5 offset
+                   // point, 6 station, 7 a note
     };
-    for (const Polozka& p :
-         {Polozka{"trasa", 0}, Polozka{"dotycnica k VB", 1}, Polozka{"polomer S - K", 2},
-          Polozka{"hlavny bod", 3}, Polozka{"podrobny bod", 4}}) {
+    std::vector<Polozka> polozky = {{"trasa", 0},
+                                    {"dotycnica k VB", 1},
+                                    {"polomer S - K", 2},
+                                    {"hlavny bod", 3},
+                                    {"podrobny bod", 4}};
+    bool odsadene = false;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
+    if (odsadene) polozky.push_back({"odsadeny bod", 5});
+    if (z.ma_stanovisko) polozky.push_back({"stanovisko ST, orientacia OR", 6});
+    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", 7});
+    for (const Polozka& p : polozky) {
         const double ys = y - 3;
         if (p.druh <= 2) {
             farba(cr, p.druh == 0 ? kCierna : kSeda);
@@ -753,12 +762,25 @@ void legenda(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
             if (p.druh == 2) cairo_set_dash(cr, bodky, 4, 0);
             ciara(cr, {x0, ys}, {x0 + 22, ys});
             cairo_set_dash(cr, nullptr, 0, 0);
-        } else {
+        } else if (p.druh <= 4) {
             farba(cr, p.druh == 3 ? kCervena : kModra);
             plny_kruh(cr, {x0 + 11, ys}, p.druh == 3 ? kZnackaHlavna : kZnackaPodrobna);
+        } else if (p.druh == 5) {
+            farba(cr, kModra);
+            cairo_set_line_width(cr, 1.0);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x0 + 11, ys, kZnackaPodrobna, 0, 2 * kPi);
+            cairo_stroke(cr);
+        } else if (p.druh == 6) {
+            farba(cr, kZelena);
+            cairo_move_to(cr, x0 + 11, ys - 4);
+            cairo_line_to(cr, x0 + 14.5, ys + 2.2);
+            cairo_line_to(cr, x0 + 7.5, ys + 2.2);
+            cairo_close_path(cr);
+            cairo_fill(cr);
         }
         farba(cr, kCierna);
-        text(cr, x0 + 28, y, p.text);
+        text(cr, p.druh == 7 ? x0 : x0 + 28, y, p.text);
         y += riadok;
     }
 
@@ -880,7 +902,7 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
         hlavicka(cr, z, v, listov);
         vykres(cr, z, v);
         tabulky(cr, z, v);
-        legenda(cr, v, sjtsk);
+        legenda(cr, z, v, sjtsk);
         pata(cr, v, sjtsk);
     } else {
         size_t od = 0;
