@@ -405,8 +405,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         const Bod pSt = v.na_strane(z.stanovisko);
         farba(cr, kZelena);
         cairo_set_line_width(cr, 0.7);
-        const double bodky[] = {2, 2};
-        cairo_set_dash(cr, bodky, 2, 0);
+        const double luc[] = {2, 2};
+        cairo_set_dash(cr, luc, 2, 0);
         ciara(cr, pSt,
               v.orientacia ? v.na_strane(z.orientacia)
                            : vystup(v, pSt, smer_na_strane(z.stanovisko, z.orientacia), 0));
