@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -310,9 +311,70 @@ size_t na_stranu(const obluk_plan_zoznam& z) {
     const double vyska = (z.papier == OBLUK_PAPIER_A3 ? 420 : 297) * 72 / 25.4;
     return static_cast<size_t>((vyska - 36 - 94) / 11) + 1;
 }
+// The details at a larger scale, by the rule recomputed: where the median distance of the
+// stake-out and offset points to their nearest neighbour is under 10 pt on the plan, the
+// smallest scale of the series, at most ten times the plan's, at which it is 20 pt; the points in
+// order of chainage cut into runs whose box fits the frame less its margins; none for more than
+// 1000 points or more than 20 runs. The scale and the runs' boxes (m).
+struct Detaily {
+    double N = 0;
+    std::vector<std::array<double, 4>> kusy;  // ymin, ymax, xmin, xmax
+};
+Detaily detaily(const obluk_plan_zoznam& z) {
+    Detaily d;
+    std::vector<obluk_plan_yx> b;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        if (r.nazov[0] == '\0' && std::isfinite(r.y) && std::isfinite(r.x)) b.push_back({r.y, r.x});
+    }
+    if (b.size() < 2 || b.size() > 1000) return d;
+    std::vector<double> nn;
+    for (size_t i = 0; i < b.size(); ++i) {
+        double m = INFINITY;
+        for (size_t j = 0; j < b.size(); ++j) {
+            if (j != i) m = std::min(m, std::hypot(b[i].y - b[j].y, b[i].x - b[j].x));
+        }
+        nn.push_back(m);
+    }
+    std::sort(nn.begin(), nn.end());
+    const double rozostup = nn[nn.size() / 2];
+    const Mierka m = mierka(z);
+    const double mm = 72 / 25.4;
+    auto pt = [&](double N) { return rozostup * 1000 / N * mm; };
+    if (!(rozostup > 0) || pt(m.N) >= 10) return d;
+    std::vector<double> rad;
+    for (double r = 1e9; r >= 1; r /= 10) {
+        for (double k : {5.0, 2.5, 2.0, 1.0}) {
+            if (k * r < m.N * (1 - 1e-12) && k * r >= m.N / 10 * (1 - 1e-12)) rad.push_back(k * r);
+        }
+    }
+    for (double N : rad) {
+        d.N = N;
+        if (pt(N) >= 20) break;
+    }
+    const double s = 1000 / d.N * mm;
+    for (size_t i = 0; i < b.size();) {
+        std::array<double, 4> k = {b[i].y, b[i].y, b[i].x, b[i].x};
+        size_t j = i + 1;
+        for (; j < b.size(); ++j) {
+            const std::array<double, 4> n = {std::min(k[0], b[j].y), std::max(k[1], b[j].y),
+                                             std::min(k[2], b[j].x), std::max(k[3], b[j].x)};
+            if ((n[1] - n[0]) * s > m.ram_sirka - 2 * kOkraj ||
+                (n[3] - n[2]) * s > m.ram_vyska - 2 * kOkraj) {
+                break;
+            }
+            k = n;
+        }
+        d.kusy.push_back(k);
+        i = j;
+    }
+    if (d.kusy.size() > 20) d.kusy.clear();
+    return d;
+}
+
 size_t listov(const obluk_plan_zoznam& z) {
     const size_t riadkov = z.riadky != nullptr ? z.pocet_riadkov : 0;
-    return 1 + (riadkov + na_stranu(z) - 1) / na_stranu(z);
+    return 1 + detaily(z).kusy.size() + (riadkov + na_stranu(z) - 1) / na_stranu(z);
 }
 // The index of each listing's first sheet in a plan of them all, and the count of sheets last.
 std::vector<size_t> prve_strany(const std::vector<obluk_plan_zoznam>& z) {
@@ -1138,6 +1200,62 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     }
 }
 
+// Points closer than their labels allow: 130 points 20 m apart on a 2.6 km route take 1:10000
+// on the plan (2 mm between points), so the listing goes on to details at 1:2500 (8 mm), each
+// a run of the route whose box fits the frame; each detail says so with its scale and its
+// sheet number, marks where the route goes on to the next sheet, and between the plan and the
+// details every point's number stands by its point; no labels overlap on any of them.
+TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    const Zadanie dlha{"dlha", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1};
+    const Zoznam zoz = postav(dlha);
+    const obluk_plan_zoznam z = zoz.c();
+    const Mierka m = mierka(z);
+    ASSERT_EQ(m.N, 10000);
+    const Detaily d = detaily(z);
+    ASSERT_EQ(d.N, 2500);
+    ASSERT_GE(d.kusy.size(), 2u);
+    Priecinok p;
+    ASSERT_TRUE(p.ok());
+    ASSERT_EQ(nakresli(p / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(p / "plan.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    std::set<int> ocislovane;
+    auto cisla = [&](const std::vector<Slovo>& w, const Mierka& mk) {
+        for (const obluk_riadok& b : zoz.body) {
+            if (slovo_pri(w, popis_bodu(b), na_strane(mk, {b.y, b.x}), 10) != nullptr) {
+                ocislovane.insert(b.bod);
+            }
+        }
+    };
+    cisla(strany[0], m);
+    EXPECT_LT(ocislovane.size(), zoz.body.size()) << "the plan alone leaves numbers out";
+    for (size_t k = 0; k < d.kusy.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<Slovo>& w = strany[1 + k];
+        ASSERT_GE(w.size(), 2u);
+        EXPECT_EQ(w[0].text, "Detail");
+        Mierka mk = m;
+        mk.N = d.N;
+        mk.pt_na_m = 1000 / d.N / 25.4 * 72;
+        mk.Yc = (d.kusy[k][0] + d.kusy[k][1]) / 2;
+        mk.Xc = (d.kusy[k][2] + d.kusy[k][3]) / 2;
+        EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
+                                     [&](const Slovo& a, const Slovo& b) {
+                                         return a.text == "Mierka" && b.text == mierka_text(d.N);
+                                     }),
+                  w.end());
+        const std::string dalsi = std::to_string(k + 1 < d.kusy.size() ? k + 3 : k + 1) + "/" +
+                                  std::to_string(strany.size());
+        EXPECT_NE(std::find_if(w.begin(), w.end(), [&](const Slovo& a) { return a.text == dalsi; }),
+                  w.end())
+            << "goes on to sheet " << dalsi;
+        cisla(w, mk);
+        popisy_citatelne(w, z, mk);
+    }
+    EXPECT_EQ(ocislovane.size(), zoz.body.size());
+}
+
 // A listing of more rows than a sheet holds: its table goes on over the following sheets
 // ("list n z m"), and every row's id, chainage, Y, X and code stand on one line of it, with the
 // direction and the distance from a station when the rows carry them (a point on the station
@@ -1166,16 +1284,19 @@ TEST(PlanPdf, ZoznamBodovPokracujeNaDalsichListoch) {
     }
     const obluk_plan_zoznam z = zoz.c();
     ASSERT_EQ(z.pocet_riadkov, 155u);
-    ASSERT_EQ(listov(z), 4u);  // 65, 65 and 25 rows after the plan
+    // 65, 65 and 25 rows after the plan and its details
+    const size_t n = listov(z);
+    ASSERT_EQ(n, 4 + detaily(z).kusy.size());
+    const std::string vsetkych = std::to_string(n);
     Priecinok d;
     ASSERT_TRUE(d.ok());
     ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
     std::string info, text;
     ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
-    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +4\n"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +" + vsetkych + "\n"))) << info;
     ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
-    for (int list = 1; list <= 4; ++list) {
-        EXPECT_NE(text.find("zoznam c. 1, list " + std::to_string(list) + " z 4"),
+    for (size_t list = 1; list <= n; ++list) {
+        EXPECT_NE(text.find("zoznam c. 1, list " + std::to_string(list) + " z " + vsetkych),
                   std::string::npos)
             << list;
     }

@@ -35,6 +35,17 @@ constexpr double kPismoTabulka = 8.5;
 // mark, and a page could not show more anyway.
 constexpr size_t kNajviacCisel = 1000;
 
+// Details: where the points' median spacing to their nearest neighbour is below kTesne (pt, a
+// number's height with its gap) on the plan, sheets at the smallest larger scale at which it
+// is at least kRozostupPopisov (pt: room for a number on either side), at most this many
+// sheets, at most this many times the plan's scale.
+constexpr double kTesne = 10;
+constexpr double kRozostupPopisov = 20;
+constexpr size_t kNajviacDetailov = 20;
+constexpr double kNajviacKratDetail = 10;
+// Half a match line across the route (pt).
+constexpr double kPolDeliacej = 20;
+
 // The most offset lines drawn (the listing allows 8).
 constexpr size_t kNajviacOdsadeni = 16;
 
@@ -160,12 +171,12 @@ class MeradloCairo : public Meradlo {
     cairo_t* cr_;
 };
 
-// A label placed by the layout, written in `pismo` and the current colour; nothing when the
-// layout left it out.
-void popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
+// A label placed by the layout, written in `pismo` and the current colour; nothing, and false,
+// when the layout left it out.
+bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
            Bod n, Bod d, bool povinny) {
     Umiestnenie u;
-    if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u)) return;
+    if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u)) return false;
     if (u.odkaz) {
         cairo_set_line_width(cr, 0.4);
         cairo_move_to(cr, u.od.x, u.od.y);
@@ -174,6 +185,7 @@ void popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, 
     }
     pismo(cr, p.velkost, p.tucne);
     text(cr, u.zaciatok.x, u.zaciatok.y, s);
+    return true;
 }
 
 // --- the drawing -----------------------------------------------------------------------------
@@ -249,12 +261,13 @@ std::string cislo_listu(int list, int listov) {
     return "list " + std::to_string(list) + " z " + std::to_string(listov);
 }
 
-void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int listov) {
+void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
+              bool detail) {
     farba(cr, kCierna);
     pismo(cr, 13, true);
     text(cr, v.list.ram_x, 42,
-         "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam) + ", " +
-             cislo_listu(1, listov));
+         std::string(detail ? "Detail planu" : "Plan podrobnych bodov") + " - zoznam c. " +
+             std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
     text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
     text(cr, v.list.ram_x, 56,
@@ -264,6 +277,33 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int 
     text_vpravo(
         cr, v.list.ram_x + v.list.ram_sirka, 56,
         je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
+}
+
+// The listing's rows, 0 when it has none.
+size_t pocet_riadkov(const obluk_plan_zoznam& z) {
+    return z.riadky != nullptr ? z.pocet_riadkov : 0;
+}
+
+// A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
+// sheets before and after it (0 none).
+struct Detail {
+    Zobrazenie v;
+    double od = 0, po = 0;
+    int predchodca = 0, nasledovnik = 0;
+    int listov = 0;  // the listing's sheets
+};
+
+// The scales of the series 1, 2, 2.5, 5 x 10^k larger than 1:N, down to 1:(N / krat), largest
+// N first.
+std::vector<double> rady_pod(double N, double krat) {
+    std::vector<double> v;
+    for (double rad = 1e9; rad >= 1; rad /= 10) {
+        for (double k : {5.0, 2.5, 2.0, 1.0}) {
+            const double n = k * rad;
+            if (n < N * (1 - 1e-12) && n >= N / krat * (1 - 1e-12)) v.push_back(n);
+        }
+    }
+    return v;
 }
 
 // The coordinate grid (rozlozenie.h): a cross at every crossing of its lines, ticks at the
@@ -310,8 +350,8 @@ void siet(cairo_t* cr, const Zobrazenie& v, Popisy* popisy) {
 }
 
 // The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
-// frame.
-void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+// frame; on a detail, its match lines.
+void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const Detail* detail) {
     cairo_save(cr);
     cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_clip(cr);
@@ -594,12 +634,128 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
               d, false);
     }
     if (!stanicenia_hotove) stanicenia();
+
+    // A detail's match lines: across the route where the sheet's piece begins and ends, with
+    // the sheet the route goes on to.
+    if (detail != nullptr) {
+        farba(cr, kCierna);
+        for (const auto& [l, list] : {std::pair{detail->od, detail->predchodca},
+                                      std::pair{detail->po, detail->nasledovnik}}) {
+            obluk_plan_yx p, u;
+            if (list <= 0 || !os.bod(l, &p, &u)) continue;
+            const Bod b = v.na_strane(p);
+            const Bod n = jednotkovy(-u.x, -u.y);
+            cairo_set_line_width(cr, 1.2);
+            const double delenie[] = {10, 3, 2, 3};
+            cairo_set_dash(cr, delenie, 4, 0);
+            ciara(cr, {b.x - kPolDeliacej * n.x, b.y - kPolDeliacej * n.y},
+                  {b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y});
+            cairo_set_dash(cr, nullptr, 0, 0);
+            popis(
+                cr, &popisy,
+                "pokracuje na list " + std::to_string(list) + "/" + std::to_string(detail->listov),
+                {kPismoStanicenie, true}, {b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y}, 0,
+                n, {-n.y, n.x}, true);
+        }
+    }
     cairo_restore(cr);
 
     cairo_set_line_width(cr, 0.8);
     farba(cr, kCierna);
     cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_stroke(cr);
+}
+
+// The sheets of a listing: the plan, the details at a larger scale where the plan leaves
+// numbers out, the table's pages.
+struct Rozvrh {
+    Zobrazenie v;
+    std::vector<Detail> detaily;
+    std::vector<size_t> tabulka;  // rows on each of the table's sheets
+};
+
+Rozvrh rozvrh(const obluk_plan_zoznam& z) {
+    Rozvrh r;
+    if (!zobrazenie(z, &r.v).empty()) return r;
+    r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
+    std::vector<size_t> body;  // the rows of the stake-out and offset points, by chainage
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        if (z.riadky[i].nazov[0] == '\0' && konecny(z.riadky[i].y, z.riadky[i].x))
+            body.push_back(i);
+    }
+    const Os os(z);
+    if (!os.platna() || body.size() < 2 || body.size() > kNajviacCisel) return r;
+    // The points' spacing: the median of each one's distance to its nearest neighbour (m).
+    std::vector<double> najblizsie;
+    for (size_t i : body) {
+        double d = INFINITY;
+        for (size_t j : body) {
+            if (j != i)
+                d = std::min(
+                    d, std::hypot(z.riadky[i].y - z.riadky[j].y, z.riadky[i].x - z.riadky[j].x));
+        }
+        najblizsie.push_back(d);
+    }
+    std::nth_element(najblizsie.begin(), najblizsie.begin() + najblizsie.size() / 2,
+                     najblizsie.end());
+    const double rozostup = najblizsie[najblizsie.size() / 2];
+    if (!(rozostup > 0) || rozostup * r.v.s >= kTesne) return r;
+    // The smallest scale of the series at which that spacing gives the labels room, at most ten
+    // times the plan's.
+    double N = 0;
+    for (double n : rady_pod(r.v.N, kNajviacKratDetail)) {
+        N = n;
+        if (rozostup * kPtNaMeter / n >= kRozostupPopisov) break;
+    }
+    if (N == 0) return r;
+    std::vector<Detail> najlepsie;
+    {
+        const double s = kPtNaMeter / N;
+        std::vector<Detail>& d = najlepsie;
+        // pieces of consecutive rows whose box fits the frame less its margins at 1:N
+        size_t i = 0;
+        while (i < body.size() && d.size() <= kNajviacDetailov) {
+            double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
+            size_t j = i;
+            for (; j < body.size(); ++j) {
+                const obluk_riadok& b = z.riadky[body[j]];
+                const double ny1 = std::min(y1, b.y), ny2 = std::max(y2, b.y);
+                const double nx1 = std::min(x1, b.x), nx2 = std::max(x2, b.x);
+                if (j > i && ((ny2 - ny1) * s > r.v.list.ram_sirka - 2 * kOkraj ||
+                              (nx2 - nx1) * s > r.v.list.ram_vyska - 2 * kOkraj)) {
+                    break;
+                }
+                y1 = ny1, y2 = ny2, x1 = nx1, x2 = nx2;
+            }
+            Detail k;
+            k.v = r.v;
+            k.v.N = N;
+            k.v.s = s;
+            k.v.Yc = y1 / 2 + y2 / 2;
+            k.v.Xc = x1 / 2 + x2 / 2;
+            k.v.S = k.v.VB = k.v.stanovisko = k.v.orientacia = false;
+            const double sa = z.stanicenie_a;
+            k.od = i == 0
+                       ? 0
+                       : (z.riadky[body[i - 1]].stanicenie + z.riadky[body[i]].stanicenie) / 2 - sa;
+            k.po = j >= body.size()
+                       ? os.dlzka()
+                       : (z.riadky[body[j - 1]].stanicenie + z.riadky[body[j]].stanicenie) / 2 - sa;
+            d.push_back(k);
+            i = j;
+        }
+        if (d.size() > kNajviacDetailov) return r;
+    }
+    // each detail's neighbours: sheet numbers (the plan is sheet 1)
+    for (size_t k = 0; k < najlepsie.size(); ++k) {
+        najlepsie[k].predchodca = k > 0 ? static_cast<int>(k) + 1 : 0;
+        najlepsie[k].nasledovnik = k + 1 < najlepsie.size() ? static_cast<int>(k) + 3 : 0;
+    }
+    for (Detail& k : najlepsie) {
+        k.listov = static_cast<int>(1 + najlepsie.size() + r.tabulka.size());
+    }
+    r.detaily = najlepsie;
+    return r;
 }
 
 // The curve's elements and the main points' coordinates, below the frame.
@@ -666,11 +822,6 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         text_vpravo(cr, xY, y, hodnota(r.p.y, 3, ""));
         text_vpravo(cr, xX, y, hodnota(r.p.x, 3, ""));
     }
-}
-
-// The listing's rows, 0 when it has none.
-size_t pocet_riadkov(const obluk_plan_zoznam& z) {
-    return z.riadky != nullptr ? z.pocet_riadkov : 0;
 }
 
 // A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
@@ -876,40 +1027,38 @@ std::string over(const obluk_plan_zoznam& z) {
 }
 
 std::vector<List> listy(const obluk_plan_zoznam& z) {
-    Zobrazenie v;
-    if (!zobrazenie(z, &v).empty()) return {};
-    std::vector<List> l = {v.list};
-    const List tabulka = list(z.papier, false);
-    for (size_t n : strany_tabulky(pocet_riadkov(z), tabulka)) {
-        (void)n;
-        l.push_back(tabulka);
-    }
+    const Rozvrh r = rozvrh(z);
+    if (r.v.N == 0) return {};
+    std::vector<List> l(1 + r.detaily.size(), r.v.list);
+    l.insert(l.end(), r.tabulka.size(), list(z.papier, false));
     return l;
 }
 
 void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
-    Zobrazenie v;
-    if (!zobrazenie(z, &v).empty()) return;
-    const std::vector<size_t> strany =
-        strany_tabulky(pocet_riadkov(z), obluk::plan::list(z.papier, false));
-    if (list > strany.size()) return;
-    const int listov = static_cast<int>(strany.size()) + 1;
+    const Rozvrh r = rozvrh(z);
+    if (r.v.N == 0) return;
+    const size_t detailov = r.detaily.size();
+    if (list > detailov + r.tabulka.size()) return;
+    const int listov = static_cast<int>(1 + detailov + r.tabulka.size());
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     const bool sjtsk = je_sjtsk(z);
-    if (list == 0) {
-        hlavicka(cr, z, v, listov);
-        vykres(cr, z, v);
+    if (list <= detailov) {
+        const Detail* d = list == 0 ? nullptr : &r.detaily[list - 1];
+        const Zobrazenie& v = d == nullptr ? r.v : d->v;
+        hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
+        vykres(cr, z, v, d);
         tabulky(cr, z, v);
         legenda(cr, z, v, sjtsk);
         pata(cr, v, sjtsk);
     } else {
+        const size_t t = list - detailov - 1;
         size_t od = 0;
-        for (size_t i = 0; i + 1 < list; ++i) od += strany[i];
+        for (size_t i = 0; i < t; ++i) od += r.tabulka[i];
         const List l = obluk::plan::list(z.papier, false);
-        tabulka_bodov(cr, z, l, od, strany[list - 1], static_cast<int>(list) + 1, listov);
-        Zobrazenie p = v;
+        tabulka_bodov(cr, z, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
+        Zobrazenie p = r.v;
         p.list = l;
         pata(cr, p, sjtsk);
     }

@@ -28,7 +28,10 @@ inline int pixely(double pt) {
 // "" when the listing can be drawn, else the reason (Slovak, without diacritics).
 std::string over(const obluk_plan_zoznam& z);
 
-// The sheets of a listing that over() accepts, in order, each with its paper and orientation.
+// The sheets of a listing that over() accepts, in order, each with its paper and orientation:
+// the plan; where the points lie closer than their numbers allow, details of runs of the route
+// at a larger scale (in the plan's orientation, with match lines where a run goes on to the
+// next sheet); then the table of the listing's rows.
 std::vector<List> listy(const obluk_plan_zoznam& z);
 
 // Draws sheet `list` (0, 1, ... of listy()) of the listing on cr, whose user space is that
