@@ -817,9 +817,10 @@ Bod stred(const Slovo& s) {
     return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
 }
 
-// The labels of one page: no two words in the frame overlap, no word covers a point, and no
-// stake-out point's label has its centre nearer to another point than to its own (a main
-// point's name, where space is short, stands away with a leader line).
+// The labels of one page: no two words in the frame overlap, no word covers a point, every
+// point's label is at least 2 mm high, and no stake-out point's label has its centre nearer to
+// another point than to its own (a main point's name, where space is short, stands away with
+// a leader line).
 void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
     std::vector<const Slovo*> vnutri;
     for (const Slovo& s : v) {
@@ -847,6 +848,8 @@ void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, c
     for (const Slovo* s : vnutri) {
         const auto id = podla_id.find(s->text);
         if (id == podla_id.end()) continue;
+        // legible: a point's label at least 2 mm high
+        EXPECT_GE(s->y2 - s->y1, 2 * 72 / 25.4) << "label " << s->text;
         const std::string& c = s->text;
         const double vlastny = vzdialenost(body[id->second], stred(*s));
         for (size_t j = 0; j < body.size(); ++j) {
