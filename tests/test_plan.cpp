@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -34,10 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using obluk::plan::kOkraj;
-using obluk::plan::kRamSirka;
-using obluk::plan::kRamVyska;
-using obluk::plan::kRamX;
-using obluk::plan::kRamY;
 
 // --- the listings -------------------------------------------------------------------------
 
@@ -58,16 +56,53 @@ struct Zadanie {
 
 struct Zoznam {
     obluk_plan_zoznam z{};
-    std::vector<obluk_plan_bod> body;
+    std::vector<obluk_riadok> hlavne;  // the rows of A, TK, K, KT, B
+    std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
+    mutable std::vector<obluk_riadok> riadky;
 
-    // The listing with its points (after any change to either).
+    // The listing with its rows, the main points among the stake-out points by chainage
+    // (after any change to either). Valid until the next call.
     obluk_plan_zoznam c() const {
+        riadky = body;
+        for (const obluk_riadok& h : hlavne) {
+            auto za = std::find_if(riadky.begin(), riadky.end(), [&](const obluk_riadok& r) {
+                return r.stanicenie > h.stanicenie;
+            });
+            riadky.insert(za, h);
+        }
         obluk_plan_zoznam k = z;
-        k.body = body.empty() ? nullptr : body.data();
-        k.pocet_bodov = body.size();
+        k.riadky = riadky.empty() ? nullptr : riadky.data();
+        k.pocet_riadkov = riadky.size();
         return k;
     }
 };
+
+obluk_riadok riadok(int zoznam, const char* nazov, int bod, double stanicenie, int usek,
+                    obluk_plan_yx p) {
+    obluk_riadok r{};
+    if (*nazov != '\0') {
+        std::snprintf(r.id, sizeof r.id, "%d-%s", zoznam, nazov);
+        std::snprintf(r.nazov, sizeof r.nazov, "%s", nazov);
+        std::snprintf(r.kod, sizeof r.kod, "%s", nazov);
+    } else {
+        std::snprintf(r.id, sizeof r.id, "%d-%d", zoznam, bod);
+        std::snprintf(r.kod, sizeof r.kod, "OS");
+    }
+    r.zoznam = zoznam;
+    r.bod = bod;
+    r.stanicenie = stanicenie;
+    r.usek = usek;
+    r.y = p.y;
+    r.x = p.x;
+    return r;
+}
+
+// The label of a point on the drawing: its id less the listing's number and dash.
+std::string popis_bodu(const obluk_riadok& r) {
+    const std::string id = r.id;
+    const std::string p = std::to_string(r.zoznam) + "-";
+    return id.rfind(p, 0) == 0 ? id.substr(p.size()) : id;
+}
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGon = kPi / 200;  // rad per gon
@@ -106,24 +141,26 @@ Zoznam postav(const Zadanie& d) {
     const double sSTK = s1 - d.Q * kPi / 2;
     for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
         const double l = i * d.krok;
-        obluk_plan_bod b{};
-        b.cislo = i;
-        b.stanicenie = d.stanicenie_a + l;
+        int usek;
         obluk_plan_yx p;
         if (l <= d.pred) {
-            b.usek = OBLUK_USEK_A_TK;
+            usek = OBLUK_RIADOK_A_TK;
             p = rajon(z.A, s1, l);
         } else if (l <= d.pred + z.dlzka_oblka) {
-            b.usek = OBLUK_USEK_TK_KT;
+            usek = OBLUK_RIADOK_TK_KT;
             p = rajon(z.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
         } else {
-            b.usek = OBLUK_USEK_KT_B;
+            usek = OBLUK_RIADOK_KT_B;
             p = rajon(z.KT, s2, l - d.pred - z.dlzka_oblka);
         }
-        b.y = p.y;
-        b.x = p.x;
-        o.body.push_back(b);
+        o.body.push_back(riadok(d.zoznam, "", i, d.stanicenie_a + l, usek, p));
     }
+    const double sa = d.stanicenie_a;
+    o.hlavne = {riadok(d.zoznam, "A", 0, sa, OBLUK_RIADOK_A_TK, z.A),
+                riadok(d.zoznam, "TK", 0, sa + d.pred, OBLUK_RIADOK_A_TK, z.TK),
+                riadok(d.zoznam, "K", 0, sa + d.pred + z.dlzka_oblka / 2, OBLUK_RIADOK_TK_KT, z.K),
+                riadok(d.zoznam, "KT", 0, sa + d.pred + z.dlzka_oblka, OBLUK_RIADOK_TK_KT, z.KT),
+                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, OBLUK_RIADOK_KT_B, z.B)};
     return o;
 }
 
@@ -156,15 +193,34 @@ struct Mierka {
     double N = 0;
     double pt_na_m = 0;  // pt of paper per m of ground
     double Yc = 0, Xc = 0;
-    bool S = false, VB = false;  // drawn
+    bool S = false, VB = false;                                 // drawn
+    bool nalezato = false;                                      // landscape
+    double sirka = 0, vyska = 0;                                // the page (pt)
+    double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
 };
 
+// The frame on the sheet: 10 mm from the sides, 64 pt of title above it, 217.89 pt below it
+// for the tables; A4 is 210 x 297 mm, A3 297 x 420 mm.
+void list(Mierka* m, int papier, bool nalezato) {
+    const double mm = 72 / 25.4;
+    const double a = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * mm;
+    const double b = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * mm;
+    m->nalezato = nalezato;
+    m->sirka = nalezato ? b : a;
+    m->vyska = nalezato ? a : b;
+    m->ram_x = 10 * mm;
+    m->ram_y = 64;
+    m->ram_sirka = m->sirka - 20 * mm;
+    m->ram_vyska = m->vyska - 64 - 217.89;
+}
+
 // The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of A, TK, K, KT, B,
-// the points, and S and VB when each lies within that box widened by its larger side, fits the
-// frame less its margins, as paper millimetres against the frame's millimetres.
+// the points, and S, VB, the station and the backsight when each lies within that box widened
+// by its larger side, fits the frame less its margins, as paper millimetres against the
+// frame's millimetres.
 Mierka mierka(const obluk_plan_zoznam& z) {
     std::vector<obluk_plan_yx> trasa = {z.A, z.TK, z.K, z.KT, z.B};
-    for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.push_back({z.body[i].y, z.body[i].x});
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.push_back({z.riadky[i].y, z.riadky[i].x});
     auto ohranic = [](const std::vector<obluk_plan_yx>& v, double* y1, double* y2, double* x1,
                       double* x2) {
         *y1 = *x1 = INFINITY;
@@ -187,17 +243,31 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     m.VB = pri(z.VB);
     if (m.S) trasa.push_back(z.S);
     if (m.VB) trasa.push_back(z.VB);
+    // the station and the backsight by the same rule
+    if (z.ma_stanovisko && pri(z.stanovisko)) trasa.push_back(z.stanovisko);
+    if (z.ma_stanovisko && pri(z.orientacia)) trasa.push_back(z.orientacia);
     ohranic(trasa, &y1, &y2, &x1, &x2);
-    const double sirka_mm = (kRamSirka - 2 * kOkraj) * 25.4 / 72;
-    const double vyska_mm = (kRamVyska - 2 * kOkraj) * 25.4 / 72;
-    for (double rad = 1; rad <= 1e9 && m.N == 0; rad *= 10) {
-        for (double k : {1.0, 2.0, 2.5, 5.0}) {
-            const double N = k * rad;
-            if ((y2 - y1) * 1000 / N <= sirka_mm && (x2 - x1) * 1000 / N <= vyska_mm) {
-                m.N = N;
-                break;
+    // Each orientation's scale; landscape only when its scale is the larger.
+    auto n = [&](bool nalezato) {
+        Mierka l;
+        list(&l, z.papier, nalezato);
+        const double sirka_mm = (l.ram_sirka - 2 * kOkraj) * 25.4 / 72;
+        const double vyska_mm = (l.ram_vyska - 2 * kOkraj) * 25.4 / 72;
+        for (double rad = 1; rad <= 1e9; rad *= 10) {
+            for (double k : {1.0, 2.0, 2.5, 5.0}) {
+                const double N = k * rad;
+                if ((y2 - y1) * 1000 / N <= sirka_mm && (x2 - x1) * 1000 / N <= vyska_mm) {
+                    return N;
+                }
             }
         }
+        return 0.0;
+    };
+    m.N = n(false);
+    list(&m, z.papier, false);
+    if (n(true) < m.N) {
+        m.N = n(true);
+        list(&m, z.papier, true);
     }
     m.pt_na_m = 1000 / m.N / 25.4 * 72;
     m.Yc = (y1 + y2) / 2;
@@ -207,8 +277,111 @@ Mierka mierka(const obluk_plan_zoznam& z) {
 
 // North up, east (-Y) to the right, south (+X) down, the box's centre in the frame's centre.
 Bod na_strane(const Mierka& m, obluk_plan_yx p) {
-    return {kRamX + kRamSirka / 2 - (p.y - m.Yc) * m.pt_na_m,
-            kRamY + kRamVyska / 2 + (p.x - m.Xc) * m.pt_na_m};
+    return {m.ram_x + m.ram_sirka / 2 - (p.y - m.Yc) * m.pt_na_m,
+            m.ram_y + m.ram_vyska / 2 + (p.x - m.Xc) * m.pt_na_m};
+}
+
+// The coordinate grid, worked out from the scale: a step of 1, 2 or 5 times a power of ten
+// metres, the largest that is at most 50 mm on paper, its lines at the step's multiples that
+// fall in the frame, as (coordinate m, page position pt): Y lines by their x, X lines by their y.
+struct Siet {
+    double krok = 0;
+    std::vector<std::pair<double, double>> y, x;
+};
+Siet siet(const Mierka& m) {
+    Siet s;
+    const double najviac = m.N / 20;  // 50 mm at 1:N (m)
+    for (double rad = 1e-3; rad <= 1e9; rad *= 10) {
+        for (double k : {1.0, 2.0, 5.0}) {
+            if (k * rad <= najviac * (1 + 1e-12)) s.krok = k * rad;
+        }
+    }
+    const double pol_y = m.ram_sirka / 2 / m.pt_na_m, pol_x = m.ram_vyska / 2 / m.pt_na_m;
+    for (double k = std::ceil((m.Yc - pol_y) / s.krok); k * s.krok <= m.Yc + pol_y; ++k) {
+        s.y.push_back({k * s.krok, m.ram_x + m.ram_sirka / 2 - (k * s.krok - m.Yc) * m.pt_na_m});
+    }
+    for (double k = std::ceil((m.Xc - pol_x) / s.krok); k * s.krok <= m.Xc + pol_x; ++k) {
+        s.x.push_back({k * s.krok, m.ram_y + m.ram_vyska / 2 + (k * s.krok - m.Xc) * m.pt_na_m});
+    }
+    return s;
+}
+
+// The sheets of a listing: the plan, then the table of its rows, portrait on its paper, a row
+// every 11 pt from 94 pt below the top to 36 pt above the bottom (65 rows on A4, 96 on A3).
+size_t na_stranu(const obluk_plan_zoznam& z) {
+    const double vyska = (z.papier == OBLUK_PAPIER_A3 ? 420 : 297) * 72 / 25.4;
+    return static_cast<size_t>((vyska - 36 - 94) / 11) + 1;
+}
+// The details at a larger scale, by the rule recomputed: where the median distance of the
+// stake-out and offset points to their nearest neighbour is under 10 pt on the plan, the
+// smallest scale of the series, at most ten times the plan's, at which it is 20 pt; the points in
+// order of chainage cut into runs whose box fits the frame less its margins; none for more than
+// 1000 points or more than 20 runs. The scale and the runs' boxes (m).
+struct Detaily {
+    double N = 0;
+    std::vector<std::array<double, 4>> kusy;  // ymin, ymax, xmin, xmax
+};
+Detaily detaily(const obluk_plan_zoznam& z) {
+    Detaily d;
+    std::vector<obluk_plan_yx> b;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        if (r.nazov[0] == '\0' && std::isfinite(r.y) && std::isfinite(r.x)) b.push_back({r.y, r.x});
+    }
+    if (b.size() < 2 || b.size() > 1000) return d;
+    std::vector<double> nn;
+    for (size_t i = 0; i < b.size(); ++i) {
+        double m = INFINITY;
+        for (size_t j = 0; j < b.size(); ++j) {
+            if (j != i) m = std::min(m, std::hypot(b[i].y - b[j].y, b[i].x - b[j].x));
+        }
+        nn.push_back(m);
+    }
+    std::sort(nn.begin(), nn.end());
+    const double rozostup = nn[nn.size() / 2];
+    const Mierka m = mierka(z);
+    const double mm = 72 / 25.4;
+    auto pt = [&](double N) { return rozostup * 1000 / N * mm; };
+    if (!(rozostup > 0) || pt(m.N) >= 10) return d;
+    std::vector<double> rad;
+    for (double r = 1e9; r >= 1; r /= 10) {
+        for (double k : {5.0, 2.5, 2.0, 1.0}) {
+            if (k * r < m.N * (1 - 1e-12) && k * r >= m.N / 10 * (1 - 1e-12)) rad.push_back(k * r);
+        }
+    }
+    for (double N : rad) {
+        d.N = N;
+        if (pt(N) >= 20) break;
+    }
+    const double s = 1000 / d.N * mm;
+    for (size_t i = 0; i < b.size();) {
+        std::array<double, 4> k = {b[i].y, b[i].y, b[i].x, b[i].x};
+        size_t j = i + 1;
+        for (; j < b.size(); ++j) {
+            const std::array<double, 4> n = {std::min(k[0], b[j].y), std::max(k[1], b[j].y),
+                                             std::min(k[2], b[j].x), std::max(k[3], b[j].x)};
+            if ((n[1] - n[0]) * s > m.ram_sirka - 2 * kOkraj ||
+                (n[3] - n[2]) * s > m.ram_vyska - 2 * kOkraj) {
+                break;
+            }
+            k = n;
+        }
+        d.kusy.push_back(k);
+        i = j;
+    }
+    if (d.kusy.size() > 20) d.kusy.clear();
+    return d;
+}
+
+size_t listov(const obluk_plan_zoznam& z) {
+    const size_t riadkov = z.riadky != nullptr ? z.pocet_riadkov : 0;
+    return 1 + detaily(z).kusy.size() + (riadkov + na_stranu(z) - 1) / na_stranu(z);
+}
+// The index of each listing's first sheet in a plan of them all, and the count of sheets last.
+std::vector<size_t> prve_strany(const std::vector<obluk_plan_zoznam>& z) {
+    std::vector<size_t> p = {0};
+    for (const obluk_plan_zoznam& k : z) p.push_back(p.back() + listov(k));
+    return p;
 }
 
 std::string mierka_text(double N) {
@@ -371,7 +544,7 @@ Obraz nacitaj_png(const std::string& subor) {
     return o;
 }
 
-enum class Farba { Cervena, Modra, Tmava, Biela };
+enum class Farba { Cervena, Modra, Zelena, Tmava, Biela };
 
 bool ma_farbu(std::uint32_t p, Farba f) {
     const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
@@ -380,6 +553,8 @@ bool ma_farbu(std::uint32_t p, Farba f) {
             return r > 150 && g < 90 && b < 90;
         case Farba::Modra:
             return b > 140 && r < 90 && g < 140;
+        case Farba::Zelena:
+            return g > 90 && r < 90 && b < 110;
         case Farba::Tmava:
             return r < 110 && g < 110 && b < 110;
         case Farba::Biela:
@@ -462,7 +637,9 @@ Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
     for (obluk_plan_yx p : {z.A, z.TK, z.K, z.KT, z.B}) k.body.push_back(P(p));
     if (m.S) k.body.push_back(P(z.S));
     if (m.VB) k.body.push_back(P(z.VB));
-    for (size_t i = 0; i < z.pocet_bodov; ++i) k.body.push_back(P({z.body[i].y, z.body[i].x}));
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+        k.body.push_back(P({z.riadky[i].y, z.riadky[i].x}));
+    }
     k.ciary.push_back({P(z.A), P(z.TK)});
     k.ciary.push_back({P(z.KT), P(z.B)});
     // Towards a point off the plan the line runs to the frame: far enough along it.
@@ -499,9 +676,9 @@ bool daleko(const Kresba& k, Bod p, double body, double ciary) {
     return true;
 }
 
-bool vo_ramiku(Bod p, double okraj) {
-    return p.x > kRamX + okraj && p.x < kRamX + kRamSirka - okraj && p.y > kRamY + okraj &&
-           p.y < kRamY + kRamVyska - okraj;
+bool vo_ramiku(const Mierka& m, Bod p, double okraj) {
+    return p.x > m.ram_x + okraj && p.x < m.ram_x + m.ram_sirka - okraj && p.y > m.ram_y + okraj &&
+           p.y < m.ram_y + m.ram_vyska - okraj;
 }
 
 class PlanObraz : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -522,9 +699,10 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     Priecinok d;
     ASSERT_TRUE(d.ok());
     const Obraz o = obraz(d, druh, z);
-    ASSERT_NEAR(o.w, 1240, 1);
-    ASSERT_NEAR(o.h, 1754, 1);
     const Mierka m = mierka(z);
+    // the page at 150 dpi
+    ASSERT_NEAR(o.w, m.sirka * kPxNaPt, 1);
+    ASSERT_NEAR(o.h, m.vyska * kPxNaPt, 1);
     const Kresba k = kresba(z, Q, m);
 
     std::vector<obluk_plan_yx> hlavne = {z.A, z.TK, z.K, z.KT, z.B};
@@ -539,7 +717,7 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
 
     // On each piece the first, the middle and the last point clear of the main points' marks,
     // and the route midway between the middle one and the next.
-    for (int usek : {OBLUK_USEK_A_TK, OBLUK_USEK_TK_KT, OBLUK_USEK_KT_B}) {
+    for (int usek : {OBLUK_RIADOK_A_TK, OBLUK_RIADOK_TK_KT, OBLUK_RIADOK_KT_B}) {
         std::vector<size_t> volne;
         for (size_t i = 0; i < zoz.body.size(); ++i) {
             const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
@@ -551,13 +729,13 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
         for (size_t i : {volne.front(), volne[volne.size() / 2], volne.back()}) {
             const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
             EXPECT_TRUE(blizko(o, p, Farba::Modra, 1))
-                << "point " << zoz.body[i].cislo << " at " << p.x << ", " << p.y;
+                << "point " << zoz.body[i].bod << " at " << p.x << ", " << p.y;
         }
         const size_t i = volne[volne.size() / 2];
         ASSERT_LT(i + 1, zoz.body.size());
         obluk_plan_yx stred{(zoz.body[i].y + zoz.body[i + 1].y) / 2,
                             (zoz.body[i].x + zoz.body[i + 1].x) / 2};
-        if (usek == OBLUK_USEK_TK_KT) {
+        if (usek == OBLUK_RIADOK_TK_KT) {
             // Midway along the arc: on the circle, not on the chord.
             const double dy = stred.y - z.S.y, dx = stred.x - z.S.x;
             const double l = std::hypot(dy, dx);
@@ -572,18 +750,39 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     const double zvysok = 2 * kPi - z.alfa * kGon;
     for (int i = 1; i < 40; ++i) {
         const Bod p = na_strane(m, rajon(z.S, s1 + Q * zvysok * i / 40, z.r));
-        if (!vo_ramiku(p, 10) || !daleko(k, p, 25, 12)) continue;
+        if (!vo_ramiku(m, p, 10) || !daleko(k, p, 25, 12)) continue;
         ++kruznica;
         EXPECT_TRUE(cele_biele(o, p, 1)) << "the circle beyond the arc at " << p.x << ", " << p.y;
     }
     if (m.S) {
         EXPECT_GT(kruznica, 0);
     }
-    // A grid over the frame, away from everything drawn and from the labels' room.
+    // The coordinate grid's crosses where the scale puts them, each not white at its centre
+    // where nothing else is drawn near it.
+    const Siet g = siet(m);
+    std::vector<Bod> krize;
+    int krizov = 0;
+    for (const auto& [Y, px] : g.y) {
+        for (const auto& [X, py] : g.x) {
+            krize.push_back({px, py});
+            if (!vo_ramiku(m, {px, py}, 6) || !daleko(k, {px, py}, 8, 6)) continue;
+            ++krizov;
+            EXPECT_FALSE(cele_biele(o, {px, py}, 1)) << "cross Y " << Y << " X " << X;
+        }
+    }
+    EXPECT_GT(krizov, 3);
+    // A grid over the frame, away from everything drawn, the crosses, and the labels' room
+    // (the grid's labels along the top and the left side).
     int mriezka = 0;
-    for (double y = kRamY + 15; y < kRamY + kRamVyska - 10; y += 37) {
-        for (double x = kRamX + 15; x < kRamX + kRamSirka - 10; x += 37) {
+    for (double y = m.ram_y + 15; y < m.ram_y + m.ram_vyska - 10; y += 37) {
+        for (double x = m.ram_x + 15; x < m.ram_x + m.ram_sirka - 10; x += 37) {
             if (!daleko(k, {x, y}, 30, 22)) continue;
+            if (y < m.ram_y + 18 || x < m.ram_x + 60) continue;
+            if (std::any_of(krize.begin(), krize.end(), [&](Bod c) {
+                    return std::max(std::fabs(c.x - x), std::fabs(c.y - y)) < 9;
+                })) {
+                continue;
+            }
             ++mriezka;
             EXPECT_TRUE(cele_biele(o, {x, y}, 2)) << "away from everything at " << x << ", " << y;
         }
@@ -645,8 +844,9 @@ bool prekryvaju(const Slovo& a, const Slovo& b) {
            b.y1 + kTolerancia < a.y2;
 }
 
-bool v_ramiku(const Slovo& s) {
-    return s.x1 >= kRamX && s.x2 <= kRamX + kRamSirka && s.y1 >= kRamY && s.y2 <= kRamY + kRamVyska;
+bool v_ramiku(const Mierka& m, const Slovo& s) {
+    return s.x1 >= m.ram_x && s.x2 <= m.ram_x + m.ram_sirka && s.y1 >= m.ram_y &&
+           s.y2 <= m.ram_y + m.ram_vyska;
 }
 
 // The word `text` nearest to p within `do_` pt.
@@ -665,12 +865,14 @@ Bod stred(const Slovo& s) {
     return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
 }
 
-// The labels of one page: no two words in the frame overlap, no word covers a point, and no
-// number's centre is nearer to another point than to its own.
+// The labels of one page: no two words in the frame overlap, no word covers a point, every
+// point's label is at least 2 mm high, and no stake-out point's label has its centre nearer to
+// another point than to its own (a main point's name, where space is short, stands away with
+// a leader line).
 void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
     std::vector<const Slovo*> vnutri;
     for (const Slovo& s : v) {
-        if (v_ramiku(s)) vnutri.push_back(&s);
+        if (v_ramiku(m, s)) vnutri.push_back(&s);
     }
     for (size_t i = 0; i < vnutri.size(); ++i) {
         for (size_t j = i + 1; j < vnutri.size(); ++j) {
@@ -679,26 +881,29 @@ void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, c
         }
     }
     std::vector<Bod> body;
-    for (size_t i = 0; i < z.pocet_bodov; ++i)
-        body.push_back(na_strane(m, {z.body[i].y, z.body[i].x}));
+    std::map<std::string, size_t> podla_id;
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+        body.push_back(na_strane(m, {z.riadky[i].y, z.riadky[i].x}));
+        // a main point's name may stand away with a leader line: only the points' own labels
+        if (z.riadky[i].nazov[0] == '\0') podla_id[popis_bodu(z.riadky[i])] = i;
+    }
     for (size_t i = 0; i < body.size(); ++i) {
         for (const Slovo* s : vnutri) {
             EXPECT_GT(od_slova(body[i], *s), 1.0)
-                << "'" << s->text << "' covers point " << z.body[i].cislo;
+                << "'" << s->text << "' covers point " << z.riadky[i].id;
         }
     }
     for (const Slovo* s : vnutri) {
-        if (s->text.empty() || s->text.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        const size_t c = std::stoul(s->text);
-        ASSERT_GE(c, 1u);
-        ASSERT_LE(c, body.size());
-        const double vlastny = vzdialenost(body[c - 1], stred(*s));
+        const auto id = podla_id.find(s->text);
+        if (id == podla_id.end()) continue;
+        // legible: a point's label at least 2 mm high
+        EXPECT_GE(s->y2 - s->y1, 2 * 72 / 25.4) << "label " << s->text;
+        const std::string& c = s->text;
+        const double vlastny = vzdialenost(body[id->second], stred(*s));
         for (size_t j = 0; j < body.size(); ++j) {
             // 0.05 pt: pdftotext's boxes against the drawn ones.
             EXPECT_GE(vzdialenost(body[j], stred(*s)) + 0.05, vlastny)
-                << "number " << c << " is nearer to point " << j + 1;
+                << "label " << c << " is nearer to point " << z.riadky[j].id;
         }
     }
 }
@@ -722,13 +927,16 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
 
     std::string info;
     ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + pdf + "'", &info));
-    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +3\n"))) << info;
+    const std::vector<size_t> prve = prve_strany(z);
+    EXPECT_TRUE(
+        std::regex_search(info, std::regex("\nPages: +" + std::to_string(prve.back()) + "\n")))
+        << info;
 
     const auto strany = slova(pdf);
-    ASSERT_EQ(strany.size(), 3u);
-    for (size_t k = 0; k < strany.size(); ++k) {
+    ASSERT_EQ(strany.size(), prve.back());
+    for (size_t k = 0; k < z.size(); ++k) {
         SCOPED_TRACE(kZadania[k]->meno);
-        const std::vector<Slovo>& w = strany[k];
+        const std::vector<Slovo>& w = strany[prve[k]];
         const Mierka m = mierka(z[k]);
         auto mierka_je =
             std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
@@ -744,20 +952,19 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
             EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 8), nullptr) << meno;
         }
         // Uncrowded: every point clear of the main points' marks has its number by it.
-        for (size_t i = 0; i < z[k].pocet_bodov; ++i) {
-            const obluk_plan_bod& b = z[k].body[i];
+        for (const obluk_riadok& b : zoznamy[k].body) {
             const Bod p = na_strane(m, {b.y, b.x});
             const bool volny = std::none_of(mena.begin(), mena.end(), [&](const auto& h) {
                 return vzdialenost(p, na_strane(m, h.second)) < 10;
             });
             if (volny) {
-                EXPECT_NE(slovo_pri(w, std::to_string(b.cislo), p, 6), nullptr) << b.cislo;
+                EXPECT_NE(slovo_pri(w, popis_bodu(b), p, 6), nullptr) << b.id;
             }
         }
         popisy_citatelne(w, z[k], m);
         if (!m.S) {
-            auto k_S = std::adjacent_find(w.begin(), w.end(), [](const Slovo& a, const Slovo& b) {
-                return a.text == "k" && b.text == "S" && v_ramiku(a);
+            auto k_S = std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
+                return a.text == "k" && b.text == "S" && v_ramiku(m, a);
             });
             EXPECT_NE(k_S, w.end()) << "k S";
         }
@@ -765,14 +972,208 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     // The table: the chainage of A only where it is not 0, the mode of conversion.
     std::string text;
     ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + pdf + "' -", &text));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
-    const std::string strana2 = text.substr(text.find('\f') + 1);
-    EXPECT_NE(text.substr(0, text.find('\f')).find("presne 200/pi"), std::string::npos);
-    EXPECT_EQ(text.substr(0, text.find('\f')).find("Stanicenie bodu A"), std::string::npos);
+    std::vector<std::string> texty;
+    for (size_t i = 0, j; (j = text.find('\f', i)) != std::string::npos; i = j + 1) {
+        texty.push_back(text.substr(i, j - i));
+    }
+    ASSERT_EQ(texty.size(), prve.back());
+    const std::string& strana2 = texty[prve[1]];
+    EXPECT_NE(texty[0].find("presne 200/pi"), std::string::npos);
+    EXPECT_EQ(texty[0].find("Stanicenie bodu A"), std::string::npos);
     EXPECT_TRUE(std::regex_search(strana2, std::regex("Stanicenie bodu A +1200\\.000 m")));
     EXPECT_TRUE(std::regex_search(text, std::regex("Polomer r +150\\.000 m")));
     EXPECT_TRUE(std::regex_search(text, std::regex("Uhol alfa +60\\.0000 gon")));
-    EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26\n")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26[\n ]")));
+}
+
+// What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
+// S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
+// local ones, or when told so, a local system with its +X and +Y axes and no word of north.
+TEST(PlanPdf, SustavaPodlaSuradnicAleboVolby) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    struct Pripad {
+        const char* meno;
+        double yVB, xVB;  // m
+        int suradnice;    // OBLUK_SURADNICE_*
+        bool sjtsk;
+    };
+    const Pripad pripady[] = {
+        {"sjtsk", 450000, 1270000, OBLUK_SURADNICE_ODHAD, true},
+        {"epsg_5514_zaporne", -450000, -1270000, OBLUK_SURADNICE_ODHAD, false},
+        {"miestne_male", 500, 300, OBLUK_SURADNICE_ODHAD, false},
+        {"sjtsk_za_hranicou", 959950, 1270000, OBLUK_SURADNICE_ODHAD, false},
+        {"sjtsk_povedane_miestne", 450000, 1270000, OBLUK_SURADNICE_MIESTNE, false},
+        {"miestne_povedane_sjtsk", 500, 300, OBLUK_SURADNICE_SJTSK, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        Zadanie zad = kVpravo;
+        zad.yVB = p.yVB;
+        zad.xVB = p.xVB;
+        Zoznam zoz = postav(zad);
+        zoz.z.suradnice = p.suradnice;
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {zoz.c()}).kresli, std::vector<int>{0});
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(zoz.c()));
+        std::multiset<std::string> w;
+        for (const Slovo& s : strany[0]) w.insert(s.text);
+        EXPECT_EQ(w.count("S-JTSK:"), p.sjtsk ? 1u : 0u);
+        EXPECT_EQ(w.count("Sever"), p.sjtsk ? 1u : 0u);
+        EXPECT_EQ(w.count("sever"), p.sjtsk ? 1u : 0u);  // "sever hore" or nothing of north
+        EXPECT_EQ(w.count("miestna"), p.sjtsk ? 0u : 1u);
+        EXPECT_EQ(w.count("+X"), p.sjtsk ? 0u : 2u);  // the statement and the axis
+        EXPECT_EQ(w.count("+Y"), p.sjtsk ? 0u : 2u);
+    }
+}
+
+// The grid's coordinates as text at the frame, read back by pdftotext: the Y of each line by
+// its tick along the top, the X of each line by its tick along the left side, at the step the
+// scale gives (100 m at 1:2000), for S-JTSK's coordinates and for negative ones alike.
+TEST(PlanPdf, SietSuradnicPopisanaNaOkraji) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    for (double znamienko : {+1.0, -1.0}) {
+        SCOPED_TRACE(znamienko);
+        Zadanie zad = kVpravo;
+        zad.yVB = znamienko * 450000;
+        zad.xVB = znamienko * 1270000;
+        zad.smernik += znamienko < 0 ? 0 : 200;
+        const Zoznam zoz = postav(zad);
+        const obluk_plan_zoznam z = zoz.c();
+        const Mierka m = mierka(z);
+        ASSERT_EQ(m.N, 2000);
+        const Siet g = siet(m);
+        ASSERT_EQ(g.krok, 100);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        auto najdi = [&](const std::string& os, double hodnota, double x, double y) {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.0f", hodnota);
+            const std::vector<Slovo>& w = strany[0];
+            for (size_t i = 0; i + 1 < w.size(); ++i) {
+                if (w[i].text == os && w[i + 1].text == b && std::fabs(w[i].x1 - x) < 1.5 &&
+                    std::fabs(w[i].y1 - y) < 2.5) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        int y_popisov = 0, x_popisov = 0;
+        for (const auto& [Y, px] : g.y) {
+            if (px > m.ram_x + m.ram_sirka - 60) continue;  // no room for the label
+            ++y_popisov;
+            EXPECT_TRUE(najdi("Y", Y, px + 2, m.ram_y + 4 + 0.5)) << "Y " << Y;
+        }
+        for (const auto& [X, py] : g.x) {
+            if (py < m.ram_y + 25) continue;  // in the band of the Y labels
+            ++x_popisov;
+            EXPECT_TRUE(najdi("X", X, m.ram_x + 5, py - 2 - 6.5)) << "X " << X;
+        }
+        EXPECT_GE(y_popisov, 2);
+        EXPECT_GE(x_popisov, 2);
+    }
+}
+
+// Chainage on the sheet, read back by pdftotext: each main point's chainage in the table of
+// main points (A at 1+234.50; TK 60 m, K and KT half and all of the 157.080 m arc, B 70 m
+// further), and the major ticks' labels (every 100 m at 1:2000) by their places on the axis.
+TEST(PlanPdf, StanicenieHlavnychBodovAZnaciekNaOsi) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zadanie zad = kVpravo;
+    zad.stanicenie_a = 1234.5;
+    const Zoznam zoz = postav(zad);
+    const obluk_plan_zoznam z = zoz.c();
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string text;
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
+    for (const char* r : {"\\bA +1\\+234\\.50 ", "\\bTK +1\\+294\\.50 ", "\\bK +1\\+373\\.04 ",
+                          "\\bKT +1\\+451\\.58 ", "\\bB +1\\+521\\.58 ", "\\bVB +- ", "\\bS +- "}) {
+        EXPECT_TRUE(std::regex_search(text, std::regex(r))) << r << "\n" << text;
+    }
+    const Mierka m = mierka(z);
+    ASSERT_EQ(m.N, 2000);
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    // The ticks' points by the route's exact geometry: 60 m straight, the arc round S, the rest
+    // straight to B.
+    const double s1 = kVpravo.smernik * kGon, s2 = s1 + kVpravo.alfa * kGon;
+    for (double c : {1300.0, 1400.0, 1500.0}) {
+        SCOPED_TRACE(c);
+        const double l = c - 1234.5;
+        obluk_plan_yx p;
+        if (l <= 60) {
+            p = rajon(z.A, s1, l);
+        } else if (l <= 60 + z.dlzka_oblka) {
+            p = rajon(z.S, s1 - kPi / 2 + (l - 60) / 100, 100);
+        } else {
+            p = rajon(z.KT, s2, l - 60 - z.dlzka_oblka);
+        }
+        char b[16];
+        std::snprintf(b, sizeof b, "1+%03.0f", c - 1000);
+        EXPECT_NE(slovo_pri(strany[0], b, na_strane(m, p), 16), nullptr) << b;
+    }
+}
+
+// The sheet: landscape or portrait, whichever shows the route at the larger scale, on A4 or A3,
+// as pdfinfo reads the page; the scale of the recomputed rule in the title and in the legend.
+TEST(PlanPdf, PapierAOrientaciaPodlaTrasy) {
+    if (!je_program("pdfinfo") || !je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    struct Pripad {
+        const char* meno;
+        Zadanie zadanie;
+        int papier;
+        bool nalezato;
+        double N;  // the scale by hand: the box against the frame less its margins
+    };
+    // The scales worked out from the curves' exact boxes against the frames less their margins
+    // (mm): the short curve is 230 x 138 m, 1:2000 on A4 either way (portrait then), 1:1000 on
+    // A3; the east-west route 1894 m across, 20 m high: 173 mm of A4 portrait's frame take
+    // 1:20000, 260 mm of landscape's 1:10000, A3 1:10000 and 1:5000; the north-south route
+    // 1294 m down: A4 portrait's 181 mm take 1:10000, landscape's 93 mm 1:20000.
+    const Zadanie vychod{"", 450000, 1270000, 100, 3000, 2, +1, 900, 900, 20, 0, 1};
+    const Zadanie sever{"", 450000, 1270000, 0, 3000, 2, +1, 600, 600, 20, 0, 1};
+    const Pripad pripady[] = {
+        {"kratky_obluk_a4", kVpravo, OBLUK_PAPIER_A4, false, 2000},
+        {"vychod_zapad_a4", vychod, OBLUK_PAPIER_A4, true, 10000},
+        {"sever_juh_a4", sever, OBLUK_PAPIER_A4, false, 10000},
+        {"vychod_zapad_a3", vychod, OBLUK_PAPIER_A3, true, 5000},
+        {"kratky_obluk_a3", kVpravo, OBLUK_PAPIER_A3, false, 1000},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        Zoznam zoz = postav(p.zadanie);
+        zoz.z.papier = p.papier;
+        const obluk_plan_zoznam z = zoz.c();
+        const Mierka m = mierka(z);
+        EXPECT_EQ(m.nalezato, p.nalezato);
+        EXPECT_EQ(m.N, p.N);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        std::string info;
+        ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
+        const double kratka = p.papier == OBLUK_PAPIER_A3 ? 841.89 : 595.28;
+        const double dlha = p.papier == OBLUK_PAPIER_A3 ? 1190.55 : 841.89;
+        std::smatch s;
+        ASSERT_TRUE(std::regex_search(info, s, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")))
+            << info;
+        EXPECT_NEAR(std::stod(s[1]), p.nalezato ? dlha : kratka, 0.01);
+        EXPECT_NEAR(std::stod(s[2]), p.nalezato ? kratka : dlha, 0.01);
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        const std::vector<Slovo>& w = strany[0];
+        int mierok = 0;
+        for (size_t i = 0; i + 1 < w.size(); ++i) {
+            if (w[i].text == "Mierka" && w[i + 1].text == mierka_text(p.N)) ++mierok;
+        }
+        EXPECT_EQ(mierok, 2) << "in the title and in the legend";
+    }
 }
 
 // The scale across the series: the same curve at five sizes takes 1:250, 1:500, 1:2000,
@@ -800,10 +1201,11 @@ TEST(PlanPdf, MierkaZRadu) {
     const std::string pdf = d / "plan.pdf";
     ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, z).kresli, (std::vector<int>(5, 0)));
     const auto strany = slova(pdf);
-    ASSERT_EQ(strany.size(), z.size());
+    const std::vector<size_t> prve = prve_strany(z);
+    ASSERT_EQ(strany.size(), prve.back());
     for (size_t k = 0; k < z.size(); ++k) {
         const std::string N = mierka_text(mierka(z[k]).N);
-        const std::vector<Slovo>& w = strany[k];
+        const std::vector<Slovo>& w = strany[prve[k]];
         EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
                                      [&](const Slovo& a, const Slovo& b) {
                                          return a.text == "Mierka" && b.text == N;
@@ -822,54 +1224,268 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     ASSERT_TRUE(d.ok());
     const Zoznam zoz = postav({"huste", -450000, -1270000, 137, 40, 100, -1, 43, 45, 1, 0, 1});
     const obluk_plan_zoznam z = zoz.c();
-    ASSERT_EQ(z.pocet_bodov, 150u);
+    ASSERT_EQ(zoz.body.size(), 150u);
     const std::string pdf = d / "plan.pdf";
     ASSERT_EQ(nakresli(pdf, OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
     const auto strany = slova(pdf);
-    ASSERT_EQ(strany.size(), 1u);
+    ASSERT_EQ(strany.size(), listov(z));
     const Mierka m = mierka(z);
     popisy_citatelne(strany[0], z, m);
     std::set<int> ocislovane;
-    for (const obluk_plan_bod& b : zoz.body) {
+    for (const obluk_riadok& b : zoz.body) {
         const Bod p = na_strane(m, {b.y, b.x});
-        if (slovo_pri(strany[0], std::to_string(b.cislo), p, 10) != nullptr) {
-            ocislovane.insert(b.cislo);
-        }
+        if (slovo_pri(strany[0], popis_bodu(b), p, 10) != nullptr) ocislovane.insert(b.bod);
     }
     for (int c = 10; c <= 150; c += 10) EXPECT_EQ(ocislovane.count(c), 1u) << c;
     EXPECT_EQ(ocislovane.count(1), 1u);
     EXPECT_LT(ocislovane.size(), 150u);
     // Every number in the frame stands by its point.
     for (const Slovo& s : strany[0]) {
-        if (!v_ramiku(s) || s.text.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (!v_ramiku(m, s) || s.text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         const int c = std::stoi(s.text);
         ASSERT_GE(c, 1);
         ASSERT_LE(c, 150);
-        const obluk_plan_bod& b = zoz.body[static_cast<size_t>(c - 1)];
+        const obluk_riadok& b = zoz.body[static_cast<size_t>(c - 1)];
         EXPECT_LE(od_slova(na_strane(m, {b.y, b.x}), s), 10) << c;
+    }
+}
+
+// Points closer than their labels allow: 130 points 20 m apart on a 2.6 km route take 1:10000
+// on the plan (2 mm between points), so the listing goes on to details at 1:2500 (8 mm), each
+// a run of the route whose box fits the frame; each detail says so with its scale and its
+// sheet number, marks where the route goes on to the next sheet, and between the plan and the
+// details every point's number stands by its point; no labels overlap on any of them.
+TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    const Zadanie dlha{"dlha", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1};
+    const Zoznam zoz = postav(dlha);
+    const obluk_plan_zoznam z = zoz.c();
+    const Mierka m = mierka(z);
+    ASSERT_EQ(m.N, 10000);
+    const Detaily d = detaily(z);
+    ASSERT_EQ(d.N, 2500);
+    ASSERT_GE(d.kusy.size(), 2u);
+    Priecinok p;
+    ASSERT_TRUE(p.ok());
+    ASSERT_EQ(nakresli(p / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(p / "plan.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    std::set<int> ocislovane;
+    auto cisla = [&](const std::vector<Slovo>& w, const Mierka& mk) {
+        for (const obluk_riadok& b : zoz.body) {
+            if (slovo_pri(w, popis_bodu(b), na_strane(mk, {b.y, b.x}), 10) != nullptr) {
+                ocislovane.insert(b.bod);
+            }
+        }
+    };
+    cisla(strany[0], m);
+    EXPECT_LT(ocislovane.size(), zoz.body.size()) << "the plan alone leaves numbers out";
+    for (size_t k = 0; k < d.kusy.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<Slovo>& w = strany[1 + k];
+        ASSERT_GE(w.size(), 2u);
+        EXPECT_EQ(w[0].text, "Detail");
+        Mierka mk = m;
+        mk.N = d.N;
+        mk.pt_na_m = 1000 / d.N / 25.4 * 72;
+        mk.Yc = (d.kusy[k][0] + d.kusy[k][1]) / 2;
+        mk.Xc = (d.kusy[k][2] + d.kusy[k][3]) / 2;
+        EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
+                                     [&](const Slovo& a, const Slovo& b) {
+                                         return a.text == "Mierka" && b.text == mierka_text(d.N);
+                                     }),
+                  w.end());
+        const std::string dalsi = std::to_string(k + 1 < d.kusy.size() ? k + 3 : k + 1) + "/" +
+                                  std::to_string(strany.size());
+        EXPECT_NE(std::find_if(w.begin(), w.end(), [&](const Slovo& a) { return a.text == dalsi; }),
+                  w.end())
+            << "goes on to sheet " << dalsi;
+        cisla(w, mk);
+        popisy_citatelne(w, z, mk);
+    }
+    EXPECT_EQ(ocislovane.size(), zoz.body.size());
+}
+
+// A listing of more rows than a sheet holds: its table goes on over the following sheets
+// ("list n z m"), and every row's id, chainage, Y, X and code stand on one line of it, with the
+// direction and the distance from a station when the rows carry them (a point on the station
+// has no direction).
+TEST(PlanPdf, ZoznamBodovPokracujeNaDalsichListoch) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"dlhy", 450000, 1270000, 137, 40, 100, -1, 43, 45, 1, 1234.5, 1});
+    ASSERT_EQ(zoz.body.size(), 150u);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {zoz.body[7].y, zoz.body[7].x};
+    zoz.z.orientacia = zoz.z.VB;
+    auto smernik = [](obluk_plan_yx a, obluk_plan_yx b) {  // gon, [0, 400)
+        const double s = std::atan2(b.y - a.y, b.x - a.x) / kGon;
+        return s < 0 ? s + 400 : s;
+    };
+    const double s0 = smernik(zoz.z.stanovisko, zoz.z.orientacia);
+    for (std::vector<obluk_riadok>* v : {&zoz.hlavne, &zoz.body}) {
+        for (obluk_riadok& r : *v) {
+            r.ma_polarne = 1;
+            const obluk_plan_yx p{r.y, r.x};
+            r.dlzka = std::hypot(p.y - zoz.z.stanovisko.y, p.x - zoz.z.stanovisko.x);
+            r.polarne_chyba = r.dlzka == 0;
+            r.smernik = smernik(zoz.z.stanovisko, p);
+            r.smer = std::fmod(r.smernik - s0 + 400, 400);
+        }
+    }
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_EQ(z.pocet_riadkov, 155u);
+    // 65, 65 and 25 rows after the plan and its details
+    const size_t n = listov(z);
+    ASSERT_EQ(n, 4 + detaily(z).kusy.size());
+    const std::string vsetkych = std::to_string(n);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string info, text;
+    ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +" + vsetkych + "\n"))) << info;
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
+    for (size_t list = 1; list <= n; ++list) {
+        EXPECT_NE(text.find("zoznam c. 1, list " + std::to_string(list) + " z " + vsetkych),
+                  std::string::npos)
+            << list;
+    }
+    std::set<std::string> riadky;
+    std::istringstream t(text);
+    for (std::string r; std::getline(t, r);) {
+        std::istringstream w(r);
+        std::string id;
+        w >> id;
+        riadky.insert(id + "|" + r);
+    }
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        // KM+MMM.mm written here by hand: whole kilometres, then the metres to two decimals
+        const double c = std::round(r.stanicenie * 100) / 100;
+        const int km = static_cast<int>(c / 1000);
+        char b[160];
+        std::snprintf(b, sizeof b, "%s %d+%06.2f %.3f %.3f %s ", r.id, km, c - km * 1000.0, r.y,
+                      r.x, r.kod);
+        std::string ocakavany = b;
+        if (r.polarne_chyba) {
+            ocakavany += "- 0.000";
+        } else {
+            std::snprintf(b, sizeof b, "%.4f %.3f", r.smer, r.dlzka);
+            ocakavany += b;
+        }
+        const auto najdeny = std::find_if(riadky.begin(), riadky.end(), [&](const std::string& l) {
+            if (l.rfind(std::string(r.id) + "|", 0) != 0) return false;
+            std::istringstream w(l.substr(l.find('|') + 1));
+            std::string slovo, spolu;
+            while (w >> slovo) spolu += (spolu.empty() ? "" : " ") + slovo;
+            return spolu == ocakavany;
+        });
+        EXPECT_NE(najdeny, riadky.end()) << ocakavany;
+    }
+}
+
+// Offsets and a station, drawn where exact geometry puts them: every offset point's ring at the
+// axis point moved along the route's right normal by its offset (3.5 m each side of a right
+// and of a left curve), the offset lines between them (parallel to the straight pieces and
+// concentric to the arc), the station and the ray to its backsight, each in its colour; the
+// labels still overlap nothing.
+TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
+    if (!je_program("pdftoppm") || !je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    for (const Zadanie* zad : {&kVpravo, &kVlavo}) {
+        SCOPED_TRACE(zad->meno);
+        Zoznam zoz = postav(*zad);
+        const double s1 = zad->smernik * kGon;
+        const double s2 = s1 + zad->Q * zad->alfa * kGon;
+        // The right normal's bearing: a quarter turn clockwise from the direction of chainage;
+        // on the arc the radius from S outwards (left turn) or inwards (right turn).
+        std::vector<obluk_riadok> odsadene;
+        for (const obluk_riadok& b : zoz.body) {
+            double smer;
+            if (b.usek == OBLUK_RIADOK_A_TK) {
+                smer = s1;
+            } else if (b.usek == OBLUK_RIADOK_KT_B) {
+                smer = s2;
+            } else {
+                smer = std::atan2(b.y - zoz.z.S.y, b.x - zoz.z.S.x) + zad->Q * kPi / 2;
+            }
+            for (double o : {-3.5, 3.5}) {
+                obluk_riadok r = b;
+                const obluk_plan_yx p = rajon({b.y, b.x}, smer + kPi / 2, o);
+                r.y = p.y;
+                r.x = p.x;
+                r.odsadenie = o;
+                std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", zad->zoznam, b.bod,
+                              o < 0 ? 'L' : 'P', std::fabs(o));
+                std::snprintf(r.kod, sizeof r.kod, "%s", o < 0 ? "OL" : "OP");
+                odsadene.push_back(r);
+            }
+        }
+        zoz.body.insert(zoz.body.end(), odsadene.begin(), odsadene.end());
+        std::stable_sort(zoz.body.begin(), zoz.body.end(),
+                         [](const obluk_riadok& a, const obluk_riadok& b) {
+                             return a.stanicenie < b.stanicenie;
+                         });
+        zoz.z.ma_stanovisko = 1;
+        zoz.z.stanovisko = rajon(zoz.z.VB, s1 + kPi / 2, -40);  // off the route, near VB
+        zoz.z.orientacia = zoz.z.A;
+        const obluk_plan_zoznam z = zoz.c();
+        const Mierka m = mierka(z);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        const Obraz o = obraz(d, OBLUK_PLAN_PDF, z);
+        int kruzkov = 0;
+        for (const obluk_riadok& r : odsadene) {
+            const Bod p = na_strane(m, {r.y, r.x});
+            EXPECT_TRUE(blizko(o, p, Farba::Modra, 5)) << r.id;  // a ring 3.75 px round
+            ++kruzkov;
+        }
+        EXPECT_GT(kruzkov, 40);
+        // Halfway between two neighbouring offset points of a piece, the offset line, away
+        // from the axis (3.5 m is 1.75 mm, 10 px at 1:2000).
+        for (size_t i = 0; i + 2 < odsadene.size(); ++i) {
+            const obluk_riadok &a = odsadene[i], &b = odsadene[i + 2];
+            if (a.odsadenie != b.odsadenie || a.usek != b.usek || a.usek == OBLUK_RIADOK_TK_KT) {
+                continue;
+            }
+            const Bod p = na_strane(m, {(a.y + b.y) / 2, (a.x + b.x) / 2});
+            // 3 px: the line is dashed, 4 pt on and 2 pt off
+            EXPECT_FALSE(cele_biele(o, p, 3))
+                << "the offset line between " << a.id << " and " << b.id;
+        }
+        const Bod st = na_strane(m, z.stanovisko);
+        const Bod a = na_strane(m, z.A);
+        EXPECT_TRUE(blizko(o, st, Farba::Zelena, 2)) << "the station";
+        // the ray dotted, 2 pt on and 2 pt off: 4 px round its middle
+        EXPECT_TRUE(blizko(o, {(st.x + a.x) / 2, (st.y + a.y) / 2}, Farba::Zelena, 4)) << "the ray";
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        popisy_citatelne(strany[0], z, m);
+        EXPECT_NE(slovo_pri(strany[0], "ST", st, 14), nullptr);
     }
 }
 
 // --- files ----------------------------------------------------------------------------------
 
-// SVG and PNG plans: one file per listing, -2, -3, ... before the extension of the name (not
-// of a folder), at the end of a name without one; each a picture a reader opens.
-TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
+// SVG and PNG plans: one file per sheet (a listing's plan, then the table of its points),
+// -2, -3, ... before the extension of the name (not of a folder), at the end of a name without
+// one; each a picture a reader opens, the plan's of the listing's size and orientation.
+TEST(PlanSubory, KazdyListVlastnySuborSCislom) {
     struct Pripad {
         const char* subor;
         int druh;
-        std::vector<const char*> subory;
+        const char* kmen;  // the name's part before the sheet's number
+        const char* pripona;
     };
     const std::vector<Pripad> pripady = {
-        {"plan.svg", OBLUK_PLAN_SVG, {"plan.svg", "plan-2.svg", "plan-3.svg"}},
-        {"plan.png", OBLUK_PLAN_PNG, {"plan.png", "plan-2.png", "plan-3.png"}},
-        {"plan", OBLUK_PLAN_PNG, {"plan", "plan-2", "plan-3"}},
-        {"v.1/plan.tar.png",
-         OBLUK_PLAN_PNG,
-         {"v.1/plan.tar.png", "v.1/plan.tar-2.png", "v.1/plan.tar-3.png"}},
-        {"v.1/plan", OBLUK_PLAN_SVG, {"v.1/plan", "v.1/plan-2", "v.1/plan-3"}},
+        {"plan.svg", OBLUK_PLAN_SVG, "plan", ".svg"},
+        {"plan.png", OBLUK_PLAN_PNG, "plan", ".png"},
+        {"plan", OBLUK_PLAN_PNG, "plan", ""},
+        {"v.1/plan.tar.png", OBLUK_PLAN_PNG, "v.1/plan.tar", ".png"},
+        {"v.1/plan", OBLUK_PLAN_SVG, "v.1/plan", ""},
     };
     const Zoznam a = postav(kVpravo), b = postav(kVlavo), c = postav(kPloche);
+    const std::vector<const Zoznam*> zoznamy = {&a, &b, &c};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.subor);
         Priecinok d;
@@ -878,20 +1494,40 @@ TEST(PlanSubory, KazdyZoznamVlastnySuborSCislom) {
         const Vysledok v = nakresli(d / p.subor, p.druh, {a.c(), b.c(), c.c()});
         EXPECT_EQ(v.kresli, (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(v.zatvor, 0);
+        // the sheets' names in order, and which listing's plan each is (-1 a table)
+        std::vector<std::pair<std::string, int>> subory;
+        for (int k = 0; k < 3; ++k) {
+            for (size_t i = 0; i < listov(zoznamy[static_cast<size_t>(k)]->c()); ++i) {
+                const size_t n = subory.size() + 1;
+                subory.push_back(
+                    {std::string(p.kmen) + (n == 1 ? "" : "-" + std::to_string(n)) + p.pripona,
+                     i == 0 ? k : -1});
+            }
+        }
+        ASSERT_EQ(subory.size(), 6u);  // a plan and a table each
         size_t suborov = 0;
         for (const auto& s : fs::recursive_directory_iterator(d / "")) {
             if (s.is_regular_file()) ++suborov;
         }
-        EXPECT_EQ(suborov, p.subory.size());
-        for (const char* s : p.subory) {
+        EXPECT_EQ(suborov, subory.size());
+        for (const auto& [s, k] : subory) {
+            SCOPED_TRACE(s);
             if (p.druh == OBLUK_PLAN_PNG) {
                 const Obraz o = nacitaj_png(d / s);
-                EXPECT_EQ(o.w, 1240) << s;
-                EXPECT_EQ(o.h, 1754) << s;
+                if (k < 0) {
+                    EXPECT_EQ(o.w, 1240);  // the table: A4 portrait at 150 dpi
+                    EXPECT_EQ(o.h, 1754);
+                    continue;
+                }
+                // each plan at 150 dpi, the flat curve's on landscape
+                const Mierka m = mierka(zoznamy[static_cast<size_t>(k)]->c());
+                EXPECT_EQ(o.w, std::lround(m.sirka * kPxNaPt));
+                EXPECT_EQ(o.h, std::lround(m.vyska * kPxNaPt));
+                EXPECT_EQ(m.nalezato, k == 2);
             } else {
                 const std::string svg = testy::obsah_suboru(d / s);
-                EXPECT_NE(svg.find("<svg"), std::string::npos) << s;
-                EXPECT_NE(svg.find("</svg>"), std::string::npos) << s;
+                EXPECT_NE(svg.find("<svg"), std::string::npos);
+                EXPECT_NE(svg.find("</svg>"), std::string::npos);
             }
         }
     }
@@ -974,7 +1610,7 @@ TEST(PlanChyby, PlnyDiskSaUkazePriZozname) {
 }
 
 // An SVG or PNG listing whose own file cannot be created fails alone: the next listing takes
-// that name again, and the plan goes on.
+// that name again, and the plan goes on (a listing here has two sheets: its plan and table).
 TEST(PlanChyby, NevytvorenySuborJednehoZoznamu) {
     Priecinok d;
     ASSERT_TRUE(d.ok());
@@ -985,15 +1621,16 @@ TEST(PlanChyby, NevytvorenySuborJednehoZoznamu) {
     obluk_plan* p = obluk_plan_otvor(OBLUK_PLAN_PNG, listy.vystup(), chyba, 512);
     ASSERT_NE(p, nullptr) << chyba;
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
-    fs::create_directory(d / "plan-2.png");
+    fs::create_directory(d / "plan-3.png");
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), OBLUK_PLAN_BEZ_ZOZNAMU);
-    EXPECT_NE(std::string(chyba).find(d / "plan-2.png"), std::string::npos) << chyba;
+    EXPECT_NE(std::string(chyba).find(d / "plan-3.png"), std::string::npos) << chyba;
     EXPECT_NE(std::string(chyba).find(std::strerror(EISDIR)), std::string::npos) << chyba;
-    fs::remove(d / "plan-2.png");
+    fs::remove(d / "plan-3.png");
     EXPECT_EQ(obluk_plan_kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
     EXPECT_EQ(obluk_plan_zatvor(p, chyba, sizeof chyba), 0) << chyba;
-    EXPECT_EQ(nacitaj_png(d / "plan-2.png").w, 1240);
-    EXPECT_FALSE(fs::exists(d / "plan-3.png"));
+    EXPECT_EQ(nacitaj_png(d / "plan-3.png").w, 1240);
+    EXPECT_EQ(nacitaj_png(d / "plan-4.png").w, 1240);
+    EXPECT_FALSE(fs::exists(d / "plan-5.png"));
 }
 
 // Degenerate listings draw what can be drawn or are refused with a reason; none crashes or
@@ -1012,14 +1649,16 @@ TEST(PlanChyby, NezvycajneZoznamy) {
                   {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
                  *p = {-450000, -1270000};
              }
-             for (obluk_plan_bod& b : z->body) b.y = -450000, b.x = -1270000;
+             for (obluk_riadok& b : z->body) b.y = -450000, b.x = -1270000;
+             for (obluk_riadok& b : z->hlavne) b.y = -450000, b.x = -1270000;
          },
          true},
         {"no points", [](Zoznam* z) { z->body.clear(); }, true},
         {"a count without points",
          [](Zoznam* z) {
              z->body.clear();
-             z->z.pocet_bodov = 5;  // c() keeps it: body is NULL
+             z->hlavne.clear();
+             z->z.pocet_riadkov = 5;  // kept below: riadky is NULL
          },
          true},
         {"S not a number", [](Zoznam* z) { z->z.S.y = std::nan(""); }, true},
@@ -1031,12 +1670,14 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          },
          true},
         {"a point at infinity", [](Zoznam* z) { z->body[3].x = -INFINITY; }, true},
-        {"twenty thousand points",
+        {"two thousand points (more than get numbers)",
          [](Zoznam* z) {
-             const std::vector<obluk_plan_bod> b = z->body;
-             for (int i = 0; z->body.size() < 20000; ++i) {
+             const std::vector<obluk_riadok> b = z->body;
+             for (int i = 0; z->body.size() < 2000; ++i) {
                  z->body.push_back(b[static_cast<size_t>(i) % b.size()]);
-                 z->body.back().cislo = static_cast<int>(z->body.size());
+                 z->body.back().bod = static_cast<int>(z->body.size());
+                 std::snprintf(z->body.back().id, sizeof z->body.back().id, "1-%d",
+                               z->body.back().bod);
              }
          },
          true},
@@ -1062,7 +1703,8 @@ TEST(PlanChyby, NezvycajneZoznamy) {
                   {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
                  p->y = std::nan("");
              }
-             for (obluk_plan_bod& b : z->body) b.x = std::nan("");
+             for (obluk_riadok& b : z->body) b.x = std::nan("");
+             for (obluk_riadok& b : z->hlavne) b.x = std::nan("");
          },
          false},
         {"the route across the number range",
@@ -1087,7 +1729,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
     }
     for (const Zoznam& k : zoznamy) {
         z.push_back(k.c());
-        if (k.body.empty() && k.z.pocet_bodov != 0) z.back().pocet_bodov = k.z.pocet_bodov;
+        if (k.riadky.empty() && k.z.pocet_riadkov != 0) z.back().pocet_riadkov = k.z.pocet_riadkov;
     }
     for (int druh : {OBLUK_PLAN_PDF, OBLUK_PLAN_PNG, OBLUK_PLAN_SVG}) {
         const std::string subor = d / (druh == OBLUK_PLAN_PDF ? "plan.pdf" : "plan");
@@ -1097,7 +1739,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         for (size_t i = 0; i < pripady.size(); ++i) {
             SCOPED_TRACE(pripady[i].meno);
             EXPECT_EQ(v.kresli[i], pripady[i].nakresli ? 0 : OBLUK_PLAN_BEZ_ZOZNAMU) << v.dovody[i];
-            if (v.kresli[i] == 0) ++strany;
+            if (v.kresli[i] == 0) strany += static_cast<int>(listov(z[i]));
             if (v.kresli[i] != 0) {
                 EXPECT_NE(v.dovody[i].find("zoznam c. 1"), std::string::npos) << v.dovody[i];
             }
@@ -1161,7 +1803,7 @@ TEST(PlanModul, ExportujeLenTabulkuAKresli) {
     if (je_program("pdfinfo")) {
         std::string info;
         ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
-        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n"))) << info;
+        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +2\n"))) << info;  // plan, table
     }
 }
 

@@ -47,10 +47,12 @@ TEST_F(PlanTrasy, PdfStranaZaZoznam) {
     const testy::Beh b = testy::spusti_program({"--plan", pdf, "--presne"}, kDvaZoznamy);
     ASSERT_EQ(b.kod, 0) << b.chyby;
     EXPECT_EQ(b.chyby, "");
-    EXPECT_NE(vystup_prikazu("pdfinfo '" + pdf + "'").find("Pages:           2"),
+    // each listing: its plan, then the table of its points
+    EXPECT_NE(vystup_prikazu("pdfinfo '" + pdf + "'").find("Pages:           4"),
               std::string::npos);
     const std::string text = vystup_prikazu("pdftotext -layout '" + pdf + "' -");
-    for (const char* s : {"zoznam c. 1", "zoznam c. 2", "Mierka 1:", "TK", "KT", "VB", "presne"}) {
+    for (const char* s : {"zoznam c. 1", "zoznam c. 2", "Mierka 1:", "TK", "KT", "VB", "presne",
+                          "1-TK", "1-12", "2-KT", "2-6"}) {
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     }
 }
@@ -59,8 +61,8 @@ TEST_F(PlanTrasy, PngSuborZaZoznam) {
     const testy::Beh b = testy::spusti_program({"--plan=" + priecinok_ + "/plan.PNG"}, kDvaZoznamy);
     ASSERT_EQ(b.kod, 0) << b.chyby;
     EXPECT_TRUE(existuje(priecinok_ + "/plan.PNG"));
-    EXPECT_TRUE(existuje(priecinok_ + "/plan-2.PNG"));
-    EXPECT_FALSE(existuje(priecinok_ + "/plan-3.PNG"));
+    EXPECT_TRUE(existuje(priecinok_ + "/plan-4.PNG"));  // a plan and a table each
+    EXPECT_FALSE(existuje(priecinok_ + "/plan-5.PNG"));
 }
 
 struct ZlyPlan {

@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"stanicenie_nie_cislo", {"--stanicenie-a", "12,5"}, "12,5"},
         ZlyArgument{"stanicenie_nekonecne", {"--stanicenie-a=inf"}, "inf"},
         ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
+        ZlyArgument{"sustava_neznama", {"--suradnice", "wgs84"}, "wgs84"},
+        ZlyArgument{"papier_neznamy", {"--papier=A5"}, "A5"},
         ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
         ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
         ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "program.h"
 #include "subory.h"
 
@@ -36,8 +37,8 @@ std::string zoznamy(int n) {
 struct Subor {
     const char* meno;
     // "!" it does not exist; "@F" the same bytes as the fixture F; "%pdf N" a PDF poppler
-    // reads, of N pages; "%mod M" a regular file of mode M (octal); "->T" a symbolic link to
-    // T; anything else: exactly these bytes.
+    // reads, with the pages of a healthy plan of N listings; "%mod M" a regular file of mode M
+    // (octal); "->T" a symbolic link to T; anything else: exactly these bytes.
     const char* obsah;
 };
 
@@ -112,6 +113,14 @@ class Vystupy : public ::testing::TestWithParam<Pripad> {
             ASSERT_TRUE(testy::spusti_prikaz("cd '" + z + "' && '" + OBLUK_PROGRAM + "' --csv ref" +
                                              n + ".csv <" + vstup + ".txt >/dev/null"));
         }
+#if OBLUK_PLAN_CAIRO
+        // and the plans of 1 and 2 listings, whose pages the PDFs of the rows must have
+        for (const char* n : {"1", "2"}) {
+            ASSERT_TRUE(testy::spusti_prikaz(
+                "cd '" + z + "' && '" + OBLUK_PROGRAM + "' --plan refplan" + n + ".pdf <" +
+                (std::string(n) == "1" ? "jeden" : "dva") + ".txt >/dev/null 2>&1"));
+        }
+#endif
     }
     static void TearDownTestSuite() {
         delete zdroj_;
@@ -139,10 +148,13 @@ void over_subor(const std::string& d, const std::string& zdroj, const Subor& s) 
         ASSERT_GT(n, 0) << s.meno << " is no link";
         EXPECT_EQ(std::string(ciel, static_cast<std::size_t>(n)), obsah.substr(2)) << s.meno;
     } else if (obsah.rfind("%pdf ", 0) == 0) {
-        std::string info;
-        EXPECT_TRUE(testy::spusti_prikaz("pdfinfo '" + cesta + "' 2>&1", &info)) << info;
-        EXPECT_NE(info.find("Pages:           " + obsah.substr(5) + "\n"), std::string::npos)
+        // as many pages as a healthy run's plan of that many listings
+        std::string info, ref;
+        EXPECT_TRUE(testy::spusti_prikaz("pdfinfo '" + cesta + "' 2>&1 | grep '^Pages:'", &info))
             << s.meno << ": " << info;
+        ASSERT_TRUE(testy::spusti_prikaz(
+            "pdfinfo '" + zdroj + "/refplan" + obsah.substr(5) + ".pdf' | grep '^Pages:'", &ref));
+        EXPECT_EQ(info, ref) << s.meno;
     } else if (obsah.rfind("%mod ", 0) == 0) {
         EXPECT_TRUE(S_ISREG(st.st_mode)) << s.meno;
         EXPECT_EQ(st.st_mode & 07777, std::strtoul(obsah.c_str() + 5, nullptr, 8)) << s.meno;
@@ -224,6 +236,10 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
 
 // A module of this program's interface, compiled from C on the spot: a table of version 0,
 // and a table of version 1 whose plan cannot be started and gives no reason.
+// The plan module's interface version as text, for the modules compiled on the spot.
+#define OBLUK_TEXT_(X) #X
+#define OBLUK_TEXT(X) OBLUK_TEXT_(X)
+
 #define OBLUK_MODUL(ZDROJ) \
     "mkdir mod; printf '" ZDROJ "' | cc -shared -fPIC -x c - -o mod/obluk_plan.so"
 
@@ -484,12 +500,13 @@ INSTANTIATE_TEST_SUITE_P(
                "OBLUK_MODULY=mod $O --plan p.pdf <jeden.txt",
                2,
                "obluk: plan: modul planu sa neda nacitat: modul obluk_plan ma rozhranie verzie 0, "
-               "program potrebuje verziu 1\n",
+               "program potrebuje verziu " OBLUK_TEXT(OBLUK_PLAN_VERZIA) "\n",
                {{"p.pdf", "!"}}},
         Pripad{"modul_bez_dovodu",
                "plan",
                OBLUK_MODUL("static void* o(void) { return 0; }\\n"
-                           "struct { int v; void* f[3]; } obluk_plan_modul = {1, {o, o, o}};"),
+                           "struct { int v; void* f[3]; } obluk_plan_modul = {" OBLUK_TEXT(
+                               OBLUK_PLAN_VERZIA) ", {o, o, o}};"),
                "OBLUK_MODULY=mod $O --plan p.pdf <jeden.txt",
                2,
                "obluk: plan: modul planu neuviedol dovod\n",

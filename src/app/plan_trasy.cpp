@@ -48,18 +48,6 @@ obluk_plan_yx yx(double y, double x) {
     return obluk_plan_yx{y, x};
 }
 
-int usek_planu(Usek u) {
-    switch (u) {
-        case Usek::A_TK:
-            return OBLUK_USEK_A_TK;
-        case Usek::TK_KT:
-            return OBLUK_USEK_TK_KT;
-        case Usek::KT_B:
-            return OBLUK_USEK_KT_B;
-    }
-    return OBLUK_USEK_A_TK;
-}
-
 }  // namespace
 
 PlanTrasy::~PlanTrasy() {
@@ -139,7 +127,11 @@ int PlanTrasy::zavri_list(void* kontext, int /*n*/, char* chyba, std::size_t dlz
     return -1;
 }
 
-bool PlanTrasy::priprav(const std::string& cesta, std::string* chyba) {
+bool PlanTrasy::priprav(const std::string& cesta, bool a3, int suradnice, std::string* chyba) {
+    papier_ = a3 ? OBLUK_PAPIER_A3 : OBLUK_PAPIER_A4;
+    suradnice_ = suradnice == 1   ? OBLUK_SURADNICE_SJTSK
+                 : suradnice == 2 ? OBLUK_SURADNICE_MIESTNE
+                                  : OBLUK_SURADNICE_ODHAD;
     if (druh_planu(cesta) == 0) {
         *chyba = "subor " + v_uvodzovkach(cesta) +
                  " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
@@ -155,7 +147,7 @@ bool PlanTrasy::priprav(const std::string& cesta, std::string* chyba) {
 
 bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, const int prudy[3],
                       std::string* chyba) {
-    if (rozhranie_ == nullptr && !priprav(ciel->meno, chyba)) return false;
+    if (rozhranie_ == nullptr && !priprav(ciel->meno, false, 0, chyba)) return false;
     ciel_ = ciel;
     ine_ = ine;
     for (int i = 0; i < 3; ++i) prudy_[i] = prudy[i];
@@ -169,14 +161,10 @@ bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, con
     return true;
 }
 
-int PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
+int PlanTrasy::kresli(int zoznam, const Vytycenie& v, const std::vector<obluk_riadok>& riadky,
+                      double stanicenie_a, bool presne, const Doplnky& doplnky,
                       std::string* chyba) {
     if (plan_ == nullptr) return OBLUK_PLAN_NAKRESLENY;
-    std::vector<obluk_plan_bod> body;
-    body.reserve(v.body.size());
-    for (const BodTrasy& b : v.body) {
-        body.push_back({b.cislo, stanicenie_a + b.stanicenie, usek_planu(b.usek), b.y, b.x});
-    }
     const HlavnePrvky& h = v.obluk;
     obluk_plan_zoznam z{};
     z.zoznam = zoznam;
@@ -196,8 +184,15 @@ int PlanTrasy::kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool 
     z.krok = v.krok;
     z.stanicenie_a = stanicenie_a;
     z.presne = presne ? 1 : 0;
-    z.body = body.data();
-    z.pocet_bodov = body.size();
+    z.papier = papier_;
+    z.suradnice = suradnice_;
+    z.riadky = riadky.data();
+    z.pocet_riadkov = riadky.size();
+    if (doplnky.polarne) {
+        z.ma_stanovisko = 1;
+        z.stanovisko = yx(doplnky.stanovisko.y, doplnky.stanovisko.x);
+        z.orientacia = yx(doplnky.stanovisko.yO, doplnky.stanovisko.xO);
+    }
     char dovod[kDlzkaDovodu] = "";
     int vysledok = rozhranie_->kresli(plan_, &z, dovod, sizeof dovod);
     // the page of a PDF reaches its file with its listing, so that a full disk shows here

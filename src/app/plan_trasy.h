@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/subory.h"
+#include "geometry/riadok.h"
 #include "plan/plan.h"
+#include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
 namespace obluk {
@@ -20,8 +22,9 @@ class PlanTrasy {
     ~PlanTrasy();
 
     // Checks FILE's extension (.pdf, .svg or .png, in any case) and loads the module; no file
-    // is touched. False with the reason in *chyba when either fails.
-    bool priprav(const std::string& cesta, std::string* chyba);
+    // is touched. Every sheet on A3 or A4, in the coordinate system `suradnice` (0 guessed from
+    // the coordinates, 1 S-JTSK, 2 local). False with the reason in *chyba when either fails.
+    bool priprav(const std::string& cesta, bool a3, int suradnice, std::string* chyba);
 
     // Starts the plan (after priprav) into `ciel`, checked at the start. A later sheet of an
     // SVG or PNG plan may be none of `ine` (the other outputs) nor of the standard streams
@@ -30,12 +33,13 @@ class PlanTrasy {
     bool otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, const int prudy[3],
                std::string* chyba);
 
-    // Draws one listing (the chainage of A added, the mode in its table). Returns
+    // Draws one listing with its rows (riadky_zoznamu: ids, codes, chainage, offsets, polar
+    // elements; the station of `doplnky` drawn when it has one). Returns
     // OBLUK_PLAN_NAKRESLENY, OBLUK_PLAN_BEZ_ZOZNAMU (this listing is not in the plan, the plan
     // goes on) or OBLUK_PLAN_ZLYHAL (a write failed: the plan takes no more), the last two with
     // the reason in *chyba.
-    int kresli(int zoznam, const Vytycenie& v, double stanicenie_a, bool presne,
-               std::string* chyba);
+    int kresli(int zoznam, const Vytycenie& v, const std::vector<obluk_riadok>& riadky,
+               double stanicenie_a, bool presne, const Doplnky& doplnky, std::string* chyba);
 
     // Finishes the plan: the PDF is renamed into place whole. After a failure the sheet being
     // written is removed and the file it would have replaced stays. False with the reason.
@@ -62,6 +66,8 @@ class PlanTrasy {
     std::string chyba_zapisu_;  // the reason of the failed write, naming the file
     int errno_zapisu_ = 0;      // and its errno
     std::string zasobnik_;      // the bytes not yet written
+    int papier_ = 0;            // OBLUK_PAPIER_*
+    int suradnice_ = 0;         // OBLUK_SURADNICE_*
 };
 
 // The kind of plan for FILE's extension (OBLUK_PLAN_PDF, _SVG, _PNG), or 0 for any other.

@@ -108,7 +108,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     Ciel ciel_planu;
     PlanTrasy plan;
     if (!volby.plan.empty()) {
-        if (!plan.priprav(volby.plan, &dovod)) {
+        if (!plan.priprav(volby.plan, volby.papier_a3, volby.suradnice, &dovod)) {
             o_plan.ohlas(dovod);
             return 2;
         }
@@ -165,27 +165,24 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (!subory.empty() || !volby.plan.empty() || vymena.pouzita()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
+            // the rows every output writes, built once
             std::vector<obluk_riadok> riadky;
-            if (!subory.empty() || vymena.pouzita()) {
-                if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky,
-                                    &dovod)) {
-                    std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
-                    std::fflush(p.chyby);
-                    odmietnuty = true;
-                } else {
-                    for (auto& s : subory) {
-                        // the file keeps the listings before this one, whole
-                        if (!s->o.zlyhal && !s->subor.pridaj(s->zapisovac.zoznam(riadky), &dovod)) {
-                            s->o.ohlas("zoznam c. " + std::to_string(zoznam) +
-                                       " sa nezapisal: " + dovod);
-                        }
-                    }
-                    vymena.zapis(zoznam, v, volby.stanicenie_a, riadky, p.chyby);
+            if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky, &dovod)) {
+                std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+                std::fflush(p.chyby);
+                odmietnuty = true;
+                return;
+            }
+            for (auto& s : subory) {
+                // the file keeps the listings before this one, whole
+                if (!s->o.zlyhal && !s->subor.pridaj(s->zapisovac.zoznam(riadky), &dovod)) {
+                    s->o.ohlas("zoznam c. " + std::to_string(zoznam) + " sa nezapisal: " + dovod);
                 }
             }
+            vymena.zapis(zoznam, v, volby.stanicenie_a, riadky, p.chyby);
             if (!volby.plan.empty() && !o_plan.zlyhal) {
-                const int nakreslene =
-                    plan.kresli(zoznam, v, volby.stanicenie_a, volby.presne, &dovod);
+                const int nakreslene = plan.kresli(zoznam, v, riadky, volby.stanicenie_a,
+                                                   volby.presne, volby.doplnky, &dovod);
                 if (nakreslene == OBLUK_PLAN_ZLYHAL) o_plan.ohlas(dovod);
                 // one listing left out: the next are drawn as usual
                 if (nakreslene == OBLUK_PLAN_BEZ_ZOZNAMU) o_plan.ohlas_zoznam(dovod);

@@ -1,6 +1,7 @@
 #include "app/volby.h"
 
 #include <getopt.h>
+#include <strings.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -46,6 +47,8 @@ const char kPomoc[] =
     "      --landxml SUBOR       trasa a body kazdeho vytycenia do suboru LandXML 1.2 (.xml)\n"
     "      --landxml-5514        LandXML v EPSG:5514 (sever = -X, vychod = -Y)\n"
     "      --gis SUBOR           vrstvy pre GIS do suboru .gpkg, .geojson, .dxf alebo .kml\n"
+    "      --suradnice SUSTAVA   sjtsk alebo miestne: sustava planu (inak podla suradnic)\n"
+    "      --papier A4|A3        papier planu (predvolene A4)\n"
     "  -h, --help                tento text\n"
     "      --version             nazov a verzia programu\n"
     "\n"
@@ -67,11 +70,13 @@ enum : int {
     kLandxml,
     kLandxml5514,
     kGis,
+    kSuradnice,
+    kPapier,
     kPomocKod = 'h'
 };
 
 // What an option takes.
-enum class Hodnota { ziadna, subor, cislo };
+enum class Hodnota { ziadna, subor, cislo, slovo };
 
 // One option: a row of this table is all a new option needs, with its case in citaj_volby.
 struct Volba {
@@ -95,6 +100,8 @@ const Volba kTabulka[] = {
     {"landxml", Hodnota::subor, kLandxml, false},
     {"landxml-5514", Hodnota::ziadna, kLandxml5514, true},
     {"gis", Hodnota::subor, kGis, false},
+    {"suradnice", Hodnota::slovo, kSuradnice, false},
+    {"papier", Hodnota::slovo, kPapier, false},
     {"help", Hodnota::ziadna, kPomocKod, true},
     {"version", Hodnota::ziadna, kVerzia, true},
 };
@@ -291,6 +298,23 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
                 volby->stanicenie_a = m;
                 break;
             }
+            case kSuradnice:
+                if (std::strcmp(optarg, "sjtsk") == 0) {
+                    volby->suradnice = 1;
+                } else if (std::strcmp(optarg, "miestne") == 0) {
+                    volby->suradnice = 2;
+                } else {
+                    return chyba(chyby, "sustava suradnic moze byt sjtsk alebo miestne, nie " +
+                                            v_uvodzovkach(optarg));
+                }
+                break;
+            case kPapier:
+                if (strcasecmp(optarg, "A4") != 0 && strcasecmp(optarg, "A3") != 0) {
+                    return chyba(chyby,
+                                 "papier moze byt A4 alebo A3, nie " + v_uvodzovkach(optarg));
+                }
+                volby->papier_a3 = strcasecmp(optarg, "A3") == 0;
+                break;
             case kBody: {
                 std::string meno;
                 if (!volba_subor(optarg, s_rovna_sa, &meno, &dovod)) {

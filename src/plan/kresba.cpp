@@ -8,26 +8,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include "geometry/stanicenie.h"
 
 namespace obluk::plan {
 
 namespace {
 
-// Points of paper per metre.
-constexpr double kPtNaMeter = 72 / 0.0254;
-
 constexpr double kPi = 3.14159265358979323846;
 
 constexpr const char* kPismo = "DejaVu Sans";
 
-// Marks of the points (radius, pt) and the gap between a mark and its label (pt).
+// Marks of the points (radius, pt).
 constexpr double kZnackaHlavna = 3.2;
 constexpr double kZnackaPodrobna = 1.8;
-constexpr double kMedzera = 1.5;
-// The least gap between two labels (pt): closer, two numbers read as one.
-constexpr double kOdstup = 2.5;
 
 // Font sizes (pt).
 constexpr double kPismoNazov = 9.5;
@@ -38,12 +35,28 @@ constexpr double kPismoTabulka = 8.5;
 // mark, and a page could not show more anyway.
 constexpr size_t kNajviacCisel = 1000;
 
+// Details: where the points' median spacing to their nearest neighbour is below kTesne (pt, a
+// number's height with its gap) on the plan, sheets at the smallest larger scale at which it
+// is at least kRozostupPopisov (pt: room for a number on either side), at most this many
+// sheets, at most this many times the plan's scale.
+constexpr double kTesne = 10;
+constexpr double kRozostupPopisov = 20;
+constexpr size_t kNajviacDetailov = 20;
+constexpr double kNajviacKratDetail = 10;
+// Half a match line across the route (pt).
+constexpr double kPolDeliacej = 20;
+
+// The most offset lines drawn (the listing allows 8).
+constexpr size_t kNajviacOdsadeni = 16;
+
+// The grid: half a cross's arm, a tick at the frame, the labels' font (pt).
+constexpr double kRamenoKriza = 5;
+constexpr double kZnacka = 4;
+constexpr double kPismoSiet = 6.5;
+constexpr double kPismoStanicenie = 6.5;
+
 // The longest scale bar (pt).
 constexpr double kNajdlhsiaMierka = 80;
-
-// Page coordinates are clamped to this (pt) before they reach cairo, whose fixed-point paths
-// overflow far off the page; everything that matters lies on the page anyway.
-constexpr double kNajdalej = 1e5;
 
 struct Farba {
     double r, g, b;
@@ -52,110 +65,7 @@ constexpr Farba kCierna{0, 0, 0};
 constexpr Farba kSeda{0.45, 0.45, 0.45};
 constexpr Farba kCervena{0.8, 0, 0};
 constexpr Farba kModra{0, 0.31, 0.78};
-
-struct Bod {  // a place on the page (pt)
-    double x, y;
-};
-
-struct Obdlznik {  // pt
-    double x1, y1, x2, y2;
-    bool popis = false;  // a label's box, not a mark's
-};
-
-bool prekryva(const Obdlznik& a, const Obdlznik& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
-}
-
-bool vnutri(const Obdlznik& a, const Obdlznik& v) {
-    return a.x1 >= v.x1 && a.x2 <= v.x2 && a.y1 >= v.y1 && a.y2 <= v.y2;
-}
-
-bool konecny(double y, double x) {
-    return std::isfinite(y) && std::isfinite(x);
-}
-bool konecny(const obluk_plan_yx& p) {
-    return konecny(p.y, p.x);
-}
-
-// A bounding box of S-JTSK coordinates (m).
-struct Rozsah {
-    double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
-
-    bool prazdny() const { return !(ymin <= ymax); }
-    void pridaj(double y, double x) {
-        if (!konecny(y, x)) return;
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-    }
-    double sirka() const { return ymax - ymin; }
-    double vyska() const { return xmax - xmin; }
-};
-
-// The page's transform of one listing.
-struct Zobrazenie {
-    double N = 0;           // the scale 1:N
-    double s = 0;           // pt per metre of ground
-    double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
-    bool S = false;         // S is drawn (lies near the route)
-    bool VB = false;        // VB is drawn
-
-    Bod na_strane(double Y, double X) const {
-        const double x = kRamX + kRamSirka / 2 - (Y - Yc) * s;
-        const double y = kRamY + kRamVyska / 2 + (X - Xc) * s;
-        return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
-    }
-    Bod na_strane(const obluk_plan_yx& p) const { return na_strane(p.y, p.x); }
-};
-
-// The transform, or the reason the listing cannot be drawn.
-std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
-    Rozsah trasa;
-    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
-    if (z.body != nullptr) {
-        for (size_t i = 0; i < z.pocet_bodov; ++i) trasa.pridaj(z.body[i].y, z.body[i].x);
-    }
-    if (trasa.prazdny()) return "ziadny bod trasy nema konecne suradnice";
-
-    const double D = std::max(trasa.sirka(), trasa.vyska());
-    auto blizko = [&](const obluk_plan_yx& p) {
-        return konecny(p) && p.y >= trasa.ymin - D && p.y <= trasa.ymax + D &&
-               p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
-    };
-    v->S = blizko(z.S);
-    v->VB = blizko(z.VB);
-    Rozsah vsetko = trasa;
-    if (v->S) vsetko.pridaj(z.S.y, z.S.x);
-    if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
-
-    const double nmin = std::max(vsetko.sirka() / (kRamSirka - 2 * kOkraj),
-                                 vsetko.vyska() / (kRamVyska - 2 * kOkraj)) *
-                        kPtNaMeter;
-    // Written as "not at most" so that a box that is no number is refused too.
-    if (!(nmin <= kNajvacsieN)) {
-        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
-    }
-    static const double kNasobky[] = {1, 2, 2.5, 5};
-    double N = kNajvacsieN;
-    double rad = 1;
-    bool najdene = false;
-    for (int k = 0; k <= 9 && !najdene; ++k, rad *= 10) {
-        for (double m : kNasobky) {
-            if (m * rad >= nmin) {
-                N = m * rad;
-                najdene = true;
-                break;
-            }
-        }
-    }
-    v->N = N;
-    v->s = kPtNaMeter / N;
-    // Halves first: the sum of two huge coordinates could overflow.
-    v->Yc = vsetko.ymin / 2 + vsetko.ymax / 2;
-    v->Xc = vsetko.xmin / 2 + vsetko.xmax / 2;
-    return "";
-}
+constexpr Farba kZelena{0, 0.5, 0.15};
 
 // --- text ------------------------------------------------------------------------------------
 
@@ -212,96 +122,71 @@ std::string cislo_mierky(double N) {
     return b;
 }
 
+// A point's label on the drawing: its id without the listing's prefix ("5" for "1-5"), which
+// the sheet states once; the full id stands in the table.
+std::string kratke_id(const obluk_riadok& r) {
+    const std::string id(r.id, strnlen(r.id, sizeof r.id));
+    const std::string predpona = std::to_string(r.zoznam) + "-";
+    if (id.size() > predpona.size() && id.compare(0, predpona.size(), predpona) == 0) {
+        return id.substr(predpona.size());
+    }
+    return id;
+}
+
 // --- labels ----------------------------------------------------------------------------------
 
-Bod jednotkovy(double x, double y) {
-    const double m = std::max(std::fabs(x), std::fabs(y));
-    if (!(m > 0) || !std::isfinite(m)) return {0, 0};
-    x /= m;
-    y /= m;
-    const double d = std::hypot(x, y);
-    return {x / d, y / d};
+// The ascent and descent of the plan's font at `velkost` (pt).
+void meradlo_vyska(cairo_t* cr, double velkost, double* nad, double* pod) {
+    cairo_save(cr);
+    pismo(cr, velkost);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_restore(cr);
+    *nad = fe.ascent;
+    *pod = fe.descent;
 }
 
-Bod otoc(Bod u, double stupne) {
-    const double a = stupne * kPi / 180;
-    return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
-}
-
-// The labels of one page: the boxes already taken (marks and labels).
-class Popisy {
+// Widths and heights from cairo's own fonts: the layout measures with what is drawn.
+class MeradloCairo : public Meradlo {
    public:
-    explicit Popisy(cairo_t* cr) : cr_(cr) {}
-
-    void znacka(Bod p, double polomer) {
-        obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
-        znacky_.push_back(p);
+    explicit MeradloCairo(cairo_t* cr) : cr_(cr) {}
+    double sirka(const std::string& s, double velkost, bool tucne) const override {
+        cairo_save(cr_);
+        pismo(cr_, velkost, tucne);
+        const double w = sirka_textu(cr_, s);
+        cairo_restore(cr_);
+        return w;
     }
-
-    // Writes s near p, a mark of `polomer` (pt), first in the direction n (unit, page), then
-    // around it; d is the route's direction there. A label that is not `povinny` is left out
-    // when no place is free; one that is tries farther out, then takes its first place. The
-    // font is cr's current one.
-    void popis(const std::string& s, Bod p, double polomer, Bod n, Bod d, bool povinny) {
-        if (n.x == 0 && n.y == 0) n = {0, -1};
-        if (d.x == 0 && d.y == 0) d = {-n.y, n.x};
+    void vyska(double velkost, bool tucne, double* nad, double* pod) const override {
+        cairo_save(cr_);
+        pismo(cr_, velkost, tucne);
         cairo_font_extents_t fe;
         cairo_font_extents(cr_, &fe);
-        const double hw = sirka_textu(cr_, s) / 2;
-        const double hh = (fe.ascent + fe.descent) / 2;
-        const double g = polomer + kMedzera;
-        const Bod smery[] = {n,
-                             otoc(n, 45),
-                             otoc(n, -45),
-                             d,
-                             {-d.x, -d.y},
-                             otoc({-n.x, -n.y}, 45),
-                             otoc({-n.x, -n.y}, -45),
-                             {-n.x, -n.y}};
-        const Obdlznik ram{kRamX + 2, kRamY + 2, kRamX + kRamSirka - 2, kRamY + kRamVyska - 2};
-        auto miesto = [&](const Bod& u, double navyse) {
-            // Just far enough along u that the whole box lies beyond the line through p across
-            // u, g away from it: off the normal, the box clears the route itself and the marks
-            // of the points crowding along it.
-            const double l = g + hw * std::fabs(u.x) + hh * std::fabs(u.y) + navyse;
-            const Bod c{p.x + l * u.x, p.y + l * u.y};
-            return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
-        };
-        auto volne = [&](const Obdlznik& o) {
-            if (!vnutri(o, ram)) return false;
-            const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
-            // No other mark nearer to the label's centre than its own point: the label must not
-            // seem to belong to a neighbour.
-            const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
-            const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
-            return std::none_of(
-                       obsadene_.begin(), obsadene_.end(),
-                       [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
-                   std::none_of(znacky_.begin(), znacky_.end(),
-                                [&](Bod q) { return std::hypot(c.x - q.x, c.y - q.y) < vlastna; });
-        };
-        Obdlznik zvoleny = miesto(smery[0], 0);
-        bool najdene = false;
-        for (int kolo = 0; kolo < (povinny ? 4 : 1) && !najdene; ++kolo) {
-            for (const Bod& u : smery) {
-                const Obdlznik o = miesto(u, 6.0 * kolo);
-                if (volne(o)) {
-                    zvoleny = o;
-                    najdene = true;
-                    break;
-                }
-            }
-        }
-        if (!najdene && !povinny) return;
-        obsadene_.push_back(zvoleny);
-        text(cr_, zvoleny.x1, zvoleny.y1 + fe.ascent, s);
+        cairo_restore(cr_);
+        *nad = fe.ascent;
+        *pod = fe.descent;
     }
 
    private:
     cairo_t* cr_;
-    std::vector<Obdlznik> obsadene_;
-    std::vector<Bod> znacky_;  // the centres of the marks
 };
+
+// A label placed by the layout, written in `pismo` and the current colour; nothing, and false,
+// when the layout left it out.
+bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
+           Bod n, Bod d, bool povinny) {
+    Umiestnenie u;
+    if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u)) return false;
+    if (u.odkaz) {
+        cairo_set_line_width(cr, 0.4);
+        cairo_move_to(cr, u.od.x, u.od.y);
+        cairo_line_to(cr, u.k.x, u.k.y);
+        cairo_stroke(cr);
+    }
+    pismo(cr, p.velkost, p.tucne);
+    text(cr, u.zaciatok.x, u.zaciatok.y, s);
+    return true;
+}
 
 // --- the drawing -----------------------------------------------------------------------------
 
@@ -319,9 +204,9 @@ void plny_kruh(cairo_t* cr, Bod p, double polomer) {
 
 // Where the ray from p in the direction u (unit) leaves the frame less `okraj` (pt); p itself
 // when it does not start inside.
-Bod vystup(Bod p, Bod u, double okraj) {
-    const double x1 = kRamX + okraj, x2 = kRamX + kRamSirka - okraj;
-    const double y1 = kRamY + okraj, y2 = kRamY + kRamVyska - okraj;
+Bod vystup(const Zobrazenie& v, Bod p, Bod u, double okraj) {
+    const double x1 = v.list.ram_x + okraj, x2 = v.list.ram_x + v.list.ram_sirka - okraj;
+    const double y1 = v.list.ram_y + okraj, y2 = v.list.ram_y + v.list.ram_vyska - okraj;
     if (p.x < x1 || p.x > x2 || p.y < y1 || p.y > y2) return p;
     double l = INFINITY;
     if (u.x > 1e-12) l = std::min(l, (x2 - p.x) / u.x);
@@ -330,12 +215,6 @@ Bod vystup(Bod p, Bod u, double okraj) {
     if (u.y < -1e-12) l = std::min(l, (y1 - p.y) / u.y);
     if (!std::isfinite(l)) return p;
     return {p.x + l * u.x, p.y + l * u.y};
-}
-
-// The page direction (unit) from a to b, given in S-JTSK.
-Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {
-    // East is -Y, south is +X: the page's x and y.
-    return jednotkovy(-(b.y - a.y), b.x - a.x);
 }
 
 // The arc from TK to KT round S in the sense Q, as a polyline computed on the ground: its
@@ -377,26 +256,112 @@ void obluk(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     cairo_stroke(cr);
 }
 
-void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+// "list 2 z 3": the sheet's number among the listing's sheets.
+std::string cislo_listu(int list, int listov) {
+    return "list " + std::to_string(list) + " z " + std::to_string(listov);
+}
+
+void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
+              bool detail) {
     farba(cr, kCierna);
     pismo(cr, 13, true);
-    text(cr, kRamX, 42, "Plan podrobnych bodov - zoznam c. " + std::to_string(z.zoznam));
-    text_vpravo(cr, kRamX + kRamSirka, 42, "Mierka 1:" + cislo_mierky(v.N));
+    text(cr, v.list.ram_x, 42,
+         std::string(detail ? "Detail planu" : "Plan podrobnych bodov") + " - zoznam c. " +
+             std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
+    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
-    text(cr, kRamX, 56,
+    text(cr, v.list.ram_x, 56,
          "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B, body po " +
              hodnota(z.krok, 3, " m"));
-    text_vpravo(cr, kRamX + kRamSirka, 56, "sever hore, vychod vpravo");
+    // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
+    text_vpravo(
+        cr, v.list.ram_x + v.list.ram_sirka, 56,
+        je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
+}
+
+// The listing's rows, 0 when it has none.
+size_t pocet_riadkov(const obluk_plan_zoznam& z) {
+    return z.riadky != nullptr ? z.pocet_riadkov : 0;
+}
+
+// A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
+// sheets before and after it (0 none).
+struct Detail {
+    Zobrazenie v;
+    double od = 0, po = 0;
+    int predchodca = 0, nasledovnik = 0;
+    int listov = 0;  // the listing's sheets
+};
+
+// The scales of the series 1, 2, 2.5, 5 x 10^k larger than 1:N, down to 1:(N / krat), largest
+// N first.
+std::vector<double> rady_pod(double N, double krat) {
+    std::vector<double> v;
+    for (double rad = 1e9; rad >= 1; rad /= 10) {
+        for (double k : {5.0, 2.5, 2.0, 1.0}) {
+            const double n = k * rad;
+            if (n < N * (1 - 1e-12) && n >= N / krat * (1 - 1e-12)) v.push_back(n);
+        }
+    }
+    return v;
+}
+
+// The coordinate grid (rozlozenie.h): a cross at every crossing of its lines, ticks at the
+// frame, the Y of each line along the frame's top and the X along its left side, their boxes
+// kept from the points' labels.
+void siet(cairo_t* cr, const Zobrazenie& v, Popisy* popisy) {
+    const Mriezka m = mriezka(v);
+    const List& l = v.list;
+    const double vlavo = l.ram_x, hore = l.ram_y;
+    const double vpravo = l.ram_x + l.ram_sirka, dole = l.ram_y + l.ram_vyska;
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.4);
+    for (const Mriezka::Ciara& y : m.y) {
+        for (const Mriezka::Ciara& x : m.x) {
+            ciara(cr, {y.poloha - kRamenoKriza, x.poloha}, {y.poloha + kRamenoKriza, x.poloha});
+            ciara(cr, {y.poloha, x.poloha - kRamenoKriza}, {y.poloha, x.poloha + kRamenoKriza});
+        }
+        ciara(cr, {y.poloha, hore}, {y.poloha, hore + kZnacka});
+        ciara(cr, {y.poloha, dole - kZnacka}, {y.poloha, dole});
+    }
+    for (const Mriezka::Ciara& x : m.x) {
+        ciara(cr, {vlavo, x.poloha}, {vlavo + kZnacka, x.poloha});
+        ciara(cr, {vpravo - kZnacka, x.poloha}, {vpravo, x.poloha});
+    }
+    double nad = 0, pod = 0;
+    meradlo_vyska(cr, kPismoSiet, &nad, &pod);
+    pismo(cr, kPismoSiet);
+    for (const Mriezka::Ciara& y : m.y) {
+        const std::string s = "Y " + popis_suradnice(y.hodnota, m.krok);
+        const double w = sirka_textu(cr, s);
+        if (y.poloha + 2 + w > vpravo - 2) continue;
+        text(cr, y.poloha + 2, hore + kZnacka + nad, s);
+        popisy->obsad({y.poloha + 2, hore + kZnacka, y.poloha + 2 + w, hore + kZnacka + nad + pod});
+    }
+    for (const Mriezka::Ciara& x : m.x) {
+        const std::string s = "X " + popis_suradnice(x.hodnota, m.krok);
+        const double w = sirka_textu(cr, s);
+        // clear of the band of the Y labels
+        if (x.poloha - 2 - nad - pod < hore + kZnacka + nad + pod + kOdstup) continue;
+        text(cr, vlavo + kZnacka + 1, x.poloha - 2 - pod, s);
+        popisy->obsad(
+            {vlavo + kZnacka + 1, x.poloha - 2 - nad - pod, vlavo + kZnacka + 1 + w, x.poloha - 2});
+    }
 }
 
 // The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
-// frame.
-void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+// frame; on a detail, its match lines.
+void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const Detail* detail) {
     cairo_save(cr);
-    cairo_rectangle(cr, kRamX, kRamY, kRamSirka, kRamVyska);
+    cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_clip(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+    const MeradloCairo meradlo(cr);
+    Popisy popisy(meradlo, {v.list.ram_x + 2, v.list.ram_y + 2, v.list.ram_x + v.list.ram_sirka - 2,
+                            v.list.ram_y + v.list.ram_vyska - 2});
+    siet(cr, v, &popisy);
 
     const bool tk = konecny(z.TK), kt = konecny(z.KT), s = konecny(z.S), vb = konecny(z.VB);
     const Bod pTK = v.na_strane(z.TK), pKT = v.na_strane(z.KT), pK = v.na_strane(z.K);
@@ -417,8 +382,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
             ciara(cr, p, pVB);
         } else {
             const Bod u = smer_na_strane(*bod, z.VB);
-            ciara(cr, p, vystup(p, u, 0));
-            k_VB.push_back({vystup(p, u, 12), u});
+            ciara(cr, p, vystup(v, p, u, 0));
+            k_VB.push_back({vystup(v, p, u, 12), u});
         }
     }
     // The radius S-K, dash-dotted.
@@ -429,8 +394,8 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
             ciara(cr, pS, pK);
         } else {
             const Bod u = smer_na_strane(z.K, z.S);
-            ciara(cr, pK, vystup(pK, u, 0));
-            k_S.push_back({vystup(pK, u, 12), u});
+            ciara(cr, pK, vystup(v, pK, u, 0));
+            k_S.push_back({vystup(v, pK, u, 12), u});
         }
     }
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -442,19 +407,101 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     if (tk && kt && s) obluk(cr, z, v);
     if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
 
+    // The offset lines: each offset of the rows, parallel to the straight pieces and concentric
+    // to the arc, thin and dashed.
+    std::vector<double> odsadenia;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        const double o = z.riadky[i].odsadenie;
+        if (o != 0 && std::isfinite(o) && odsadenia.size() < kNajviacOdsadeni &&
+            std::find(odsadenia.begin(), odsadenia.end(), o) == odsadenia.end()) {
+            odsadenia.push_back(o);
+        }
+    }
+    const Os os(z);
+    farba(cr, kModra);
+    cairo_set_line_width(cr, 0.6);
+    const double ciarky[] = {4, 2};
+    cairo_set_dash(cr, ciarky, 2, 0);
+    for (double o : odsadenia) {
+        // arc steps keeping the chord within 0.05 pt of the arc
+        const double krok = std::sqrt(0.4 / std::max(z.r * v.s, 1e-9)) * z.r;
+        for (const std::vector<obluk_plan_yx>& c : os.odsadena(o, krok)) {
+            for (size_t i = 0; i < c.size(); ++i) {
+                const Bod p = v.na_strane(c[i]);
+                if (i == 0) {
+                    cairo_move_to(cr, p.x, p.y);
+                } else {
+                    cairo_line_to(cr, p.x, p.y);
+                }
+            }
+            cairo_stroke(cr);
+        }
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    // The station, and the ray to the backsight (to the frame when the backsight is off it).
+    const bool st_ok = z.ma_stanovisko && v.stanovisko && konecny(z.orientacia);
+    if (st_ok) {
+        const Bod pSt = v.na_strane(z.stanovisko);
+        farba(cr, kZelena);
+        cairo_set_line_width(cr, 0.7);
+        const double luc[] = {2, 2};
+        cairo_set_dash(cr, luc, 2, 0);
+        ciara(cr, pSt,
+              v.orientacia ? v.na_strane(z.orientacia)
+                           : vystup(v, pSt, smer_na_strane(z.stanovisko, z.orientacia), 0));
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+
+    // The chainage ticks across the axis; their labels come after the main points' names.
+    const Stanicenie st = stanicenie(z, v);
+    cairo_set_line_width(cr, 0.6);
+    for (const Znacka& t : st.znacky) {
+        const double d = t.hlavna ? kZnackaHlavna * 2 : kZnackaHlavna;
+        ciara(cr, {t.p.x - d * t.n.x, t.p.y - d * t.n.y}, {t.p.x + d * t.n.x, t.p.y + d * t.n.y});
+    }
+
     // The marks: the stake-out points, then the main points over them.
-    Popisy popisy(cr);
-    std::vector<size_t> body;  // the stake-out points drawn
-    if (z.body != nullptr) {
-        for (size_t i = 0; i < z.pocet_bodov; ++i) {
-            if (konecny(z.body[i].y, z.body[i].x)) body.push_back(i);
+    std::vector<size_t> body;  // the rows drawn as stake-out points (all but the main points)
+    if (z.riadky != nullptr) {
+        for (size_t i = 0; i < z.pocet_riadkov; ++i) {
+            const obluk_riadok& r = z.riadky[i];
+            if (r.nazov[0] == '\0' && konecny(r.y, r.x)) body.push_back(i);
         }
     }
     farba(cr, kModra);
     for (size_t i : body) {
-        const Bod p = v.na_strane(z.body[i].y, z.body[i].x);
-        plny_kruh(cr, p, kZnackaPodrobna);
+        const Bod p = v.na_strane(z.riadky[i].y, z.riadky[i].x);
+        if (z.riadky[i].odsadenie != 0) {
+            // an offset point: a ring, whose line is wide enough to show its colour
+            cairo_set_line_width(cr, 1.0);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, p.x, p.y, kZnackaPodrobna, 0, 2 * kPi);
+            cairo_stroke(cr);
+        } else {
+            plny_kruh(cr, p, kZnackaPodrobna);
+        }
         popisy.znacka(p, kZnackaPodrobna);
+    }
+    // The station a triangle, the backsight a ring with a dot.
+    if (st_ok) {
+        farba(cr, kZelena);
+        const Bod p = v.na_strane(z.stanovisko);
+        cairo_move_to(cr, p.x, p.y - kZnackaHlavna * 1.3);
+        cairo_line_to(cr, p.x + kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
+        cairo_line_to(cr, p.x - kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        popisy.znacka(p, kZnackaHlavna);
+        if (v.orientacia) {
+            const Bod o = v.na_strane(z.orientacia);
+            cairo_set_line_width(cr, 0.9);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, o.x, o.y, kZnackaHlavna, 0, 2 * kPi);
+            cairo_stroke(cr);
+            plny_kruh(cr, o, 1);
+            popisy.znacka(o, kZnackaHlavna);
+        }
     }
     struct Hlavny {
         const char* meno;
@@ -502,7 +549,6 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     };
 
     farba(cr, kCervena);
-    pismo(cr, kPismoNazov, true);
     for (const Hlavny& h : hlavne) {
         const Bod p = v.na_strane(*h.bod);
         Bod n{0, -1}, d{0, 0};
@@ -519,16 +565,32 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         } else if (h.bod == &z.S && konecny(z.K)) {
             n = smer_na_strane(z.K, z.S);
         }
-        popisy.popis(h.meno, p, kZnackaHlavna, n, d, true);
+        popis(cr, &popisy, h.meno, {kPismoNazov, true}, p, kZnackaHlavna, n, d, true);
     }
-    pismo(cr, kPismoNazov - 1, true);
-    for (const auto& [p, u] : k_S) popisy.popis("k S", p, 0, {-u.x, -u.y}, u, true);
-    for (const auto& [p, u] : k_VB) popisy.popis("k VB", p, 0, {-u.x, -u.y}, u, true);
+    for (const auto& [p, u] : k_S) {
+        popis(cr, &popisy, "k S", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
+    }
+    if (st_ok) {
+        farba(cr, kZelena);
+        const Bod p = v.na_strane(z.stanovisko);
+        const Bod u = smer_na_strane(z.stanovisko, z.orientacia);
+        popis(cr, &popisy, "ST", {kPismoNazov, true}, p, kZnackaHlavna, {-u.x, -u.y}, {-u.y, u.x},
+              true);
+        if (v.orientacia) {
+            popis(cr, &popisy, "OR", {kPismoNazov, true}, v.na_strane(z.orientacia), kZnackaHlavna,
+                  u, {-u.y, u.x}, true);
+        }
+        farba(cr, kCervena);
+    }
+    for (const auto& [p, u] : k_VB) {
+        popis(cr, &popisy, "k VB", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
+    }
 
     // The numbers, in the order of kresba.h.
     auto poradie = [&](size_t i) {
-        const int c = z.body[i].cislo;
+        const int c = z.riadky[i].bod;
         if (i == body.front() || i == body.back()) return 0;
+        if (z.riadky[i].odsadenie != 0) return 4;
         if (c % 10 == 0) return 1;
         if (c % 5 == 0) return 2;
         return 3;
@@ -538,35 +600,172 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
                      [&](size_t a, size_t b) { return poradie(a) < poradie(b); });
     farba(cr, kModra);
-    pismo(cr, kPismoCislo);
+    // The major ticks' chainage after the first, the last and every tenth number, on the side
+    // of S (the points' labels take the other where they can).
+    auto stanicenia = [&]() {
+        farba(cr, kCierna);
+        for (const Znacka& t : st.znacky) {
+            if (!t.hlavna) continue;
+            char b[32];
+            if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
+            Bod n = t.n;
+            if (s && (pS.x - t.p.x) * n.x + (pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
+            popis(cr, &popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
+                  {-t.n.y, t.n.x}, false);
+        }
+        farba(cr, kModra);
+    };
+    bool stanicenia_hotove = false;
     for (size_t i : podla_poradia) {
-        const obluk_plan_bod& b = z.body[i];
+        if (!stanicenia_hotove && poradie(i) >= 2) {
+            stanicenia();
+            stanicenia_hotove = true;
+        }
+        const obluk_riadok& b = z.riadky[i];
         const obluk_plan_yx yx{b.y, b.x};
         Bod n = n1, d = d1;
-        if (b.usek == OBLUK_USEK_TK_KT) {
+        if (b.usek == OBLUK_RIADOK_TK_KT) {
             na_obluku(yx, &n, &d);
-        } else if (b.usek == OBLUK_USEK_KT_B) {
+        } else if (b.usek == OBLUK_RIADOK_KT_B) {
             n = n2;
             d = d2;
         }
-        popisy.popis(std::to_string(b.cislo), v.na_strane(yx), kZnackaPodrobna, n, d, false);
+        popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx), kZnackaPodrobna, n,
+              d, false);
+    }
+    if (!stanicenia_hotove) stanicenia();
+
+    // A detail's match lines: across the route where the sheet's piece begins and ends, with
+    // the sheet the route goes on to.
+    if (detail != nullptr) {
+        farba(cr, kCierna);
+        for (const auto& [l, list] : {std::pair{detail->od, detail->predchodca},
+                                      std::pair{detail->po, detail->nasledovnik}}) {
+            obluk_plan_yx p, u;
+            if (list <= 0 || !os.bod(l, &p, &u)) continue;
+            const Bod b = v.na_strane(p);
+            const Bod n = jednotkovy(-u.x, -u.y);
+            cairo_set_line_width(cr, 1.2);
+            const double delenie[] = {10, 3, 2, 3};
+            cairo_set_dash(cr, delenie, 4, 0);
+            ciara(cr, {b.x - kPolDeliacej * n.x, b.y - kPolDeliacej * n.y},
+                  {b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y});
+            cairo_set_dash(cr, nullptr, 0, 0);
+            popis(
+                cr, &popisy,
+                "pokracuje na list " + std::to_string(list) + "/" + std::to_string(detail->listov),
+                {kPismoStanicenie, true}, {b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y}, 0,
+                n, {-n.y, n.x}, true);
+        }
     }
     cairo_restore(cr);
 
     cairo_set_line_width(cr, 0.8);
     farba(cr, kCierna);
-    cairo_rectangle(cr, kRamX, kRamY, kRamSirka, kRamVyska);
+    cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_stroke(cr);
 }
 
+// The sheets of a listing: the plan, the details at a larger scale where the plan leaves
+// numbers out, the table's pages.
+struct Rozvrh {
+    Zobrazenie v;
+    std::vector<Detail> detaily;
+    std::vector<size_t> tabulka;  // rows on each of the table's sheets
+};
+
+Rozvrh rozvrh(const obluk_plan_zoznam& z) {
+    Rozvrh r;
+    if (!zobrazenie(z, &r.v).empty()) return r;
+    r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
+    std::vector<size_t> body;  // the rows of the stake-out and offset points, by chainage
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        if (z.riadky[i].nazov[0] == '\0' && konecny(z.riadky[i].y, z.riadky[i].x))
+            body.push_back(i);
+    }
+    const Os os(z);
+    if (!os.platna() || body.size() < 2 || body.size() > kNajviacCisel) return r;
+    // The points' spacing: the median of each one's distance to its nearest neighbour (m).
+    std::vector<double> najblizsie;
+    for (size_t i : body) {
+        double d = INFINITY;
+        for (size_t j : body) {
+            if (j != i)
+                d = std::min(
+                    d, std::hypot(z.riadky[i].y - z.riadky[j].y, z.riadky[i].x - z.riadky[j].x));
+        }
+        najblizsie.push_back(d);
+    }
+    std::nth_element(najblizsie.begin(), najblizsie.begin() + najblizsie.size() / 2,
+                     najblizsie.end());
+    const double rozostup = najblizsie[najblizsie.size() / 2];
+    if (!(rozostup > 0) || rozostup * r.v.s >= kTesne) return r;
+    // The smallest scale of the series at which that spacing gives the labels room, at most ten
+    // times the plan's.
+    double N = 0;
+    for (double n : rady_pod(r.v.N, kNajviacKratDetail)) {
+        N = n;
+        if (rozostup * kPtNaMeter / n >= kRozostupPopisov) break;
+    }
+    if (N == 0) return r;
+    std::vector<Detail> najlepsie;
+    {
+        const double s = kPtNaMeter / N;
+        std::vector<Detail>& d = najlepsie;
+        // pieces of consecutive rows whose box fits the frame less its margins at 1:N
+        size_t i = 0;
+        while (i < body.size() && d.size() <= kNajviacDetailov) {
+            double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
+            size_t j = i;
+            for (; j < body.size(); ++j) {
+                const obluk_riadok& b = z.riadky[body[j]];
+                const double ny1 = std::min(y1, b.y), ny2 = std::max(y2, b.y);
+                const double nx1 = std::min(x1, b.x), nx2 = std::max(x2, b.x);
+                if (j > i && ((ny2 - ny1) * s > r.v.list.ram_sirka - 2 * kOkraj ||
+                              (nx2 - nx1) * s > r.v.list.ram_vyska - 2 * kOkraj)) {
+                    break;
+                }
+                y1 = ny1, y2 = ny2, x1 = nx1, x2 = nx2;
+            }
+            Detail k;
+            k.v = r.v;
+            k.v.N = N;
+            k.v.s = s;
+            k.v.Yc = y1 / 2 + y2 / 2;
+            k.v.Xc = x1 / 2 + x2 / 2;
+            k.v.S = k.v.VB = k.v.stanovisko = k.v.orientacia = false;
+            const double sa = z.stanicenie_a;
+            k.od = i == 0
+                       ? 0
+                       : (z.riadky[body[i - 1]].stanicenie + z.riadky[body[i]].stanicenie) / 2 - sa;
+            k.po = j >= body.size()
+                       ? os.dlzka()
+                       : (z.riadky[body[j - 1]].stanicenie + z.riadky[body[j]].stanicenie) / 2 - sa;
+            d.push_back(k);
+            i = j;
+        }
+        if (d.size() > kNajviacDetailov) return r;
+    }
+    // each detail's neighbours: sheet numbers (the plan is sheet 1)
+    for (size_t k = 0; k < najlepsie.size(); ++k) {
+        najlepsie[k].predchodca = k > 0 ? static_cast<int>(k) + 1 : 0;
+        najlepsie[k].nasledovnik = k + 1 < najlepsie.size() ? static_cast<int>(k) + 3 : 0;
+    }
+    for (Detail& k : najlepsie) {
+        k.listov = static_cast<int>(1 + najlepsie.size() + r.tabulka.size());
+    }
+    r.detaily = najlepsie;
+    return r;
+}
+
 // The curve's elements and the main points' coordinates, below the frame.
-void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
-    const double hore = kRamY + kRamVyska + 22;
+void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
     const double riadok = 12;
     farba(cr, kCierna);
 
     pismo(cr, kPismoNazov, true);
-    text(cr, kRamX, hore, "Prvky obluka");
+    text(cr, v.list.ram_x, hore, "Prvky obluka");
     std::vector<std::pair<std::string, std::string>> prvky = {
         {"Smer obluka", z.Q > 0   ? "vpravo"
                         : z.Q < 0 ? "vlavo"
@@ -580,41 +779,108 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z) {
     };
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m")});
-    prvky.push_back({"Pocet bodov", std::to_string(z.pocet_bodov)});
+    size_t podrobnych = 0;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (z.riadky[i].nazov[0] == '\0' && z.riadky[i].odsadenie == 0) ++podrobnych;
+    }
+    prvky.push_back({"Pocet bodov", std::to_string(podrobnych)});
     prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)"});
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;
     for (const auto& [meno, h] : prvky) {
-        text(cr, kRamX, y, meno);
-        text_vpravo(cr, kRamX + 190, y, h);
+        text(cr, v.list.ram_x, y, meno);
+        text_vpravo(cr, v.list.ram_x + 190, y, h);
         y += riadok;
     }
 
-    const double x0 = kRamX + 212;
-    const double xY = x0 + 118, xX = x0 + 200;
+    const double x0 = v.list.ram_x + 212;
+    const double xS = x0 + 70, xY = x0 + 141, xX = x0 + 206;
     pismo(cr, kPismoNazov, true);
     text(cr, x0, hore, "Hlavne body");
     pismo(cr, kPismoTabulka, true);
     y = hore + riadok + 2;
     text(cr, x0, y, "Bod");
+    text_vpravo(cr, xS, y, "Stanicenie");
     text_vpravo(cr, xY, y, "Y [m]");
     text_vpravo(cr, xX, y, "X [m]");
     pismo(cr, kPismoTabulka);
-    for (const auto& [meno, p] :
-         {std::pair{"A", z.A}, std::pair{"TK", z.TK}, std::pair{"K", z.K}, std::pair{"KT", z.KT},
-          std::pair{"B", z.B}, std::pair{"VB", z.VB}, std::pair{"S", z.S}}) {
+    const StanicenieHlavnych sh = stanicenie_hlavnych(z);
+    struct Riadok {
+        const char* meno;
+        obluk_plan_yx p;
+        double stanicenie;  // NaN for a point off the route
+    };
+    for (const Riadok& r :
+         {Riadok{"A", z.A, sh.A}, Riadok{"TK", z.TK, sh.TK}, Riadok{"K", z.K, sh.K},
+          Riadok{"KT", z.KT, sh.KT}, Riadok{"B", z.B, sh.B}, Riadok{"VB", z.VB, NAN},
+          Riadok{"S", z.S, NAN}}) {
         y += riadok;
-        text(cr, x0, y, meno);
-        text_vpravo(cr, xY, y, hodnota(p.y, 3, ""));
-        text_vpravo(cr, xX, y, hodnota(p.x, 3, ""));
+        text(cr, x0, y, r.meno);
+        char b[40];
+        text_vpravo(cr, xS, y,
+                    zapis_stanicenie(b, sizeof b, r.stanicenie, 2) < 0 ? "-" : std::string(b));
+        text_vpravo(cr, xY, y, hodnota(r.p.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(r.p.x, 3, ""));
+    }
+}
+
+// A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
+// columns when the listing's rows carry them.
+void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
+                   int list, int listov) {
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text(cr, l.ram_x, 42,
+         "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
+    bool polarne = false;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) polarne = polarne || z.riadky[i].ma_polarne;
+    pismo(cr, kPismoTabulka);
+    std::string pod = "Body v poradi stanicenia: cislo (id), stanicenie, suradnice Y, X, kod";
+    if (polarne && z.ma_stanovisko) {
+        pod += "; smer od orientacie a dlzka zo stanoviska " + hodnota(z.stanovisko.y, 3, "") +
+               ", " + hodnota(z.stanovisko.x, 3, "");
+    }
+    text(cr, l.ram_x, 56, pod);
+    // The right edges of the columns after the id (pt from the frame's left side).
+    const double x0 = l.ram_x;
+    const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
+    const double xSmer = x0 + 450, xD = x0 + 520;
+    pismo(cr, kPismoTabulka, true);
+    double y = kPrvyRiadok - kRiadokTabulky - 3;
+    text(cr, x0, y, "Id");
+    text_vpravo(cr, xS, y, "Stanicenie");
+    text_vpravo(cr, xY, y, "Y [m]");
+    text_vpravo(cr, xX, y, "X [m]");
+    text(cr, xK, y, "Kod");
+    if (polarne) {
+        text_vpravo(cr, xSmer, y, "Smer [gon]");
+        text_vpravo(cr, xD, y, "Dlzka [m]");
+    }
+    cairo_set_line_width(cr, 0.5);
+    ciara(cr, {x0, y + 4}, {x0 + l.ram_sirka, y + 4});
+    pismo(cr, kPismoTabulka);
+    y = kPrvyRiadok;
+    for (size_t i = od; i < od + n && i < pocet_riadkov(z); ++i, y += kRiadokTabulky) {
+        const obluk_riadok& r = z.riadky[i];
+        char b[40];
+        text(cr, x0, y, std::string(r.id, strnlen(r.id, sizeof r.id)));
+        text_vpravo(cr, xS, y,
+                    zapis_stanicenie(b, sizeof b, r.stanicenie, 2) < 0 ? "-" : std::string(b));
+        text_vpravo(cr, xY, y, hodnota(r.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(r.x, 3, ""));
+        text(cr, xK, y, std::string(r.kod, strnlen(r.kod, sizeof r.kod)));
+        if (r.ma_polarne) {
+            text_vpravo(cr, xSmer, y, r.polarne_chyba ? "-" : hodnota(r.smer, 4, ""));
+            text_vpravo(cr, xD, y, hodnota(r.dlzka, 3, ""));
+        }
     }
 }
 
 // The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
 // kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
-void legenda(cairo_t* cr, const Zobrazenie& v) {
-    const double x0 = kRamX + 422;
-    const double hore = kRamY + kRamVyska + 22;
+void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk) {
+    const double x0 = v.list.ram_x + 422;
+    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
     const double riadok = 12;
     farba(cr, kCierna);
     pismo(cr, kPismoNazov, true);
@@ -624,12 +890,21 @@ void legenda(cairo_t* cr, const Zobrazenie& v) {
     const double carky[] = {6, 3};
     const double bodky[] = {8, 2, 1.5, 2};
     struct Polozka {
-        const char* text;
-        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point
+        std::string text;
+        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point, 5 offset
+                   // point, 6 station, 7 a note
     };
-    for (const Polozka& p :
-         {Polozka{"trasa", 0}, Polozka{"dotycnica k VB", 1}, Polozka{"polomer S - K", 2},
-          Polozka{"hlavny bod", 3}, Polozka{"podrobny bod", 4}}) {
+    std::vector<Polozka> polozky = {{"trasa", 0},
+                                    {"dotycnica k VB", 1},
+                                    {"polomer S - K", 2},
+                                    {"hlavny bod", 3},
+                                    {"podrobny bod", 4}};
+    bool odsadene = false;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
+    if (odsadene) polozky.push_back({"odsadeny bod", 5});
+    if (z.ma_stanovisko) polozky.push_back({"stanovisko ST, orientacia OR", 6});
+    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", 7});
+    for (const Polozka& p : polozky) {
         const double ys = y - 3;
         if (p.druh <= 2) {
             farba(cr, p.druh == 0 ? kCierna : kSeda);
@@ -638,14 +913,32 @@ void legenda(cairo_t* cr, const Zobrazenie& v) {
             if (p.druh == 2) cairo_set_dash(cr, bodky, 4, 0);
             ciara(cr, {x0, ys}, {x0 + 22, ys});
             cairo_set_dash(cr, nullptr, 0, 0);
-        } else {
+        } else if (p.druh <= 4) {
             farba(cr, p.druh == 3 ? kCervena : kModra);
             plny_kruh(cr, {x0 + 11, ys}, p.druh == 3 ? kZnackaHlavna : kZnackaPodrobna);
+        } else if (p.druh == 5) {
+            farba(cr, kModra);
+            cairo_set_line_width(cr, 1.0);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x0 + 11, ys, kZnackaPodrobna, 0, 2 * kPi);
+            cairo_stroke(cr);
+        } else if (p.druh == 6) {
+            farba(cr, kZelena);
+            cairo_move_to(cr, x0 + 11, ys - 4);
+            cairo_line_to(cr, x0 + 14.5, ys + 2.2);
+            cairo_line_to(cr, x0 + 7.5, ys + 2.2);
+            cairo_close_path(cr);
+            cairo_fill(cr);
         }
         farba(cr, kCierna);
-        text(cr, x0 + 28, y, p.text);
+        text(cr, p.druh == 7 ? x0 : x0 + 28, y, p.text);
         y += riadok;
     }
+
+    // The scale as a number above its bar, as a title block gives it.
+    pismo(cr, kPismoTabulka, true);
+    text(cr, x0, y + 4, "Mierka 1:" + cislo_mierky(v.N));
+    y += riadok;
 
     // The scale bar.
     double dlzka = 0;  // m
@@ -678,31 +971,52 @@ void legenda(cairo_t* cr, const Zobrazenie& v) {
         text_na_stred(cr, x0 + w, ym + 13, b);
     }
 
-    // The north arrow: a half-filled arrowhead on a shaft.
-    const double xs = kRamX + kRamSirka - 12, yv = y + 2, yd = y + 40;
-    farba(cr, kCierna);
-    cairo_set_line_width(cr, 0.8);
-    ciara(cr, {xs, yv + 8}, {xs, yd});
-    cairo_move_to(cr, xs, yv);
-    cairo_line_to(cr, xs + 5, yv + 14);
-    cairo_line_to(cr, xs, yv + 11);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_move_to(cr, xs, yv);
-    cairo_line_to(cr, xs - 5, yv + 14);
-    cairo_line_to(cr, xs, yv + 11);
-    cairo_close_path(cr);
-    cairo_stroke(cr);
-    pismo(cr, kPismoTabulka, true);
-    text_na_stred(cr, xs, yv - 3, "Sever");
+    if (sjtsk) {
+        // The north arrow: a half-filled arrowhead on a shaft.
+        const double xs = v.list.ram_x + v.list.ram_sirka - 12, yv = y + 2, yd = y + 40;
+        farba(cr, kCierna);
+        cairo_set_line_width(cr, 0.8);
+        ciara(cr, {xs, yv + 8}, {xs, yd});
+        cairo_move_to(cr, xs, yv);
+        cairo_line_to(cr, xs + 5, yv + 14);
+        cairo_line_to(cr, xs, yv + 11);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_move_to(cr, xs, yv);
+        cairo_line_to(cr, xs - 5, yv + 14);
+        cairo_line_to(cr, xs, yv + 11);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        pismo(cr, kPismoTabulka, true);
+        text_na_stred(cr, xs, yv - 3, "Sever");
+    } else {
+        // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
+        const double xs = v.list.ram_x + v.list.ram_sirka - 12, ys = y + 2, l = 38;
+        farba(cr, kCierna);
+        cairo_set_line_width(cr, 0.8);
+        ciara(cr, {xs, ys}, {xs, ys + l});
+        ciara(cr, {xs, ys}, {xs - l, ys});
+        for (const auto& [hrot, u] :
+             {std::pair{Bod{xs, ys + l}, Bod{0, 1}}, std::pair{Bod{xs - l, ys}, Bod{-1, 0}}}) {
+            cairo_move_to(cr, hrot.x + 4 * u.x, hrot.y + 4 * u.y);
+            cairo_line_to(cr, hrot.x - 3 * u.y, hrot.y - 3 * u.x);
+            cairo_line_to(cr, hrot.x + 3 * u.y, hrot.y + 3 * u.x);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        pismo(cr, kPismoTabulka, true);
+        text_na_stred(cr, xs, ys + l + 13, "+X");
+        text_vpravo(cr, xs - l - 6, ys + 3, "+Y");
+    }
 }
 
-void pata(cairo_t* cr) {
+void pata(cairo_t* cr, const Zobrazenie& v, bool sjtsk) {
     farba(cr, kSeda);
     pismo(cr, kPismoCislo);
-    text(cr, kRamX, kVyskaStrany - 18,
-         "Suradnice S-JTSK (Y, X) v metroch, uhly v gonoch. Tlacit v skutocnej velkosti "
-         "(100 %), bez prisposobenia strane; mierku overte grafickou mierkou.");
+    text(cr, v.list.ram_x, v.list.vyska - 18,
+         std::string(sjtsk ? "Suradnice S-JTSK" : "Suradnice miestnej sustavy") +
+             " (Y, X) v metroch, uhly v gonoch. Tlacit v skutocnej velkosti (100 %), bez "
+             "prisposobenia strane; mierku overte grafickou mierkou.");
 }
 
 }  // namespace
@@ -712,17 +1026,42 @@ std::string over(const obluk_plan_zoznam& z) {
     return zobrazenie(z, &v);
 }
 
-void nakresli(cairo_t* cr, const obluk_plan_zoznam& z) {
-    Zobrazenie v;
-    if (!zobrazenie(z, &v).empty()) return;
+std::vector<List> listy(const obluk_plan_zoznam& z) {
+    const Rozvrh r = rozvrh(z);
+    if (r.v.N == 0) return {};
+    std::vector<List> l(1 + r.detaily.size(), r.v.list);
+    l.insert(l.end(), r.tabulka.size(), list(z.papier, false));
+    return l;
+}
+
+void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
+    const Rozvrh r = rozvrh(z);
+    if (r.v.N == 0) return;
+    const size_t detailov = r.detaily.size();
+    if (list > detailov + r.tabulka.size()) return;
+    const int listov = static_cast<int>(1 + detailov + r.tabulka.size());
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    hlavicka(cr, z, v);
-    vykres(cr, z, v);
-    tabulky(cr, z);
-    legenda(cr, v);
-    pata(cr);
+    const bool sjtsk = je_sjtsk(z);
+    if (list <= detailov) {
+        const Detail* d = list == 0 ? nullptr : &r.detaily[list - 1];
+        const Zobrazenie& v = d == nullptr ? r.v : d->v;
+        hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
+        vykres(cr, z, v, d);
+        tabulky(cr, z, v);
+        legenda(cr, z, v, sjtsk);
+        pata(cr, v, sjtsk);
+    } else {
+        const size_t t = list - detailov - 1;
+        size_t od = 0;
+        for (size_t i = 0; i < t; ++i) od += r.tabulka[i];
+        const List l = obluk::plan::list(z.papier, false);
+        tabulka_bodov(cr, z, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
+        Zobrazenie p = r.v;
+        p.list = l;
+        pata(cr, p, sjtsk);
+    }
     cairo_restore(cr);
 }
 

@@ -3,8 +3,9 @@
 // here lets a C++ exception out, and nothing here opens a file: the program creates, replaces
 // and names them.
 //
-// A PDF is one sheet, one page per listing, opened at the first listing and closed when the
-// plan is; an SVG or PNG plan is one sheet per listing. After a failed write the plan takes no
+// A PDF is one file, a page for each sheet of every listing (the plan, its details, the table of
+// its points), opened at the first listing and closed when the plan is; an SVG or PNG plan is a
+// file for each sheet. After a failed write the plan takes no
 // more listings and leaves its sheet unclosed, for the program to discard.
 #include "plan/plan.h"
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plan/kresba.h"
 
@@ -28,6 +30,7 @@ struct obluk_plan {
     bool list_otvoreny = false;  // a sheet is open for writing
     cairo_surface_t* pdf = nullptr;
     int nakreslenych = 0;  // listings drawn
+    int listov = 0;        // sheets of an SVG or PNG plan written
     int chyba = 0;         // errno of the first failed write, 0 while none failed
     bool zahod = false;    // writes are dropped: the plan is being discarded
     std::string dovod;     // why the plan takes no more listings, "" while it takes them
@@ -42,9 +45,6 @@ struct obluk_plan {
 };
 
 namespace {
-
-using obluk::plan::kSirkaStrany;
-using obluk::plan::kVyskaStrany;
 
 // Room for the program's reasons.
 constexpr std::size_t kDlzkaDovodu = 512;
@@ -105,7 +105,7 @@ struct ZrusPlochu {
 using Kontext = std::unique_ptr<cairo_t, ZrusKontext>;
 using Plocha = std::unique_ptr<cairo_surface_t, ZrusPlochu>;
 
-int strana_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
+int strany_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
     if (p->pdf == nullptr) {
         const std::string nie = otvor_list(p, 1);
         if (!nie.empty()) {
@@ -113,7 +113,8 @@ int strana_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
             *dovod = nie;
             return OBLUK_PLAN_ZLYHAL;
         }
-        p->pdf = cairo_pdf_surface_create_for_stream(zapis, p, kSirkaStrany, kVyskaStrany);
+        const obluk::plan::List a4 = obluk::plan::list(OBLUK_PAPIER_A4, false);
+        p->pdf = cairo_pdf_surface_create_for_stream(zapis, p, a4.sirka, a4.vyska);
         const cairo_status_t st = cairo_surface_status(p->pdf);
         if (st != CAIRO_STATUS_SUCCESS) {
             *dovod = zlyhal(p, 1, st);
@@ -122,25 +123,32 @@ int strana_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
         cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_TITLE, "Plan podrobnych bodov");
         cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_CREATOR, "obluk");
     }
-    cairo_status_t st;
-    {
-        Kontext cr(cairo_create(p->pdf));
-        obluk::plan::nakresli(cr.get(), z);
-        cairo_show_page(cr.get());
-        st = cairo_status(cr.get());
-    }
-    // cairo writes each page as it is shown: a full disk shows at this listing
-    if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(p->pdf);
-    if (st != CAIRO_STATUS_SUCCESS || p->chyba != 0) {
-        *dovod = zlyhal(p, 1, st);
-        return OBLUK_PLAN_ZLYHAL;
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    for (size_t i = 0; i < listy.size(); ++i) {
+        // the next sheet: a page of its own size
+        cairo_pdf_surface_set_size(p->pdf, listy[i].sirka, listy[i].vyska);
+        cairo_status_t st;
+        {
+            Kontext cr(cairo_create(p->pdf));
+            obluk::plan::nakresli(cr.get(), z, i);
+            cairo_show_page(cr.get());
+            st = cairo_status(cr.get());
+        }
+        // cairo writes each page as it is shown: a full disk shows at this listing
+        if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(p->pdf);
+        if (st != CAIRO_STATUS_SUCCESS || p->chyba != 0) {
+            *dovod = zlyhal(p, 1, st);
+            return OBLUK_PLAN_ZLYHAL;
+        }
     }
     ++p->nakreslenych;
     return OBLUK_PLAN_NAKRESLENY;
 }
 
-int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
-    const int n = p->nakreslenych + 1;
+// One sheet of an SVG or PNG plan: the next file the program opens for it.
+int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const obluk::plan::List& list,
+                 std::string* dovod) {
+    const int n = p->listov + 1;
     const std::string nie = otvor_list(p, n);
     if (!nie.empty()) {
         // Not the plan's failure: the next listing tries this sheet again.
@@ -149,21 +157,21 @@ int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) 
     }
     cairo_status_t st;
     if (p->druh == OBLUK_PLAN_SVG) {
-        Plocha s(cairo_svg_surface_create_for_stream(zapis, p, kSirkaStrany, kVyskaStrany));
+        Plocha s(cairo_svg_surface_create_for_stream(zapis, p, list.sirka, list.vyska));
         {
             Kontext cr(cairo_create(s.get()));
-            obluk::plan::nakresli(cr.get(), z);
+            obluk::plan::nakresli(cr.get(), z, i);
             st = cairo_status(cr.get());
         }
         cairo_surface_finish(s.get());
         if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_status(s.get());
     } else {
-        Plocha s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, obluk::plan::kSirkaPng,
-                                            obluk::plan::kVyskaPng));
+        Plocha s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, obluk::plan::pixely(list.sirka),
+                                            obluk::plan::pixely(list.vyska)));
         {
             Kontext cr(cairo_create(s.get()));
             cairo_scale(cr.get(), obluk::plan::kDpiPng / 72, obluk::plan::kDpiPng / 72);
-            obluk::plan::nakresli(cr.get(), z);
+            obluk::plan::nakresli(cr.get(), z, i);
             st = cairo_status(cr.get());
         }
         cairo_surface_flush(s.get());
@@ -176,6 +184,17 @@ int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) 
     if (!zavri_list(p, n)) {
         *dovod = p->dovod;
         return OBLUK_PLAN_ZLYHAL;
+    }
+    ++p->listov;
+    return OBLUK_PLAN_NAKRESLENY;
+}
+
+// Every sheet of a listing, one file each.
+int listy_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    for (size_t i = 0; i < listy.size(); ++i) {
+        const int v = list_svg_png(p, z, i, listy[i], dovod);
+        if (v != OBLUK_PLAN_NAKRESLENY) return v;
     }
     ++p->nakreslenych;
     return OBLUK_PLAN_NAKRESLENY;
@@ -223,8 +242,8 @@ extern "C" int obluk_plan_kresli(obluk_plan* plan, const obluk_plan_zoznam* zozn
             return OBLUK_PLAN_BEZ_ZOZNAMU;
         }
         std::string dovod;
-        const int v = plan->druh == OBLUK_PLAN_PDF ? strana_pdf(plan, *zoznam, &dovod)
-                                                   : list_svg_png(plan, *zoznam, &dovod);
+        const int v = plan->druh == OBLUK_PLAN_PDF ? strany_pdf(plan, *zoznam, &dovod)
+                                                   : listy_svg_png(plan, *zoznam, &dovod);
         if (v != OBLUK_PLAN_NAKRESLENY) povedz(chyba, dlzka, dovod);
         return v;
     } catch (...) {

@@ -4,8 +4,10 @@
  * program checks. It opens, creates or names no file: every byte goes through the output the
  * program gives it, which creates, replaces and names the files.
  *
- * Coordinates are S-JTSK plane coordinates, Y first (m): X grows to the south, Y to the west,
- * so on a plan with north up and east to the right, east is -Y and north is -X. Angles in gon.
+ * Coordinates are plane coordinates as typed, Y first (m), in S-JTSK or in a local system with
+ * S-JTSK's orientation: X grows to the south, Y to the west, so on a plan with -X up and -Y to
+ * the right (north up and east to the right in S-JTSK) a curve looks the same in both. Angles
+ * in gon.
  * No C++ exception crosses this interface; every call reports its failure as a return value
  * and a sentence in the caller's buffer. */
 #ifndef OBLUK_PLAN_H
@@ -13,12 +15,14 @@
 
 #include <stddef.h>
 
+#include "geometry/riadok.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
 /* The version of the table below; the program refuses a module with another. */
-#define OBLUK_PLAN_VERZIA 1
+#define OBLUK_PLAN_VERZIA 2
 
 /* The name of the table for dlsym. */
 #define OBLUK_PLAN_SYMBOL "obluk_plan_modul"
@@ -26,36 +30,38 @@ extern "C" {
 /* The kind of file, chosen by the caller from FILE's extension. */
 enum { OBLUK_PLAN_PDF = 1, OBLUK_PLAN_SVG = 2, OBLUK_PLAN_PNG = 3 };
 
-/* The piece of the route a point lies on. */
-enum { OBLUK_USEK_A_TK = 0, OBLUK_USEK_TK_KT = 1, OBLUK_USEK_KT_B = 2 };
+/* The paper of a sheet. */
+enum { OBLUK_PAPIER_A4 = 0, OBLUK_PAPIER_A3 = 1 };
+
+/* The coordinate system: guessed from the coordinates (S-JTSK when every point lies in its
+ * range, geometry/sjtsk.h), or as the user said. */
+enum { OBLUK_SURADNICE_ODHAD = 0, OBLUK_SURADNICE_SJTSK = 1, OBLUK_SURADNICE_MIESTNE = 2 };
 
 typedef struct {
     double y, x; /* m */
 } obluk_plan_yx;
 
-/* One stake-out point as the console lists it. */
-typedef struct {
-    int cislo;         /* its number in the listing, 1, 2, ... */
-    double stanicenie; /* chainage (m): from A, plus the chainage given for A */
-    int usek;          /* OBLUK_USEK_* */
-    double y, x;       /* m */
-} obluk_plan_bod;
-
-/* One listing of key p: the curve, the route and its points. */
+/* One listing of key p: the curve, the route, its rows and the sheet. */
 typedef struct {
     int zoznam; /* the number of the listing in the session, 1, 2, ... */
     obluk_plan_yx A, TK, K, KT, B, VB, S;
-    int Q;                      /* +1 the arc turns right (clockwise on the map), -1 left */
-    double r;                   /* radius (m, > 0) */
-    double alfa;                /* deflection = central angle (gon) */
-    double t;                   /* tangent length TK-VB (m) */
-    double dlzka_oblka;         /* arc length TK-KT (m) */
-    double dlzka_trasy;         /* route length A-B along tangent, arc, tangent (m) */
-    double krok;                /* the stationing: distance between the points (m, > 0) */
-    double stanicenie_a;        /* chainage of A on the route (m; 0 unless given) */
-    int presne;                 /* 1: exact gon-radian factor 200/pi; 0: the default 63.662 */
-    const obluk_plan_bod* body; /* the points in order of chainage */
-    size_t pocet_bodov;
+    int Q;               /* +1 the arc turns right (clockwise on the map), -1 left */
+    double r;            /* radius (m, > 0) */
+    double alfa;         /* deflection = central angle (gon) */
+    double t;            /* tangent length TK-VB (m) */
+    double dlzka_oblka;  /* arc length TK-KT (m) */
+    double dlzka_trasy;  /* route length A-B along tangent, arc, tangent (m) */
+    double krok;         /* the stationing: distance between the points (m, > 0) */
+    double stanicenie_a; /* chainage of A on the route (m; 0 unless given) */
+    int presne;          /* 1: exact gon-radian factor 200/pi; 0: the default 63.662 */
+    /* The listing's rows in order of chainage, as every output writes them: the main points
+     * (nazov "A" ... "B"), the stake-out points, and the points at offsets from the axis. */
+    const obluk_riadok* riadky;
+    size_t pocet_riadkov;
+    int papier;        /* OBLUK_PAPIER_* */
+    int suradnice;     /* OBLUK_SURADNICE_* */
+    int ma_stanovisko; /* 1: the rows' polar elements are from this station and backsight */
+    obluk_plan_yx stanovisko, orientacia;
 } obluk_plan_zoznam;
 
 /* Where the plan's bytes go: the program's files. A sheet is one file: the PDF (one sheet for

@@ -1,0 +1,427 @@
+// The layout of a plan's page: the rules are stated in rozlozenie.h.
+#include "plan/rozlozenie.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "geometry/sjtsk.h"
+
+namespace obluk::plan {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A bounding box of plane coordinates (m).
+struct Rozsah {
+    double ymin = INFINITY, ymax = -INFINITY, xmin = INFINITY, xmax = -INFINITY;
+
+    bool prazdny() const { return !(ymin <= ymax); }
+    void pridaj(double y, double x) {
+        if (!konecny(y, x)) return;
+        ymin = std::min(ymin, y);
+        ymax = std::max(ymax, y);
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+    }
+    double sirka() const { return ymax - ymin; }
+    double vyska() const { return xmax - xmin; }
+};
+
+// The least N of the series 1, 2, 2.5, 5 times 10^k (k = 0 ... 9) not below nmin; INFINITY for
+// an nmin beyond kNajvacsieN or no number (written as "not at most" for that).
+double najblizsie_n(double nmin) {
+    if (!(nmin <= kNajvacsieN)) return INFINITY;
+    double rad = 1;
+    for (int k = 0; k <= 9; ++k, rad *= 10) {
+        for (double m : {1.0, 2.0, 2.5, 5.0}) {
+            if (m * rad >= nmin) return m * rad;
+        }
+    }
+    return kNajvacsieN;
+}
+
+}  // namespace
+
+Bod jednotkovy(double x, double y) {
+    const double m = std::max(std::fabs(x), std::fabs(y));
+    if (!(m > 0) || !std::isfinite(m)) return {0, 0};
+    x /= m;
+    y /= m;
+    const double d = std::hypot(x, y);
+    return {x / d, y / d};
+}
+
+Bod otoc(Bod u, double stupne) {
+    const double a = stupne * kPi / 180;
+    return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
+}
+
+List list(int papier, bool nalezato) {
+    // ISO 216 in pt: 1 mm is 72 / 25.4 pt.
+    const double kratka = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * 72 / 25.4;
+    const double dlha = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * 72 / 25.4;
+    List l;
+    l.nalezato = nalezato;
+    l.sirka = nalezato ? dlha : kratka;
+    l.vyska = nalezato ? kratka : dlha;
+    l.ram_x = kRamX;
+    l.ram_y = kRamY;
+    l.ram_sirka = l.sirka - 2 * kRamX;
+    l.ram_vyska = l.vyska - kRamY - kPodRamom;
+    return l;
+}
+
+Bod Zobrazenie::na_strane(double Y, double X) const {
+    const double x = list.ram_x + list.ram_sirka / 2 - (Y - Yc) * s;
+    const double y = list.ram_y + list.ram_vyska / 2 + (X - Xc) * s;
+    return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
+}
+
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
+    Rozsah trasa;
+    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
+    if (z.riadky != nullptr) {
+        for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.pridaj(z.riadky[i].y, z.riadky[i].x);
+    }
+    if (trasa.prazdny()) return "ziadny bod trasy nema konecne suradnice";
+
+    const double D = std::max(trasa.sirka(), trasa.vyska());
+    auto blizko = [&](const obluk_plan_yx& p) {
+        return konecny(p) && p.y >= trasa.ymin - D && p.y <= trasa.ymax + D &&
+               p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
+    };
+    v->S = blizko(z.S);
+    v->VB = blizko(z.VB);
+    Rozsah vsetko = trasa;
+    if (v->S) vsetko.pridaj(z.S.y, z.S.x);
+    if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
+    v->stanovisko = z.ma_stanovisko && blizko(z.stanovisko);
+    v->orientacia = z.ma_stanovisko && blizko(z.orientacia);
+    if (v->stanovisko) vsetko.pridaj(z.stanovisko.y, z.stanovisko.x);
+    if (v->orientacia) vsetko.pridaj(z.orientacia.y, z.orientacia.x);
+
+    // The scale of each orientation, of the series, at which the box fits its frame.
+    auto mierka = [&](const List& l) {
+        const double nmin = std::max(vsetko.sirka() / (l.ram_sirka - 2 * kOkraj),
+                                     vsetko.vyska() / (l.ram_vyska - 2 * kOkraj)) *
+                            kPtNaMeter;
+        return najblizsie_n(nmin);
+    };
+    const List na_vysku = list(z.papier, false), na_sirku = list(z.papier, true);
+    double N = mierka(na_vysku);
+    v->list = na_vysku;
+    const double N_na_sirku = mierka(na_sirku);
+    if (N_na_sirku < N) {
+        N = N_na_sirku;
+        v->list = na_sirku;
+    }
+    if (!(N <= kNajvacsieN)) {
+        return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
+    }
+    v->N = N;
+    v->s = kPtNaMeter / N;
+    // Halves first: the sum of two huge coordinates could overflow.
+    v->Yc = vsetko.ymin / 2 + vsetko.ymax / 2;
+    v->Xc = vsetko.xmin / 2 + vsetko.xmax / 2;
+    return "";
+}
+
+bool je_sjtsk(const obluk_plan_zoznam& z) {
+    if (z.suradnice == OBLUK_SURADNICE_SJTSK) return true;
+    if (z.suradnice == OBLUK_SURADNICE_MIESTNE) return false;
+    bool nejaky = false;
+    auto v_sjtsk = [&](double y, double x) {
+        if (!konecny(y, x)) return true;
+        nejaky = true;
+        return v_rozsahu_sjtsk(y, x);
+    };
+    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) {
+        if (!v_sjtsk(p->y, p->x)) return false;
+    }
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (!v_sjtsk(z.riadky[i].y, z.riadky[i].x)) return false;
+    }
+    return nejaky;
+}
+
+Bod smer_na_strane(const obluk_plan_yx& a, const obluk_plan_yx& b) {
+    // East is -Y, south is +X: the page's x and y.
+    return jednotkovy(-(b.y - a.y), b.x - a.x);
+}
+
+Mriezka mriezka(const Zobrazenie& v) {
+    Mriezka m;
+    if (!(v.N > 0) || !std::isfinite(v.N)) return m;
+    const double najviac = v.N * 0.05;  // 50 mm of paper on the ground (m)
+    double rad = std::pow(10.0, std::floor(std::log10(najviac)));
+    m.krok = rad;
+    for (double k : {2.0, 5.0, 10.0}) {
+        if (k * rad <= najviac * (1 + 1e-12)) m.krok = k * rad;
+    }
+    // The ground the frame shows (m): page x grows with -Y, page y with +X.
+    const List& l = v.list;
+    const double pol_y = l.ram_sirka / 2 / v.s, pol_x = l.ram_vyska / 2 / v.s;
+    // At most a few dozen lines; a step lost in huge coordinates' rounding draws none.
+    const double prvy_y = std::ceil((v.Yc - pol_y) / m.krok);
+    const double posledny_y = std::floor((v.Yc + pol_y) / m.krok);
+    const double prvy_x = std::ceil((v.Xc - pol_x) / m.krok);
+    const double posledny_x = std::floor((v.Xc + pol_x) / m.krok);
+    if (!(posledny_y - prvy_y < 100) || !(posledny_x - prvy_x < 100)) return m;
+    for (double k = posledny_y; k >= prvy_y; --k) {
+        const double Y = k * m.krok;
+        m.y.push_back({Y, v.na_strane(Y, v.Xc).x});
+    }
+    for (double k = prvy_x; k <= posledny_x; ++k) {
+        const double X = k * m.krok;
+        m.x.push_back({X, v.na_strane(v.Yc, X).y});
+    }
+    return m;
+}
+
+StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z) {
+    const double dATK = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
+    StanicenieHlavnych h{z.stanicenie_a, z.stanicenie_a + dATK,
+                         z.stanicenie_a + dATK + z.dlzka_oblka / 2,
+                         z.stanicenie_a + dATK + z.dlzka_oblka, z.stanicenie_a + z.dlzka_trasy};
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        if (r.odsadenie != 0) continue;
+        const std::string meno(r.nazov, strnlen(r.nazov, sizeof r.nazov));
+        double* kam = meno == "A"    ? &h.A
+                      : meno == "TK" ? &h.TK
+                      : meno == "K"  ? &h.K
+                      : meno == "KT" ? &h.KT
+                      : meno == "B"  ? &h.B
+                                     : nullptr;
+        if (kam != nullptr) *kam = r.stanicenie;
+    }
+    for (double* c : {&h.A, &h.TK, &h.K, &h.KT, &h.B}) {
+        if (!std::isfinite(*c)) *c = NAN;
+    }
+    return h;
+}
+
+Os::Os(const obluk_plan_zoznam& z) : z_(z) {
+    if (!konecny(z.A) || !konecny(z.TK) || !konecny(z.KT) || !konecny(z.B) || !konecny(z.S)) {
+        return;
+    }
+    dATK_ = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
+    dKTB_ = std::hypot(z.B.y - z.KT.y, z.B.x - z.KT.x);
+    r_ = std::hypot(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    obluk_ = z.dlzka_oblka;
+    L_ = dATK_ + obluk_ + dKTB_;
+    if (!(r_ > 0) || !(obluk_ > 0) || !std::isfinite(L_)) return;
+    // The sense of the arc: Q, or through K.
+    s1_ = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    q_ = z.Q < 0 ? -1 : 1;
+    if (z.Q == 0 && konecny(z.K)) {
+        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
+        const double sKT = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
+        auto od = [](double a, double b) {
+            const double u = std::fmod(b - a, 2 * kPi);
+            return u < 0 ? u + 2 * kPi : u;
+        };
+        if (od(s1_, sK) > od(s1_, sKT)) q_ = -1;
+    }
+    platna_ = true;
+}
+
+bool Os::bod(double l, obluk_plan_yx* p, obluk_plan_yx* smer) const {
+    if (!platna_ || !(l >= 0 && l <= L_)) return false;
+    const obluk_plan_zoznam& z = z_;
+    if (l <= dATK_ && dATK_ > 0) {
+        *smer = {(z.TK.y - z.A.y) / dATK_, (z.TK.x - z.A.x) / dATK_};
+        *p = {z.A.y + l * smer->y, z.A.x + l * smer->x};
+    } else if (l <= dATK_ + obluk_) {
+        const double u = s1_ + q_ * (l - dATK_) / r_;
+        *p = {z.S.y + r_ * std::sin(u), z.S.x + r_ * std::cos(u)};
+        // the tangent turns with the sense: a quarter turn from the radius
+        *smer = {q_ * std::cos(u), -q_ * std::sin(u)};
+    } else if (dKTB_ > 0) {
+        *smer = {(z.B.y - z.KT.y) / dKTB_, (z.B.x - z.KT.x) / dKTB_};
+        const double d = l - dATK_ - obluk_;
+        *p = {z.KT.y + d * smer->y, z.KT.x + d * smer->x};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::vector<obluk_plan_yx>> Os::odsadena(double o, double krok) const {
+    std::vector<std::vector<obluk_plan_yx>> ciary;
+    if (!platna_ || !std::isfinite(o) || !(krok > 0)) return ciary;
+    // The right of a direction (dy, dx) on the ground is (dx, -dy).
+    auto vedla = [&](double l, std::vector<obluk_plan_yx>* c) {
+        obluk_plan_yx p, u;
+        if (bod(l, &p, &u)) c->push_back({p.y + o * u.x, p.x - o * u.y});
+    };
+    if (dATK_ > 0) {
+        ciary.emplace_back();
+        vedla(0, &ciary.back());
+        vedla(dATK_, &ciary.back());
+    }
+    // The arc's offset is concentric, of radius r - q o: none where it reaches the centre.
+    if (r_ - q_ * o > 0) {
+        ciary.emplace_back();
+        const int n = static_cast<int>(std::clamp(std::ceil(obluk_ / krok), 1.0, 4096.0));
+        for (int i = 0; i <= n; ++i) vedla(dATK_ + obluk_ * i / n, &ciary.back());
+    }
+    if (dKTB_ > 0) {
+        ciary.emplace_back();
+        vedla(dATK_ + obluk_ + 1e-9 * obluk_, &ciary.back());
+        vedla(L_, &ciary.back());
+    }
+    return ciary;
+}
+
+Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    Stanicenie st;
+    const Os os(z);
+    if (!os.platna() || !(v.s > 0) || !std::isfinite(z.stanicenie_a)) return st;
+    const double L = os.dlzka();
+    const double mm = kPtNaMeter / 1000;  // pt per mm of paper
+    for (double rad = 100; rad <= 1e9 && st.hlavny == 0; rad *= 10) {
+        for (double k : {1.0, 2.0, 5.0}) {
+            if (k * rad * v.s >= 10 * mm) {
+                st.hlavny = k * rad;
+                break;
+            }
+        }
+    }
+    if (st.hlavny == 0) return st;
+    for (double k : {10.0, 20.0, 50.0}) {
+        if (k * v.s >= 2 * mm && k < st.hlavny) {
+            st.vedlajsi = k;
+            break;
+        }
+    }
+    const double krok = st.vedlajsi > 0 ? st.vedlajsi : st.hlavny;
+    // Not more ticks than the route could show apart.
+    if (!(L / krok < 20000)) return st;
+    const double sa = z.stanicenie_a;
+    for (double k = std::ceil(sa / krok); k * krok <= sa + L; ++k) {
+        const double c = k * krok;
+        obluk_plan_yx p, u;
+        if (!os.bod(c - sa, &p, &u)) continue;
+        // On the page the direction is (-u.y, u.x); its right, turned clockwise on a page whose
+        // y grows downwards, is (-u.x, -u.y).
+        const bool hlavna = std::fabs(std::remainder(c, st.hlavny)) < 1e-6 * st.hlavny;
+        st.znacky.push_back({c, v.na_strane(p), jednotkovy(-u.x, -u.y), hlavna});
+    }
+    return st;
+}
+
+std::vector<size_t> strany_tabulky(size_t riadkov, const List& l) {
+    const double miesto = l.vyska - kPoslednyRiadok - kPrvyRiadok;
+    const size_t na_stranu =
+        miesto > 0 ? static_cast<size_t>(std::floor(miesto / kRiadokTabulky)) + 1 : 1;
+    std::vector<size_t> strany;
+    for (size_t zvysok = riadkov; zvysok > 0;) {
+        const size_t n = std::min(zvysok, na_stranu);
+        strany.push_back(n);
+        zvysok -= n;
+    }
+    return strany;
+}
+
+std::string popis_suradnice(double hodnota, double krok) {
+    int desatiny = 0;
+    while (desatiny < 3 && std::fabs(krok * std::pow(10.0, desatiny) -
+                                     std::round(krok * std::pow(10.0, desatiny))) > 1e-9) {
+        ++desatiny;
+    }
+    char b[48];
+    std::snprintf(b, sizeof b, "%.*f", desatiny, hodnota == 0 ? 0.0 : hodnota);
+    return b;
+}
+
+void Popisy::znacka(Bod p, double polomer) {
+    obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+    znacky_.push_back(p);
+}
+
+bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod n, Bod d,
+                   bool povinny, Umiestnenie* kam) {
+    if (n.x == 0 && n.y == 0) n = {0, -1};
+    if (d.x == 0 && d.y == 0) d = {-n.y, n.x};
+    double nad = 0, pod = 0;
+    m_.vyska(pismo.velkost, pismo.tucne, &nad, &pod);
+    const double hw = m_.sirka(s, pismo.velkost, pismo.tucne) / 2;
+    const double hh = (nad + pod) / 2;
+    const double g = polomer + kMedzera;
+    const Bod smery[] = {n,
+                         otoc(n, 45),
+                         otoc(n, -45),
+                         d,
+                         {-d.x, -d.y},
+                         otoc({-n.x, -n.y}, 45),
+                         otoc({-n.x, -n.y}, -45),
+                         {-n.x, -n.y}};
+    auto miesto = [&](const Bod& u, double navyse) {
+        // Just far enough along u that the whole box lies beyond the line through p across
+        // u, g away from it: off the normal, the box clears the route itself and the marks
+        // of the points crowding along it.
+        const double l = g + hw * std::fabs(u.x) + hh * std::fabs(u.y) + navyse;
+        const Bod c{p.x + l * u.x, p.y + l * u.y};
+        return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
+    };
+    auto volne = [&](const Obdlznik& o, bool s_odkazom) {
+        if (!vnutri(o, ram_)) return false;
+        const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
+        // No other mark nearer to the label's centre than its own point: the label must not
+        // seem to belong to a neighbour.
+        const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
+        const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
+        return std::none_of(obsadene_.begin(), obsadene_.end(),
+                            [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
+               (s_odkazom || std::none_of(znacky_.begin(), znacky_.end(), [&](Bod q) {
+                    return std::hypot(c.x - q.x, c.y - q.y) < vlastna;
+                }));
+    };
+    // Near the point first (a required label 6, 12 and 18 pt farther out too), then a required
+    // one farther with a leader line, where it need not be the nearest to its point.
+    static const double kBlizko[] = {0, 6, 12, 18};
+    static const double kOdkazom[] = {14, 24, 36};
+    Obdlznik zvoleny = miesto(smery[0], 0);
+    bool najdene = false, odkaz = false;
+    for (int kolo = 0; kolo < (povinny ? 4 : 1) && !najdene; ++kolo) {
+        for (const Bod& u : smery) {
+            const Obdlznik o = miesto(u, kBlizko[kolo]);
+            if (volne(o, false)) {
+                zvoleny = o;
+                najdene = true;
+                break;
+            }
+        }
+    }
+    for (int kolo = 0; povinny && kolo < 3 && !najdene; ++kolo) {
+        for (const Bod& u : smery) {
+            const Obdlznik o = miesto(u, kOdkazom[kolo]);
+            if (volne(o, true)) {
+                zvoleny = o;
+                najdene = odkaz = true;
+                break;
+            }
+        }
+    }
+    if (!najdene && !povinny) return false;
+    kam->odkaz = odkaz;
+    if (odkaz) {
+        // from the mark's edge to the box's nearest point
+        const Bod c{std::clamp(p.x, zvoleny.x1, zvoleny.x2),
+                    std::clamp(p.y, zvoleny.y1, zvoleny.y2)};
+        const Bod u = jednotkovy(c.x - p.x, c.y - p.y);
+        kam->od = {p.x + u.x * (polomer + 0.5), p.y + u.y * (polomer + 0.5)};
+        kam->k = c;
+    }
+    obsadene_.push_back(zvoleny);
+    kam->box = zvoleny;
+    kam->zaciatok = {zvoleny.x1, zvoleny.y1 + nad};
+    return true;
+}
+
+}  // namespace obluk::plan
