@@ -99,13 +99,12 @@ class Gis(unittest.TestCase):
         b, subor, riadky, y0x0, pocet = self.spusti(pripona, druh)
         miestne = y0x0 == v.MIESTNE
         if pripona == "kml" and miestne:
-            # WGS 84 needs S-JTSK: the listing is refused in one line, the file holds nothing
+            # WGS 84 needs S-JTSK: the listing is refused in one line; a file that took no
+            # listing is not written at all
             self.assertEqual(b.returncode, 1)
             self.assertEqual(len(b.stderr.splitlines()), 1, b.stderr)
             self.assertIn("miestne", b.stderr)
-            ds = gdal.OpenEx(subor, gdal.OF_VECTOR)
-            self.assertEqual(sum(ds.GetLayer(i).GetFeatureCount()
-                                 for i in range(ds.GetLayerCount())), 0)
+            self.assertEqual(os.listdir(os.path.dirname(subor)), ["body.csv"])
             return
         self.assertEqual((b.returncode, b.stderr), (0, ""))
         self.assertEqual(sorted(os.listdir(os.path.dirname(subor))),

@@ -4,6 +4,7 @@
 // kind is refused rather than placed wrongly.
 #include "landxml/landxml.h"
 
+#include <libxml/xmlerror.h>
 #include <libxml/xmlwriter.h>
 
 #include <cmath>
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr char kMenny[] = "http://www.landxml.org/schema/LandXML-1.2";
+
+// libxml2 would print its own line ("I/O error : flush error") beside the program's; every
+// failure comes back through the return values instead.
+void ticho(void*, const char*, ...) {}
+void ticho_struktur(void*, xmlErrorPtr) {}
 
 // The system of the file: not yet chosen, S-JTSK or local.
 enum class System { Ziadny, Sjtsk, Miestny };
@@ -188,6 +194,8 @@ obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const cha
     f->os = os;
     f->aplikacia = aplikacia ? aplikacia : "";
     f->verzia = verzia ? verzia : "";
+    xmlSetGenericErrorFunc(nullptr, ticho);
+    xmlSetStructuredErrorFunc(nullptr, ticho_struktur);
     xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(zapis_bufra, zatvor_bufra, f, nullptr);
     if (buffer != nullptr) f->w = xmlNewTextWriter(buffer);  // owns the buffer from here on
     if (f->w == nullptr) {
