@@ -200,7 +200,8 @@ class LandXml(unittest.TestCase):
                 self.over_trasu(root.find("lx:Alignments/lx:Alignment", NS), SJTSK,
                                 lambda y, x: (x, y))
                 self.over_body(root, riadky, lambda y, x: x + " " + y)
-                odsadene = {r["id"]: r["kod"] for r in riadky if r.get("odsadenie", "0.000") != "0.000"}
+                odsadene = {r["id"]: r["kod"] for r in riadky
+                            if r.get("odsadenie", "0.000") != "0.000"}
                 if meno == "odsadenia":
                     self.assertEqual(odsadene.get("1-1L3.50"), "L3.50")
                     self.assertEqual(odsadene.get("1-1P3.50"), "P3.50")
