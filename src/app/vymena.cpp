@@ -70,12 +70,27 @@ void odstran_priecinok(const std::string& priecinok) {
     rmdir(priecinok.c_str());
 }
 
-obluk_landxml_yx lx(double y, double x) {
-    return {y, x};
-}
-
-obluk_gis_yx gx(double y, double x) {
-    return {y, x};
+// What both modules take of a listing: its number and system, the main points, the turn, the
+// radius, A's chainage and the rows (which must outlive the result).
+template <typename Zoznam>
+Zoznam spolocne(int zoznam, int sjtsk, const Vytycenie& v, double stanicenie_a,
+                const std::vector<obluk_riadok>& riadky) {
+    const HlavnePrvky& h = v.obluk;
+    const Trasa& t = v.trasa;
+    Zoznam z{};
+    z.zoznam = zoznam;
+    z.sjtsk = sjtsk;
+    z.A = {t.yA, t.xA};
+    z.TK = {h.yTK, h.xTK};
+    z.KT = {h.yKT, h.xKT};
+    z.B = {t.yB, t.xB};
+    z.S = {h.yS, h.xS};
+    z.Q = h.Q;
+    z.r = h.r;
+    z.stanicenie_a = stanicenie_a;
+    z.riadky = riadky.data();
+    z.pocet_riadkov = riadky.size();
+    return z;
 }
 
 }  // namespace
@@ -210,29 +225,15 @@ void Vymena::ohlas(const Ciel& ciel, const std::string& dovod, std::FILE* chyby)
 
 void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
                    const std::vector<obluk_riadok>& riadky, std::FILE* chyby) {
-    const HlavnePrvky& h = v.obluk;
-    const Trasa& t = v.trasa;
     const int sjtsk = zoznam_v_sjtsk(riadky) ? 1 : 0;
     char dovod[kDlzkaDovodu] = "";
     if (subor_landxml_ != nullptr) {
-        obluk_landxml_zoznam z{};
-        z.zoznam = zoznam;
-        z.sjtsk = sjtsk;
-        z.A = lx(t.yA, t.xA);
-        z.TK = lx(h.yTK, h.xTK);
-        z.KT = lx(h.yKT, h.xKT);
-        z.B = lx(t.yB, t.xB);
-        z.VB = lx(h.yVB, h.xVB);
-        z.S = lx(h.yS, h.xS);
-        z.Q = h.Q;
-        z.r = h.r;
-        z.alfa = h.alfa;
-        z.dlzka_a_tk = t.dATK;
-        z.dlzka_oblka = t.oblukDlzka;
-        z.dlzka_kt_b = t.dKTB;
-        z.stanicenie_a = stanicenie_a;
-        z.riadky = riadky.data();
-        z.pocet_riadkov = riadky.size();
+        auto z = spolocne<obluk_landxml_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
+        z.VB = {v.obluk.yVB, v.obluk.xVB};
+        z.alfa = v.obluk.alfa;
+        z.dlzka_a_tk = v.trasa.dATK;
+        z.dlzka_oblka = v.trasa.oblukDlzka;
+        z.dlzka_kt_b = v.trasa.dKTB;
         const int kod = lx_->t->zoznam(subor_landxml_, &z, dovod, sizeof dovod);
         if (kod == OBLUK_LANDXML_OK) ++zoznamov_landxml_;
         if (kod == OBLUK_LANDXML_ODMIETNUTY) ohlas(*landxml_, dovod, chyby);
@@ -246,20 +247,8 @@ void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
         }
     }
     if (subor_gis_ != nullptr) {
-        obluk_gis_zoznam z{};
-        z.zoznam = zoznam;
-        z.sjtsk = sjtsk;
-        z.A = gx(t.yA, t.xA);
-        z.TK = gx(h.yTK, h.xTK);
-        z.KT = gx(h.yKT, h.xKT);
-        z.B = gx(t.yB, t.xB);
-        z.S = gx(h.yS, h.xS);
-        z.Q = h.Q;
-        z.r = h.r;
-        z.dlzka_trasy = t.L;
-        z.stanicenie_a = stanicenie_a;
-        z.riadky = riadky.data();
-        z.pocet_riadkov = riadky.size();
+        auto z = spolocne<obluk_gis_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
+        z.dlzka_trasy = v.trasa.L;
         const int kod = gx_->t->zoznam(subor_gis_, &z, dovod, sizeof dovod);
         if (kod == OBLUK_GIS_OK) ++zoznamov_gis_;
         if (kod != OBLUK_GIS_OK) ohlas(*gis_, dovod, chyby);
