@@ -22,10 +22,15 @@ gdal.UseExceptions()
 HLAVNE = {"A", "TK", "K", "KT", "B"}
 VRSTVY_DXF = {"trasa": "TRASA", "hlavne_body": "HLAVNE_BODY", "body": "BODY"}
 
-# (format, kind) -> the session: the corner of the worked example and the steps of its listings.
-DRUHY = {"kratky": (v.SJTSK, [50]), "dva zoznamy": (v.SJTSK, [20, 40]),
-         "miestna sustava": (v.MIESTNE, [20])}
-PRIPADY = [(f, d) for f in ("gpkg", "geojson", "dxf", "kml") for d in DRUHY]
+# (format, kind) -> the session: the corner of the worked example, the steps of its listings
+# and the options that add points or columns.
+DRUHY = {"kratky": (v.SJTSK, [50], []), "dva zoznamy": (v.SJTSK, [20, 40], []),
+         "miestna sustava": (v.MIESTNE, [20], []),
+         "odsadenia": (v.SJTSK, [20], ["--odsadenia", "-3.5,3.5"]),
+         "stanovisko": (v.SJTSK, [20], v.STANOVISKO)}
+FORMATY = ("gpkg", "geojson", "dxf", "kml")
+PRIPADY = ([(f, d) for f in FORMATY for d in ("kratky", "dva zoznamy", "miestna sustava",
+                                               "odsadenia")] + [("gpkg", "stanovisko")])
 
 
 def vrstva_riadku(r):
@@ -38,8 +43,8 @@ class Gis(unittest.TestCase):
         d = tempfile.mkdtemp()
         subor = os.path.join(d, "trasa." + pripona)
         body = os.path.join(d, "body.csv")
-        y0x0, kroky = DRUHY[druh]
-        b = v.spusti(["--presne", "--gis", subor, "--body", body], v.vstup(*y0x0, kroky))
+        y0x0, kroky, volby = DRUHY[druh]
+        b = v.spusti(["--presne", "--gis", subor, "--body", body] + volby, v.vstup(*y0x0, kroky))
         with open(body, newline="") as f:
             riadky = list(csv.DictReader(f))
         return b, subor, riadky, y0x0, len(kroky)
@@ -75,7 +80,7 @@ class Gis(unittest.TestCase):
                 self.assertEqual("%.3f" % a["stanicenie"], r["stanicenie"])
                 self.assertEqual(a["usek"], r["usek"])
                 self.assertEqual(a["kod"], r["kod"])
-                self.assertEqual(a["odsadenie"], 0.0)
+                self.assertEqual("%.3f" % a["odsadenie"], r.get("odsadenie", "0.000"))
 
     def body_vrstiev(self, ds, vrstva_prvku):
         prvky, trasy = [], []
@@ -97,15 +102,18 @@ class Gis(unittest.TestCase):
 
     def over(self, pripona, druh):
         b, subor, riadky, y0x0, pocet = self.spusti(pripona, druh)
+        if druh == "odsadenia":
+            # the offset points are there, named as in the points file
+            self.assertIn("1-1L3.50", [r["id"] for r in riadky])
+            self.assertIn("-3.500", [r["odsadenie"] for r in riadky])
         miestne = y0x0 == v.MIESTNE
         if pripona == "kml" and miestne:
-            # WGS 84 needs S-JTSK: the listing is refused in one line, the file holds nothing
+            # WGS 84 needs S-JTSK: the listing is refused in one line; a file that took no
+            # listing is not written at all
             self.assertEqual(b.returncode, 1)
             self.assertEqual(len(b.stderr.splitlines()), 1, b.stderr)
             self.assertIn("miestne", b.stderr)
-            ds = gdal.OpenEx(subor, gdal.OF_VECTOR)
-            self.assertEqual(sum(ds.GetLayer(i).GetFeatureCount()
-                                 for i in range(ds.GetLayerCount())), 0)
+            self.assertEqual(os.listdir(os.path.dirname(subor)), ["body.csv"])
             return
         self.assertEqual((b.returncode, b.stderr), (0, ""))
         self.assertEqual(sorted(os.listdir(os.path.dirname(subor))),

@@ -73,6 +73,9 @@ def poloha_na_trase(al, st):
 
 SJTSK = (500000.0, 1200000.0)
 MIESTNE = (0.0, 0.0)
+# A station and its orientation near the worked example in S-JTSK: they add columns to the
+# points file, not points.
+STANOVISKO = ["--stanovisko", "500010,1199990", "--orientacia", "500100,1200000"]
 
 
 def spusti(args, text, env=None):
@@ -187,6 +190,23 @@ class LandXml(unittest.TestCase):
         self.over_trasu(root.find("lx:Alignments/lx:Alignment", NS), MIESTNE, lambda y, x: (x, y))
         self.over_body(root, riadky, lambda y, x: x + " " + y)
 
+
+    def test_doplnkove_body(self):
+        """Offset points, and the columns of a station, change nothing of the alignment: the
+        points are those of the points file, the offset points with them."""
+        for meno, args in [("odsadenia", ["--odsadenia", "-3.5,3.5"]), ("stanovisko", STANOVISKO)]:
+            with self.subTest(meno):
+                root, riadky = self.zapis(args, SJTSK, [20])
+                self.over_trasu(root.find("lx:Alignments/lx:Alignment", NS), SJTSK,
+                                lambda y, x: (x, y))
+                self.over_body(root, riadky, lambda y, x: x + " " + y)
+                odsadene = {r["id"]: r["kod"] for r in riadky
+                            if r.get("odsadenie", "0.000") != "0.000"}
+                if meno == "odsadenia":
+                    self.assertEqual(odsadene.get("1-1L3.50"), "L3.50")
+                    self.assertEqual(odsadene.get("1-1P3.50"), "P3.50")
+                else:
+                    self.assertEqual(odsadene, {})
 
     def test_druhy_system_sa_odmietne(self):
         """A file has one system: a local listing after an S-JTSK one is told and left out."""

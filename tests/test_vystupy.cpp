@@ -37,14 +37,17 @@ std::string zoznamy(int n) {
 struct Subor {
     const char* meno;
     // "!" it does not exist; "@F" the same bytes as the fixture F; "%pdf N" a PDF poppler
-    // reads, with the pages of a healthy plan of N listings; "%mod M" a regular file of mode M
-    // (octal); "->T" a symbolic link to T; anything else: exactly these bytes.
+    // reads, with the pages of a healthy plan of N listings; "%landxml N" a LandXML that
+    // python's XML parser reads, of N alignments; "%gpkg N" a GeoPackage whose layer trasa
+    // GDAL's ogrinfo reads, of N features; "%mod M" a regular file of mode M (octal); "->T" a
+    // symbolic link to T; anything else: exactly these bytes.
     const char* obsah;
 };
 
 struct Pripad {
     const char* meno;
-    // "" always; "plan", "okno": that module built; "tmpfs": a small file system mounted at t
+    // "" always; "plan", "okno", "landxml", "gis": that module built; "tmpfs": a small file
+    // system mounted at t
     const char* potrebuje;
     const char* priprava;  // shell in the test's folder, before the run
     const char* beh;       // shell: the run; its status is the case's status
@@ -155,6 +158,21 @@ void over_subor(const std::string& d, const std::string& zdroj, const Subor& s) 
         ASSERT_TRUE(testy::spusti_prikaz(
             "pdfinfo '" + zdroj + "/refplan" + obsah.substr(5) + ".pdf' | grep '^Pages:'", &ref));
         EXPECT_EQ(info, ref) << s.meno;
+    } else if (obsah.rfind("%landxml ", 0) == 0) {
+        std::string pocet;
+        EXPECT_TRUE(testy::spusti_prikaz(
+            "python3 -c 'import sys, xml.etree.ElementTree as E; print(len(E.parse(sys.argv[1])"
+            ".findall(\".//{http://www.landxml.org/schema/LandXML-1.2}Alignment\")))' '" +
+                cesta + "' 2>&1",
+            &pocet))
+            << pocet;
+        EXPECT_EQ(pocet, obsah.substr(9) + "\n") << s.meno;
+    } else if (obsah.rfind("%gpkg ", 0) == 0) {
+        std::string info;
+        EXPECT_TRUE(testy::spusti_prikaz("ogrinfo -ro -so '" + cesta + "' trasa 2>&1", &info))
+            << info;
+        EXPECT_NE(info.find("Feature Count: " + obsah.substr(6) + "\n"), std::string::npos)
+            << s.meno << ": " << info;
     } else if (obsah.rfind("%mod ", 0) == 0) {
         EXPECT_TRUE(S_ISREG(st.st_mode)) << s.meno;
         EXPECT_EQ(st.st_mode & 07777, std::strtoul(obsah.c_str() + 5, nullptr, 8)) << s.meno;
@@ -180,6 +198,13 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
 #if !OBLUK_GRAFIKA_SDL
     if (potrebuje.find("okno") != std::string::npos)
         GTEST_SKIP() << "built without the window module";
+#endif
+#if !OBLUK_LANDXML_XML2
+    if (potrebuje.find("landxml") != std::string::npos)
+        GTEST_SKIP() << "built without the LandXML module";
+#endif
+#if !OBLUK_GIS_GDAL
+    if (potrebuje.find("gis") != std::string::npos) GTEST_SKIP() << "built without the GIS module";
 #endif
     const std::string d = testy::docasny_priecinok();
     const std::string z = *zdroj_;
@@ -511,6 +536,79 @@ INSTANTIATE_TEST_SUITE_P(
                2,
                "obluk: plan: modul planu neuviedol dovod\n",
                {{"p.pdf", "!"}}},
+        // --- the exchange files: checked with the others, written whole or not at all
+        Pripad{"odmietnuty_start_vymena",
+               "",
+               "echo old >t.xml; echo old >t.gpkg",
+               "$O --landxml t.xml --gis t.gpkg --plan bad.txt <jeden.txt",
+               2,
+               "obluk: plan: subor 'bad.txt' ma neznamu priponu, plan moze byt .pdf, .svg alebo "
+               ".png\n",
+               {{"t.xml", "old\n"}, {"t.gpkg", "old\n"}}},
+        Pripad{"prazdne_sedenie_vymena",
+               "landxml gis",
+               "echo old >t.xml; echo old >t.gpkg",
+               "$O --landxml t.xml --gis t.gpkg <k.txt >/dev/null",
+               0,
+               "",
+               {{"t.xml", "old\n"}, {"t.gpkg", "old\n"}}},
+        Pripad{"landxml_je_subor_bodov",
+               "",
+               "",
+               "$O --landxml x.xml --csv x.xml <jeden.txt",
+               2,
+               "obluk: subory 'x.xml' a 'x.xml' su ten isty subor\n",
+               {{"x.xml", "!"}}},
+        Pripad{"gis_je_subor_bodov",
+               "",
+               "echo precious >b.csv; ln -s b.csv b.gpkg",
+               "$O --csv b.csv --gis b.gpkg <jeden.txt",
+               2,
+               "obluk: subory 'b.csv' a 'b.gpkg' su ten isty subor\n",
+               {{"b.csv", "precious\n"}, {"b.gpkg", "->b.csv"}}},
+        Pripad{"gis_do_zariadenia",
+               "",
+               "",
+               "$O --gis /dev/null <jeden.txt",
+               2,
+               "obluk: subor '/dev/null': GIS sa zapisuje len do obycajneho suboru, nie do "
+               "zariadenia ani FIFO\n",
+               {}},
+        Pripad{"plny_disk_landxml",
+               "landxml gis",
+               "",
+               "$O --landxml /dev/full --csv b.csv --gis t.gpkg <jeden.txt >/dev/null",
+               1,
+               "obluk: subor '/dev/full': zapis zlyhal: No space left on device\n",
+               {{"b.csv", "@ref1.csv"}, {"t.gpkg", "%gpkg 1"}}},
+        Pripad{"plny_tmpfs_landxml",
+               "tmpfs landxml",
+               "echo old >t/l.xml",
+               "$O --landxml t/l.xml <jeden.txt >/dev/null",
+               1,
+               "obluk: subor 't/l.xml': zapis zlyhal: No space left on device\n",
+               {{"t/l.xml", "old\n"}}},
+        Pripad{"plny_tmpfs_gis",
+               "tmpfs gis",
+               "echo old >t/g.gpkg",
+               "$O --gis t/g.gpkg <jeden.txt >/dev/null",
+               1,
+               "obluk: subor 't/g.gpkg': GDAL: *",
+               {{"t/g.gpkg", "old\n"}}},
+        Pripad{"vymena_cez_odkaz",
+               "landxml gis",
+               "echo old >imp.xml; chmod 640 imp.xml; ln -s imp.xml l.xml; echo old >g.gpkg; "
+               "chmod 604 g.gpkg; "
+               "ln -s g.gpkg l.gpkg",
+               "umask 077; $O --landxml l.xml --gis l.gpkg <dva.txt >/dev/null",
+               0,
+               "",
+               {{"l.xml", "->imp.xml"},
+                {"imp.xml", "%landxml 2"},
+                {"imp.xml", "%mod 640"},
+                {"l.gpkg", "->g.gpkg"},
+                {"g.gpkg", "%gpkg 2"},
+                {"g.gpkg", "%mod 604"}}},
         // --- one bad listing is one bad listing
         Pripad{"nenakreslitelny_zoznam",
                "plan",

@@ -119,7 +119,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         }
         ciele.push_back(&ciel_planu);
     }
-    // The exchange files take part in the check of roles; their module writes them itself.
+    // The exchange files take part in the check of roles; Vymena writes them through the
+    // same layer.
     Ciel ciel_landxml, ciel_gis;
     for (auto [meno, ciel] : {std::pair<const std::string*, Ciel*>{&volby.landxml, &ciel_landxml},
                               std::pair<const std::string*, Ciel*>{&volby.gis, &ciel_gis}}) {
@@ -139,7 +140,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
         return 2;
     }
     Vymena vymena;
-    if (!vymena.otvor(volby.landxml, volby.landxml_5514, volby.gis, &dovod)) {
+    if (!vymena.otvor(volby.landxml.empty() ? nullptr : &ciel_landxml, volby.landxml_5514,
+                      volby.gis.empty() ? nullptr : &ciel_gis, &dovod)) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }

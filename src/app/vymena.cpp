@@ -1,6 +1,6 @@
 #include "app/vymena.h"
 
-#include <fcntl.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,75 +42,55 @@ std::string pripona(const std::string& cesta) {
     return p;
 }
 
-std::string priecinok(const std::string& cesta) {
-    const std::size_t lomitko = cesta.rfind('/');
-    if (lomitko == std::string::npos) return ".";
-    if (lomitko == 0) return "/";
-    return cesta.substr(0, lomitko);
-}
-
-// The folder of FILE must exist and take new files, and FILE must be no folder.
-bool da_sa_zapisat(const std::string& cesta, std::string* chyba) {
-    struct stat s {};
-    if ((!cesta.empty() && cesta.back() == '/') ||
-        (stat(cesta.c_str(), &s) == 0 && S_ISDIR(s.st_mode))) {
-        *chyba = "subor '" + cesta + "': je to priecinok";
-        return false;
-    }
-    const std::string p = priecinok(cesta);
-    if (access(p.c_str(), W_OK | X_OK) != 0) {
-        *chyba = "subor '" + cesta + "': do priecinka " + p + " sa neda zapisovat (" +
-                 std::strerror(errno) + ")";
-        return false;
-    }
-    return true;
-}
-
-// The module's table, looked up once; nullptr with the reason.
-const void* tabulka(const char* modul, const char* symbol, int verzia, std::string* chyba) {
+// The module's table, looked up once per process; nullptr with the reason, which names the
+// module as `co` (LandXML, GIS).
+const void* tabulka(const char* modul, const char* symbol, int verzia, const char* co,
+                    std::string* chyba) {
     void* m = nacitaj_modul(modul, chyba);
-    if (m == nullptr) return nullptr;
-    void* t = symbol_modulu(m, symbol, chyba);
-    if (t == nullptr) return nullptr;
-    if (*static_cast<const int*>(t) != verzia) {
+    void* t = m == nullptr ? nullptr : symbol_modulu(m, symbol, chyba);
+    if (t != nullptr && *static_cast<const int*>(t) != verzia) {
         *chyba = std::string(modul) + " ma inu verziu";
-        return nullptr;
+        t = nullptr;
     }
+    if (t == nullptr) *chyba = std::string("modul ") + co + " sa neda nacitat: " + *chyba;
     return t;
 }
 
-// A temporary "FILE.XXXXXX" beside FILE, created empty; -1 with the reason.
-int docasny(const std::string& cesta, std::string* meno, std::string* chyba) {
-    std::vector<char> vzor(cesta.begin(), cesta.end());
-    const char koniec[] = ".XXXXXX";
-    vzor.insert(vzor.end(), koniec, koniec + sizeof koniec);
-    const int fd = mkstemp(vzor.data());
-    if (fd < 0) {
-        *chyba = "subor '" + cesta + "': " + std::strerror(errno);
-        return -1;
+// Removes the folder `priecinok` with the files in it (GDAL may leave a journal beside its
+// file); nothing to do for "".
+void odstran_priecinok(const std::string& priecinok) {
+    if (priecinok.empty()) return;
+    if (DIR* d = opendir(priecinok.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            const std::string meno = e->d_name;
+            if (meno != "." && meno != "..") unlink((priecinok + "/" + meno).c_str());
+        }
+        closedir(d);
     }
-    *meno = vzor.data();
-    return fd;
+    rmdir(priecinok.c_str());
 }
 
-int zapis_fd(void* kontext, const char* data, std::size_t dlzka) {
-    auto* fd = static_cast<int*>(kontext);
-    while (dlzka > 0) {
-        const ssize_t n = write(*fd, data, dlzka);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return -1;
-        data += n;
-        dlzka -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-obluk_landxml_yx lx(double y, double x) {
-    return {y, x};
-}
-
-obluk_gis_yx gx(double y, double x) {
-    return {y, x};
+// What both modules take of a listing: its number and system, the main points, the turn, the
+// radius, A's chainage and the rows (which must outlive the result).
+template <typename Zoznam>
+Zoznam spolocne(int zoznam, int sjtsk, const Vytycenie& v, double stanicenie_a,
+                const std::vector<obluk_riadok>& riadky) {
+    const HlavnePrvky& h = v.obluk;
+    const Trasa& t = v.trasa;
+    Zoznam z{};
+    z.zoznam = zoznam;
+    z.sjtsk = sjtsk;
+    z.A = {t.yA, t.xA};
+    z.TK = {h.yTK, h.xTK};
+    z.KT = {h.yKT, h.xKT};
+    z.B = {t.yB, t.xB};
+    z.S = {h.yS, h.xS};
+    z.Q = h.Q;
+    z.r = h.r;
+    z.stanicenie_a = stanicenie_a;
+    z.riadky = riadky.data();
+    z.pocet_riadkov = riadky.size();
+    return z;
 }
 
 }  // namespace
@@ -132,88 +112,104 @@ bool zoznam_v_sjtsk(const std::vector<obluk_riadok>& riadky) {
     return true;
 }
 
-Vymena::~Vymena() {
-    char dovod[kDlzkaDovodu];
-    if (subor_landxml_ != nullptr) lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
-    if (subor_gis_ != nullptr) gx_->t->zatvor(subor_gis_, dovod, sizeof dovod);
-    if (fd_ >= 0) close(fd_);
-    if (!docasny_landxml_.empty()) unlink(docasny_landxml_.c_str());
-    if (!docasny_gis_.empty()) unlink(docasny_gis_.c_str());
+int Vymena::zapis_landxml(void* kontext, const char* data, std::size_t dlzka) {
+    auto* z = static_cast<ZapisLandxml*>(kontext);
+    if (z->zahod) return 0;
+    std::string chyba;
+    if (z->subor.zapis(data, dlzka, &chyba)) return 0;
+    if (z->chyba.empty()) z->chyba = chyba;
+    return -1;
 }
 
-bool Vymena::otvor(const std::string& landxml, bool landxml_5514, const std::string& gis,
-                   std::string* chyba) {
+Vymena::~Vymena() {
+    char dovod[kDlzkaDovodu];
+    if (subor_landxml_ != nullptr) {
+        zapis_landxml_.zahod = true;
+        lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
+    }
+    zahod_gis();
+}
+
+void Vymena::zahod_gis() {
+    char dovod[kDlzkaDovodu];
+    if (subor_gis_ != nullptr) gx_->t->zatvor(subor_gis_, dovod, sizeof dovod);
+    subor_gis_ = nullptr;
+    odstran_priecinok(priecinok_gis_);
+    priecinok_gis_.clear();
+}
+
+bool Vymena::otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std::string* chyba) {
     static RozhranieLandxml r_lx{nullptr};
     static RozhranieGis r_gis{nullptr};
     // every check first, so that a failure leaves nothing behind
-    int druh = 0;
-    if (!landxml.empty()) {
-        const std::string p = pripona(landxml);
+    if (landxml != nullptr && !landxml->priamo) {
+        // a device or a FIFO is written as it is named (/dev/null has no extension)
+        const std::string p = pripona(landxml->meno);
         if (p != "xml" && p != "landxml") {
-            *chyba =
-                "subor '" + landxml + "' ma neznamu priponu, LandXML moze byt .xml alebo .landxml";
+            *chyba = "subor " + v_uvodzovkach(landxml->meno) +
+                     " ma neznamu priponu, LandXML moze byt .xml alebo .landxml";
             return false;
         }
-        if (!da_sa_zapisat(landxml, chyba)) return false;
     }
-    if (!gis.empty()) {
-        druh = druh_gis(gis);
+    int druh = 0;
+    if (gis != nullptr) {
+        if (gis->priamo) {
+            *chyba = "subor " + v_uvodzovkach(gis->meno) +
+                     ": GIS sa zapisuje len do obycajneho suboru, nie do zariadenia ani FIFO";
+            return false;
+        }
+        druh = druh_gis(gis->meno);
         if (druh == 0) {
-            *chyba = "subor '" + gis +
-                     "' ma neznamu priponu, GIS moze byt .gpkg, .geojson, .dxf alebo .kml";
+            *chyba = "subor " + v_uvodzovkach(gis->meno) +
+                     " ma neznamu priponu, GIS moze byt .gpkg, .geojson, .dxf alebo .kml";
             return false;
         }
-        if (!da_sa_zapisat(gis, chyba)) return false;
     }
-    if (!landxml.empty() && r_lx.t == nullptr) {
+    if (landxml != nullptr && r_lx.t == nullptr) {
         r_lx.t = static_cast<const obluk_landxml_rozhranie*>(
-            tabulka("obluk_landxml", OBLUK_LANDXML_SYMBOL, OBLUK_LANDXML_VERZIA, chyba));
-        if (r_lx.t == nullptr) {
-            *chyba = "modul LandXML sa neda nacitat: " + *chyba;
-            return false;
-        }
+            tabulka("obluk_landxml", OBLUK_LANDXML_SYMBOL, OBLUK_LANDXML_VERZIA, "LandXML", chyba));
+        if (r_lx.t == nullptr) return false;
     }
-    if (!gis.empty() && r_gis.t == nullptr) {
+    if (gis != nullptr && r_gis.t == nullptr) {
         r_gis.t = static_cast<const obluk_gis_rozhranie*>(
-            tabulka("obluk_gis", OBLUK_GIS_SYMBOL, OBLUK_GIS_VERZIA, chyba));
-        if (r_gis.t == nullptr) {
-            *chyba = "modul GIS sa neda nacitat: " + *chyba;
-            return false;
-        }
+            tabulka("obluk_gis", OBLUK_GIS_SYMBOL, OBLUK_GIS_VERZIA, "GIS", chyba));
+        if (r_gis.t == nullptr) return false;
     }
     lx_ = &r_lx;
     gx_ = &r_gis;
     char dovod[kDlzkaDovodu] = "";
-    if (!gis.empty()) {
-        // GDAL creates the file itself: it gets a free name beside the target
-        std::string meno;
-        const int fd = docasny(gis, &meno, chyba);
-        if (fd < 0) return false;
-        close(fd);
-        unlink(meno.c_str());
-        meno += "." + pripona(gis);
-        subor_gis_ = gx_->t->otvor(meno.c_str(), druh, dovod, sizeof dovod);
-        if (subor_gis_ == nullptr) {
-            *chyba = "subor '" + gis + "': " + dovod;
+    if (gis != nullptr) {
+        // GDAL creates its file by name, and some drivers files beside it: a folder of our
+        // own beside the target holds them until the file is whole.
+        std::string vzor = gis->adresar + "/." + gis->zaklad + ".XXXXXX";
+        if (mkdtemp(vzor.data()) == nullptr) {
+            *chyba =
+                "subor " + v_uvodzovkach(gis->meno) + ": nemozno vytvorit: " + std::strerror(errno);
             return false;
         }
-        docasny_gis_ = meno;
+        priecinok_gis_ = vzor;
+        docasny_gis_ = vzor + "/" + gis->zaklad;
+        subor_gis_ = gx_->t->otvor(docasny_gis_.c_str(), druh, dovod, sizeof dovod);
+        if (subor_gis_ == nullptr) {
+            zahod_gis();
+            *chyba = "subor " + v_uvodzovkach(gis->meno) + ": " + dovod;
+            return false;
+        }
         gis_ = gis;
     }
-    if (!landxml.empty()) {
-        fd_ = docasny(landxml, &docasny_landxml_, chyba);
-        if (fd_ < 0) return false;
-        fchmod(
-            fd_, 0666 & ~[] {
-                const mode_t m = umask(0);
-                umask(m);
-                return m;
-            }());
-        subor_landxml_ =
-            lx_->t->otvor(zapis_fd, &fd_, landxml_5514 ? OBLUK_LANDXML_5514 : OBLUK_LANDXML_SJTSK,
-                          "obluk", OBLUK_VERZIA, dovod, sizeof dovod);
+    if (landxml != nullptr) {
+        if (!zapis_landxml_.subor.otvor(*landxml, chyba)) {
+            zahod_gis();
+            *chyba = "subor " + v_uvodzovkach(landxml->meno) + ": " + *chyba;
+            return false;
+        }
+        subor_landxml_ = lx_->t->otvor(zapis_landxml, &zapis_landxml_,
+                                       landxml_5514 ? OBLUK_LANDXML_5514 : OBLUK_LANDXML_SJTSK,
+                                       "obluk", OBLUK_VERZIA, dovod, sizeof dovod);
         if (subor_landxml_ == nullptr) {
-            *chyba = "subor '" + landxml + "': " + dovod;
+            zapis_landxml_.subor.zahod();
+            zahod_gis();
+            *chyba = "subor " + v_uvodzovkach(landxml->meno) + ": " + dovod;
             return false;
         }
         landxml_ = landxml;
@@ -221,97 +217,74 @@ bool Vymena::otvor(const std::string& landxml, bool landxml_5514, const std::str
     return true;
 }
 
-void Vymena::ohlas(const std::string& cesta, const std::string& dovod, std::FILE* chyby) {
+void Vymena::ohlas(const Ciel& ciel, const std::string& dovod, std::FILE* chyby) {
     zlyhala_ = true;
-    std::fprintf(chyby, "obluk: subor '%s': %s\n", cesta.c_str(), dovod.c_str());
+    std::fprintf(chyby, "obluk: subor %s: %s\n", v_uvodzovkach(ciel.meno).c_str(), dovod.c_str());
     std::fflush(chyby);
 }
 
 void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
                    const std::vector<obluk_riadok>& riadky, std::FILE* chyby) {
-    const HlavnePrvky& h = v.obluk;
-    const Trasa& t = v.trasa;
     const int sjtsk = zoznam_v_sjtsk(riadky) ? 1 : 0;
     char dovod[kDlzkaDovodu] = "";
     if (subor_landxml_ != nullptr) {
-        obluk_landxml_zoznam z{};
-        z.zoznam = zoznam;
-        z.sjtsk = sjtsk;
-        z.A = lx(t.yA, t.xA);
-        z.TK = lx(h.yTK, h.xTK);
-        z.KT = lx(h.yKT, h.xKT);
-        z.B = lx(t.yB, t.xB);
-        z.VB = lx(h.yVB, h.xVB);
-        z.S = lx(h.yS, h.xS);
-        z.Q = h.Q;
-        z.r = h.r;
-        z.alfa = h.alfa;
-        z.dlzka_a_tk = t.dATK;
-        z.dlzka_oblka = t.oblukDlzka;
-        z.dlzka_kt_b = t.dKTB;
-        z.stanicenie_a = stanicenie_a;
-        z.riadky = riadky.data();
-        z.pocet_riadkov = riadky.size();
+        auto z = spolocne<obluk_landxml_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
+        z.VB = {v.obluk.yVB, v.obluk.xVB};
+        z.alfa = v.obluk.alfa;
+        z.dlzka_a_tk = v.trasa.dATK;
+        z.dlzka_oblka = v.trasa.oblukDlzka;
+        z.dlzka_kt_b = v.trasa.dKTB;
         const int kod = lx_->t->zoznam(subor_landxml_, &z, dovod, sizeof dovod);
-        if (kod != OBLUK_LANDXML_OK) ohlas(landxml_, dovod, chyby);
+        if (kod == OBLUK_LANDXML_OK) ++zoznamov_landxml_;
+        if (kod == OBLUK_LANDXML_ODMIETNUTY) ohlas(*landxml_, dovod, chyby);
         if (kod == OBLUK_LANDXML_CHYBA) {
+            // given up: the old file stays, a device keeps what got in
+            ohlas(*landxml_, zapis_landxml_.chyba.empty() ? dovod : zapis_landxml_.chyba, chyby);
+            zapis_landxml_.zahod = true;
             lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
             subor_landxml_ = nullptr;
+            zapis_landxml_.subor.zahod();
         }
     }
     if (subor_gis_ != nullptr) {
-        obluk_gis_zoznam z{};
-        z.zoznam = zoznam;
-        z.sjtsk = sjtsk;
-        z.A = gx(t.yA, t.xA);
-        z.TK = gx(h.yTK, h.xTK);
-        z.KT = gx(h.yKT, h.xKT);
-        z.B = gx(t.yB, t.xB);
-        z.S = gx(h.yS, h.xS);
-        z.Q = h.Q;
-        z.r = h.r;
-        z.dlzka_trasy = t.L;
-        z.stanicenie_a = stanicenie_a;
-        z.riadky = riadky.data();
-        z.pocet_riadkov = riadky.size();
+        auto z = spolocne<obluk_gis_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
+        z.dlzka_trasy = v.trasa.L;
         const int kod = gx_->t->zoznam(subor_gis_, &z, dovod, sizeof dovod);
-        if (kod != OBLUK_GIS_OK) ohlas(gis_, dovod, chyby);
-        if (kod == OBLUK_GIS_CHYBA) {
-            gx_->t->zatvor(subor_gis_, dovod, sizeof dovod);
-            subor_gis_ = nullptr;
-        }
+        if (kod == OBLUK_GIS_OK) ++zoznamov_gis_;
+        if (kod != OBLUK_GIS_OK) ohlas(*gis_, dovod, chyby);
+        if (kod == OBLUK_GIS_CHYBA) zahod_gis();
     }
 }
 
 void Vymena::zatvor(std::FILE* chyby) {
     char dovod[kDlzkaDovodu] = "";
     if (subor_landxml_ != nullptr) {
+        // a file that took no listing is not written: an old one stays as it was
+        zapis_landxml_.zahod = zoznamov_landxml_ == 0;
         const int kod = lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
         subor_landxml_ = nullptr;
+        std::string chyba;
         if (kod != 0) {
-            ohlas(landxml_, dovod, chyby);
-        } else if (fsync(fd_) != 0 || close(fd_) != 0) {
-            fd_ = -1;
-            ohlas(landxml_, std::strerror(errno), chyby);
-        } else {
-            fd_ = -1;
-            if (rename(docasny_landxml_.c_str(), landxml_.c_str()) != 0) {
-                ohlas(landxml_, std::strerror(errno), chyby);
-            } else {
-                docasny_landxml_.clear();
-            }
+            ohlas(*landxml_, zapis_landxml_.chyba.empty() ? dovod : zapis_landxml_.chyba, chyby);
+        } else if (zoznamov_landxml_ > 0 && (!zapis_landxml_.subor.zverejni(&chyba) ||
+                                             !zapis_landxml_.subor.zatvor(&chyba))) {
+            ohlas(*landxml_, chyba, chyby);
         }
+        zapis_landxml_.subor.zahod();
     }
     if (subor_gis_ != nullptr) {
         const int kod = gx_->t->zatvor(subor_gis_, dovod, sizeof dovod);
         subor_gis_ = nullptr;
         if (kod != 0) {
-            ohlas(gis_, dovod, chyby);
-        } else if (rename(docasny_gis_.c_str(), gis_.c_str()) != 0) {
-            ohlas(gis_, std::strerror(errno), chyby);
-        } else {
-            docasny_gis_.clear();
+            ohlas(*gis_, dovod, chyby);
+        } else if (zoznamov_gis_ > 0) {
+            // GDAL made the file with its own mode: a replaced file keeps the old one
+            if (chmod(docasny_gis_.c_str(), gis_->mod) != 0 ||
+                rename(docasny_gis_.c_str(), gis_->cesta.c_str()) != 0) {
+                ohlas(*gis_, std::string("nemozno nahradit subor: ") + std::strerror(errno), chyby);
+            }
         }
+        zahod_gis();
     }
 }
 

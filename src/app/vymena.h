@@ -1,13 +1,15 @@
 // The exchange files: the session's listings as a LandXML alignment (--landxml) and as GIS
 // layers (--gis), each written by a module loaded only when its option is given (libxml2 and
-// GDAL bring many libraries). Each file is written into a temporary beside it and takes its
-// name only when whole, so an existing file stays as it was until then.
+// GDAL bring many libraries). Each file goes through the program's file layer (app/subory.h):
+// a new version beside the target that takes its name only when the session closes it whole
+// with at least one listing in it, so an existing file stays as it was until then.
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/subory.h"
 #include "geometry/riadok.h"
 #include "route/vytycenie.h"
 
@@ -30,14 +32,15 @@ class Vymena {
     Vymena& operator=(const Vymena&) = delete;
     ~Vymena();  // an unfinished file's temporary is removed
 
-    // Checks both files ("" none): the extension, a folder the program may write into, the
-    // module; only then creates what they need. False with the one line to print in *chyba,
-    // and nothing created, when any of that fails.
-    bool otvor(const std::string& landxml, bool landxml_5514, const std::string& gis,
-               std::string* chyba);
+    // Takes both files as over_vystup and over_roly checked them (nullptr: none; each must
+    // outlive this object) and checks what the file layer does not: the extension, the module,
+    // and that a GIS file is a regular file (GDAL creates and reopens it by name). Only then
+    // creates what they need. False with the one line to print in *chyba, and nothing left
+    // behind, when any of that fails.
+    bool otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std::string* chyba);
 
     // True when a file was asked for.
-    bool pouzita() const { return !landxml_.empty() || !gis_.empty(); }
+    bool pouzita() const { return landxml_ != nullptr || gis_ != nullptr; }
 
     // Writes one listing (its rows from riadky_zoznamu) to each file; a failure or a listing
     // a file cannot hold is told on `chyby` in one line, the file given up after a failure.
@@ -54,11 +57,24 @@ class Vymena {
     struct RozhranieGis;
 
    private:
-    void ohlas(const std::string& cesta, const std::string& dovod, std::FILE* chyby);
+    void ohlas(const Ciel& ciel, const std::string& dovod, std::FILE* chyby);
+    void zahod_gis();
+    static int zapis_landxml(void* kontext, const char* data, std::size_t dlzka);
 
-    std::string landxml_, gis_;                  // the targets
-    std::string docasny_landxml_, docasny_gis_;  // their temporaries
-    int fd_ = -1;                                // the LandXML temporary
+    // The LandXML's bytes, for the module's write callback.
+    struct ZapisLandxml {
+        NovaVerzia subor;
+        bool zahod = false;  // a file without a listing: its bytes go nowhere
+        std::string chyba;   // the system's reason of the first failed write
+    };
+
+    const Ciel* landxml_ = nullptr;  // the targets
+    const Ciel* gis_ = nullptr;
+    ZapisLandxml zapis_landxml_;
+    std::string priecinok_gis_;  // a folder of our own beside the GIS target, for GDAL's files
+    std::string docasny_gis_;    // the file GDAL writes in it
+    int zoznamov_landxml_ = 0;   // listings each file holds
+    int zoznamov_gis_ = 0;
     const RozhranieLandxml* lx_ = nullptr;
     const RozhranieGis* gx_ = nullptr;
     obluk_landxml* subor_landxml_ = nullptr;

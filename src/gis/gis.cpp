@@ -10,23 +10,14 @@
 #include <ogr_srs_api.h>
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "geometry/hlasenie.h"
+
 namespace {
-
-enum class System { Ziadny, Sjtsk, Miestny };
-
-void napis(char* chyba, std::size_t dlzka, const char* format, ...) {
-    if (chyba == nullptr || dlzka == 0) return;
-    va_list a;
-    va_start(a, format);
-    std::vsnprintf(chyba, dlzka, format, a);
-    va_end(a);
-}
 
 // The most vertices of one route: an arc needing more (a radius of hundreds of kilometres
 // and more at 1 cm) is refused rather than written coarser.
@@ -104,7 +95,7 @@ struct obluk_gis {
     GDALDriverH ovladac = nullptr;
     GDALDatasetH subor = nullptr;
     OGRLayerH vrstvy[3] = {nullptr, nullptr, nullptr};  // one and the same for GeoJSON and DXF
-    System system = System::Ziadny;
+    int system = OBLUK_SYSTEM_ZIADNY;
     std::vector<UlozenyZoznam> ulozene;  // KML only
     Hlasenia hlasenia;
 };
@@ -134,9 +125,9 @@ bool polia_trasy(OGRLayerH l) {
 }
 
 // EPSG:5514 for S-JTSK, none (nullptr) for a local system; the caller destroys it.
-OGRSpatialReferenceH referencia(System s, bool* ok) {
+OGRSpatialReferenceH referencia(int s, bool* ok) {
     *ok = true;
-    if (s != System::Sjtsk) return nullptr;
+    if (s != OBLUK_SYSTEM_SJTSK) return nullptr;
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
     OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);
     if (OSRImportFromEPSG(srs, 5514) != OGRERR_NONE) {
@@ -148,7 +139,7 @@ OGRSpatialReferenceH referencia(System s, bool* ok) {
 }
 
 // Layer i (Vrstva) of the file with its fields.
-bool vytvor_vrstvu(obluk_gis* g, int i, System s) {
+bool vytvor_vrstvu(obluk_gis* g, int i, int s) {
     bool ok = true;
     OGRSpatialReferenceH srs = referencia(s, &ok);
     if (!ok) return false;
@@ -163,7 +154,7 @@ bool vytvor_vrstvu(obluk_gis* g, int i, System s) {
 // The file and its layers, in EPSG:5514 for S-JTSK, without a reference for a local system.
 // KML's layers are made one by one as they are written (vytvor_vrstvu): its driver takes the
 // features of a layer only before the next layer is made.
-bool vytvor(obluk_gis* g, System s) {
+bool vytvor(obluk_gis* g, int s) {
     g->subor = GDALCreate(g->ovladac, g->cesta.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
     if (g->subor == nullptr) return false;
     bool ok = true;
@@ -279,19 +270,19 @@ std::string dovod_gdal(const obluk_gis* g) {
 obluk_gis* otvor(const char* cesta, int druh, char* chyba, std::size_t dlzka) {
     const char* meno = meno_ovladaca(druh);
     if (meno == nullptr) {
-        napis(chyba, dlzka, "neznamy druh suboru GIS");
+        obluk_napis(chyba, dlzka, "neznamy druh suboru GIS");
         return nullptr;
     }
     auto* g = new (std::nothrow) obluk_gis;
     if (g == nullptr) {
-        napis(chyba, dlzka, "nedostatok pamate");
+        obluk_napis(chyba, dlzka, "nedostatok pamate");
         return nullptr;
     }
     Tichy t(&g->hlasenia);
     GDALAllRegister();
     g->ovladac = GDALGetDriverByName(meno);
     if (g->ovladac == nullptr) {
-        napis(chyba, dlzka, "GDAL nema ovladac %s", meno);
+        obluk_napis(chyba, dlzka, "GDAL nema ovladac %s", meno);
         delete g;
         return nullptr;
     }
@@ -354,21 +345,18 @@ constexpr unsigned kVsetkyVrstvy = 7;
 
 int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlzka) {
     if (const char* dovod = prekazka(z)) {
-        napis(chyba, dlzka, "vytycenie %d %s, do suboru GIS sa nezapisalo", z->zoznam, dovod);
+        obluk_napis(chyba, dlzka, "vytycenie %d %s, do suboru GIS sa nezapisalo", z->zoznam, dovod);
         return OBLUK_GIS_ODMIETNUTY;
     }
-    const System s = z->sjtsk ? System::Sjtsk : System::Miestny;
-    if (s == System::Miestny && g->druh == OBLUK_GIS_KML) {
-        napis(chyba, dlzka,
-              "vytycenie %d ma miestne suradnice, KML potrebuje S-JTSK (WGS 84), nezapisalo sa",
-              z->zoznam);
+    const int s = z->sjtsk ? OBLUK_SYSTEM_SJTSK : OBLUK_SYSTEM_MIESTNY;
+    if (s == OBLUK_SYSTEM_MIESTNY && g->druh == OBLUK_GIS_KML) {
+        obluk_napis(
+            chyba, dlzka,
+            "vytycenie %d ma miestne suradnice, KML potrebuje S-JTSK (WGS 84), nezapisalo sa",
+            z->zoznam);
         return OBLUK_GIS_ODMIETNUTY;
     }
-    if (g->system != System::Ziadny && g->system != s) {
-        napis(chyba, dlzka,
-              "vytycenie %d ma %s suradnice a subor GIS uz %s, do suboru GIS sa nezapisalo",
-              z->zoznam, s == System::Sjtsk ? "S-JTSK" : "miestne",
-              g->system == System::Sjtsk ? "S-JTSK" : "miestne");
+    if (obluk_iny_system(chyba, dlzka, z->zoznam, s, g->system, "subor GIS", "do suboru GIS")) {
         return OBLUK_GIS_ODMIETNUTY;
     }
     Tichy t(&g->hlasenia);
@@ -377,8 +365,9 @@ int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlz
         const bool da_sa = vrcholy_trasy(z, skuska);
         OGR_G_DestroyGeometry(skuska);
         if (!da_sa) {
-            napis(chyba, dlzka, "vytycenie %d ma prilis dlhy obluk, do suboru GIS sa nezapisalo",
-                  z->zoznam);
+            obluk_napis(chyba, dlzka,
+                        "vytycenie %d ma prilis dlhy obluk, do suboru GIS sa nezapisalo",
+                        z->zoznam);
             return OBLUK_GIS_ODMIETNUTY;
         }
     }
@@ -388,7 +377,7 @@ int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlz
             g->ulozene.push_back(
                 {*z, std::vector<obluk_riadok>(z->riadky, z->riadky + z->pocet_riadkov)});
         } catch (const std::bad_alloc&) {
-            napis(chyba, dlzka, "nedostatok pamate");
+            obluk_napis(chyba, dlzka, "nedostatok pamate");
             return OBLUK_GIS_CHYBA;
         }
         g->ulozene.back().z.riadky = g->ulozene.back().riadky.data();
@@ -396,7 +385,7 @@ int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlz
         return OBLUK_GIS_OK;
     }
     if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_zoznam(g, z, kVsetkyVrstvy)) {
-        napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
+        obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
         return OBLUK_GIS_CHYBA;
     }
     return OBLUK_GIS_OK;
@@ -407,7 +396,7 @@ int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {
     bool ok = true;
     {
         Tichy t(&g->hlasenia);
-        const System s = g->system == System::Ziadny ? System::Miestny : g->system;
+        const int s = g->system == OBLUK_SYSTEM_ZIADNY ? OBLUK_SYSTEM_MIESTNY : g->system;
         if (g->subor == nullptr) ok = vytvor(g, s);
         for (int v = 0; ok && g->druh == OBLUK_GIS_KML && v < 3; ++v) {
             ok = vytvor_vrstvu(g, v, s);
@@ -422,7 +411,7 @@ int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {
             ok = ok && g->hlasenia.posledne.empty();
         }
     }
-    if (!ok) napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
+    if (!ok) obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
     delete g;
     return ok ? 0 : -1;
 }

@@ -4,29 +4,25 @@
 // kind is refused rather than placed wrongly.
 #include "landxml/landxml.h"
 
+#include <libxml/xmlerror.h>
 #include <libxml/xmlwriter.h>
 
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <new>
 #include <string>
 
+#include "geometry/hlasenie.h"
+
 namespace {
 
 constexpr char kMenny[] = "http://www.landxml.org/schema/LandXML-1.2";
 
-// The system of the file: not yet chosen, S-JTSK or local.
-enum class System { Ziadny, Sjtsk, Miestny };
-
-void napis(char* chyba, std::size_t dlzka, const char* format, ...) {
-    if (chyba == nullptr || dlzka == 0) return;
-    va_list a;
-    va_start(a, format);
-    std::vsnprintf(chyba, dlzka, format, a);
-    va_end(a);
-}
+// libxml2 would print its own line ("I/O error : flush error") beside the program's; every
+// failure comes back through the return values instead.
+void ticho(void*, const char*, ...) {}
+void ticho_struktur(void*, xmlErrorPtr) {}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ struct obluk_landxml {
     int os = OBLUK_LANDXML_SJTSK;
     std::string aplikacia, verzia;
     xmlTextWriterPtr w = nullptr;
-    System system = System::Ziadny;
+    int system = OBLUK_SYSTEM_ZIADNY;
     bool zlyhal = false;  // a write failed: nothing more goes out
 };
 
@@ -84,20 +80,20 @@ struct Pisar {
 };
 
 // "northing easting" of a point as the file's axes take it.
-std::string sever_vychod(const obluk_landxml* f, System s, double y, double x, int desatinne) {
-    const bool otocit = s == System::Sjtsk && f->os == OBLUK_LANDXML_5514;
+std::string sever_vychod(const obluk_landxml* f, int s, double y, double x, int desatinne) {
+    const bool otocit = s == OBLUK_SYSTEM_SJTSK && f->os == OBLUK_LANDXML_5514;
     const double n = otocit ? -x : x;
     const double e = otocit ? -y : y;
     return cislo(n, desatinne) + " " + cislo(e, desatinne);
 }
 
-void bod(Pisar* p, const obluk_landxml* f, System s, const char* meno, obluk_landxml_yx b) {
+void bod(Pisar* p, const obluk_landxml* f, int s, const char* meno, obluk_landxml_yx b) {
     p->zacni(meno);
     p->text(sever_vychod(f, s, b.y, b.x, kDesatinneGeometrie));
     p->koniec();
 }
 
-bool hlavicka(obluk_landxml* f, System s) {
+bool hlavicka(obluk_landxml* f, int s) {
     Pisar p{f->w};
     const std::time_t t = std::time(nullptr);
     std::tm cas{};
@@ -123,7 +119,7 @@ bool hlavicka(obluk_landxml* f, System s) {
     p.atribut("directionUnit", "grads");
     p.koniec();
     p.koniec();
-    if (s == System::Sjtsk) {
+    if (s == OBLUK_SYSTEM_SJTSK) {
         const bool en = f->os == OBLUK_LANDXML_5514;
         p.zacni("CoordinateSystem");
         p.atribut("name", en ? "S-JTSK / Krovak East North" : "S-JTSK / Krovak");
@@ -166,7 +162,7 @@ const char* prekazka(const obluk_landxml_zoznam* z) {
     return nullptr;
 }
 
-void priamka(Pisar* p, const obluk_landxml* f, System s, double stanicenie, double dlzka,
+void priamka(Pisar* p, const obluk_landxml* f, int s, double stanicenie, double dlzka,
              obluk_landxml_yx od, obluk_landxml_yx po) {
     p->zacni("Line");
     p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
@@ -180,7 +176,7 @@ obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const cha
                      const char* verzia, char* chyba, std::size_t dlzka) {
     auto* f = new (std::nothrow) obluk_landxml;
     if (f == nullptr) {
-        napis(chyba, dlzka, "nedostatok pamate");
+        obluk_napis(chyba, dlzka, "nedostatok pamate");
         return nullptr;
     }
     f->zapis = zapis;
@@ -188,12 +184,14 @@ obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const cha
     f->os = os;
     f->aplikacia = aplikacia ? aplikacia : "";
     f->verzia = verzia ? verzia : "";
+    xmlSetGenericErrorFunc(nullptr, ticho);
+    xmlSetStructuredErrorFunc(nullptr, ticho_struktur);
     xmlOutputBufferPtr buffer = xmlOutputBufferCreateIO(zapis_bufra, zatvor_bufra, f, nullptr);
     if (buffer != nullptr) f->w = xmlNewTextWriter(buffer);  // owns the buffer from here on
     if (f->w == nullptr) {
         if (buffer != nullptr) xmlOutputBufferClose(buffer);
         delete f;
-        napis(chyba, dlzka, "nedostatok pamate");
+        obluk_napis(chyba, dlzka, "nedostatok pamate");
         return nullptr;
     }
     return f;
@@ -201,25 +199,21 @@ obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const cha
 
 int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::size_t dlzka) {
     if (f->zlyhal) {
-        napis(chyba, dlzka, "zapis zlyhal");
+        obluk_napis(chyba, dlzka, "zapis zlyhal");
         return OBLUK_LANDXML_CHYBA;
     }
     if (const char* dovod = prekazka(z)) {
-        napis(chyba, dlzka, "vytycenie %d %s, do LandXML sa nezapisalo", z->zoznam, dovod);
+        obluk_napis(chyba, dlzka, "vytycenie %d %s, do LandXML sa nezapisalo", z->zoznam, dovod);
         return OBLUK_LANDXML_ODMIETNUTY;
     }
-    const System s = z->sjtsk ? System::Sjtsk : System::Miestny;
-    if (f->system != System::Ziadny && f->system != s) {
-        napis(chyba, dlzka,
-              "vytycenie %d ma %s suradnice a subor LandXML uz %s, do LandXML sa nezapisalo",
-              z->zoznam, s == System::Sjtsk ? "S-JTSK" : "miestne",
-              f->system == System::Sjtsk ? "S-JTSK" : "miestne");
+    const int s = z->sjtsk ? OBLUK_SYSTEM_SJTSK : OBLUK_SYSTEM_MIESTNY;
+    if (obluk_iny_system(chyba, dlzka, z->zoznam, s, f->system, "subor LandXML", "do LandXML")) {
         return OBLUK_LANDXML_ODMIETNUTY;
     }
-    if (f->system == System::Ziadny) {
+    if (f->system == OBLUK_SYSTEM_ZIADNY) {
         if (!hlavicka(f, s)) {
             f->zlyhal = true;
-            napis(chyba, dlzka, "zapis zlyhal");
+            obluk_napis(chyba, dlzka, "zapis zlyhal");
             return OBLUK_LANDXML_CHYBA;
         }
         f->system = s;
@@ -270,7 +264,7 @@ int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::si
     p.ok = p.ok && xmlTextWriterFlush(f->w) >= 0;
     if (!p.ok || f->zlyhal) {
         f->zlyhal = true;
-        napis(chyba, dlzka, "zapis zlyhal");
+        obluk_napis(chyba, dlzka, "zapis zlyhal");
         return OBLUK_LANDXML_CHYBA;
     }
     return OBLUK_LANDXML_OK;
@@ -279,13 +273,13 @@ int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::si
 int zatvor(obluk_landxml* f, char* chyba, std::size_t dlzka) {
     if (f == nullptr) return 0;
     bool ok = !f->zlyhal;
-    if (ok && f->system == System::Ziadny) ok = hlavicka(f, System::Miestny);
+    if (ok && f->system == OBLUK_SYSTEM_ZIADNY) ok = hlavicka(f, OBLUK_SYSTEM_MIESTNY);
     ok = ok && xmlTextWriterEndDocument(f->w) >= 0 && xmlTextWriterFlush(f->w) >= 0;
     xmlFreeTextWriter(f->w);
     ok = ok && !f->zlyhal;
     delete f;
     if (!ok) {
-        napis(chyba, dlzka, "zapis zlyhal");
+        obluk_napis(chyba, dlzka, "zapis zlyhal");
         return -1;
     }
     return 0;
