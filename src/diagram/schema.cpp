@@ -10,6 +10,7 @@
 #include "diagram/schema.h"
 
 #include <cmath>
+#include <memory>
 
 #include "diagram/grafika.h"
 #include "konzola/konzola.h"
@@ -36,7 +37,9 @@ void bod(Grafika& g, int x, int y) {
 }  // namespace
 
 void schema(Konzola& konzola, Zariadenia* zariadenia) {
-    Grafika g(zariadenia != nullptr ? *zariadenia : systemove_zariadenia());
+    const std::unique_ptr<Zariadenia> systemove =
+        zariadenia != nullptr ? nullptr : systemove_zariadenia();
+    Grafika g(zariadenia != nullptr ? *zariadenia : *systemove);
     int gdriver = 0;  // detect the hardware
     int gmode = 0;
     g.initgraph(&gdriver, &gmode, "");

@@ -1,5 +1,6 @@
 #include "konzola/konzola.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -68,7 +69,10 @@ int Konzola::citaj_znak() {
     if (!pred_citanim(vstup_)) throw KoniecVstupu{};
     int c = getc_unlocked(vstup_);
     if (c == EOF) {
-        po_konci_citania(vstup_);
+        // errno of a read error, for the line at the end
+        if (std::ferror(vstup_) != 0 && chyba_citania_ == 0) {
+            chyba_citania_ = errno != 0 ? errno : EIO;
+        }
         throw KoniecVstupu{};
     }
     return c;
