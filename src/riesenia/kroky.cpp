@@ -6,6 +6,11 @@
 
 namespace obluk {
 
+Verdikt body_dotycnic(const Dotycnice& d) {
+    if (identicke(d.b1, d.b2) || identicke(d.b3, d.b4)) return Verdikt::identicke_body;
+    return Verdikt::vyriesene;
+}
+
 const char* nazov(Verdikt v) {
     switch (v) {
         case Verdikt::vyriesene:
