@@ -75,6 +75,13 @@ bool kolinearne(Uhly uhly, BodYX a, BodYX b, BodYX c, Riesenie* r) {
     return su_kolinearne(uhly, a.y, a.x, b.y, b.x, c.y, c.x, &r->smernikAB, &r->smernikAC);
 }
 
+Riesenie tri_body(Uhly uhly, BodYX a, BodYX b, BodYX c) {
+    if (niektore_identicke(a, b, c)) return odmietnutie(Verdikt::identicke_body);
+    Riesenie r;
+    if (kolinearne(uhly, a, b, c, &r)) r.verdikt = Verdikt::kolinearne_body;
+    return r;
+}
+
 bool vrchol_dotycnic(Uhly uhly, HlavnePrvky& h, BodYX b1, BodYX b2, BodYX b3, BodYX b4,
                      double* smernik1, double* smernik2) {
     *smernik1 = smernik(uhly, b1.y, b1.x, b2.y, b2.x);
