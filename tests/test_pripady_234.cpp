@@ -389,8 +389,8 @@ TEST_P(Pripad4Presnost, KruznicaCezA) {
     const double smerA = smerK + p.q * p.podiel * kPi / 2;
     const Bod A{S.y + 100 * std::sin(smerA), S.x + 100 * std::cos(smerA)};
     const Bod K{S.y + 100 * std::sin(smerK), S.x + 100 * std::cos(smerK)};
-    const obluk::Riesenie riesenie =
-        obluk::vyries4(kUhly, {{0, 0}, {0, 50}, {50.0 * p.q, 100}, {100.0 * p.q, 100}, bod_yx(A)});
+    const obluk::Riesenie riesenie = obluk::vyries4(
+        kUhly, {{{0, 0}, {0, 50}, {50.0 * p.q, 100}, {100.0 * p.q, 100}}, bod_yx(A)});
     ASSERT_EQ(riesenie.verdikt, obluk::Verdikt::vyriesene);
     const HlavnePrvky& h = riesenie.obluk;
     EXPECT_EQ(h.Q, p.q);

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -806,7 +807,8 @@ TEST(OknoNaOffscreen, PauzaSpiKlucePockajuZatvorenieJeKlaves) {
     const Dieta d = v_dietati(
         [] {
             setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            obluk::Zariadenia& z = obluk::systemove_zariadenia();
+            const std::unique_ptr<obluk::Zariadenia> zariadenia = obluk::systemove_zariadenia();
+            obluk::Zariadenia& z = *zariadenia;
             std::string veta;
             if (z.otvor_okno(W, H, &veta) != 0) return "not opened: " + veta;
             const std::vector<std::uint32_t> cierny(static_cast<std::size_t>(W * H), 0xFF000000u);
@@ -847,7 +849,8 @@ TEST(OknoNaOffscreen, PauzaSpiKlucePockajuZatvorenieJeKlaves) {
 #else
 
 TEST(SchemaBezSdl, GrafikaHlasiZeNieJeVstavana) {
-    obluk::Grafika g(obluk::systemove_zariadenia());
+    const std::unique_ptr<obluk::Zariadenia> z = obluk::systemove_zariadenia();
+    obluk::Grafika g(*z);
     int gd = 0, gm = 0;
     g.initgraph(&gd, &gm, "");
     const int kod = g.graphresult();

@@ -363,6 +363,19 @@ INSTANTIATE_TEST_SUITE_P(
                131,
                "",
                {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        // A number half typed on an open pipe: the signal ends the program at once, not when
+        // more input comes (it is given 2 s; then the input is still open and status is 99).
+        Pripad{"signal_v_polovici_cisla",
+               "",
+               "",
+               "mkfifo vstup; $O <vstup >/dev/null & pid=$!; exec 3>vstup; "
+               "printf '1\\n0 0 12' >&3; sleep 0.5; kill -TERM $pid; "
+               "for i in $(seq 40); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
+               "if kill -0 $pid 2>/dev/null; then kill -9 $pid; kod=99; "
+               "else wait $pid; kod=$?; fi; exec 3>&-; rm vstup; exit $kod",
+               143,
+               "",
+               {}},
         // the diagram's window waits for a key, or pauses: a signal ends that wait too
         Pripad{"signal_v_okne_schemy",
                "okno",

@@ -24,12 +24,11 @@ bool otvor_standardne() {
     return zatvoreny_vystup;
 }
 
-// The dialogue's stream: stdio over descriptor 1 with the errno of its first failed write kept,
-// for the line at the end (stdio keeps only an error flag, and the console writes in whole
-// blocks long before the end).
-int chyba_vystupu = 0;
-
-ssize_t zapis_vystupu(void* /*kontext*/, const char* data, std::size_t n) {
+// The dialogue's stream: stdio over descriptor 1 with the errno of its first failed write kept
+// in *kontext (an int), for the line at the end (stdio keeps only an error flag, and the console
+// writes in whole blocks long before the end).
+ssize_t zapis_vystupu(void* kontext, const char* data, std::size_t n) {
+    int& chyba_vystupu = *static_cast<int*>(kontext);
     std::size_t hotovo = 0;
     while (hotovo < n) {
         const ssize_t k = write(STDOUT_FILENO, data + hotovo, n - hotovo);
@@ -43,14 +42,11 @@ ssize_t zapis_vystupu(void* /*kontext*/, const char* data, std::size_t n) {
     return static_cast<ssize_t>(n);
 }
 
-int posledna_chyba_vystupu() {
-    return chyba_vystupu;
-}
-
-std::FILE* vystup_dialogu() {
+// chyba: where the errno of its first failed write goes; it outlives the stream.
+std::FILE* vystup_dialogu(int* chyba) {
     cookie_io_functions_t f{};
     f.write = zapis_vystupu;
-    std::FILE* s = fopencookie(nullptr, "w", f);
+    std::FILE* s = fopencookie(chyba, "w", f);
     if (s == nullptr) return stdout;
     // buffered as stdio buffers descriptor 1: by lines on a terminal, else in its block size
     struct stat st {};
@@ -67,13 +63,16 @@ int main(int argc, char* argv[]) {
     const bool zatvoreny_vystup = otvor_standardne();
     obluk::nastav_signaly();
     obluk::Prostredie p;
-    p.vystup = vystup_dialogu();
-    p.chyba_vystupu = posledna_chyba_vystupu;
+    int chyba_vystupu = 0;
+    p.vystup = vystup_dialogu(&chyba_vystupu);
+    p.chyba_vystupu = &chyba_vystupu;
     p.deskriptor_vystupu = STDOUT_FILENO;
     // A person at a terminal must see each prompt before the program waits; into a pipe or a
     // file the output stays fully buffered.
     p.interaktivny = isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0;
     int kod = obluk::program(argc, argv, p);
+    // closed here, while chyba_vystupu lives: the flush at exit would write after it
+    if (p.vystup != stdout) std::fclose(p.vystup);
     if (zatvoreny_vystup) {
         // what the dialogue printed went nowhere
         std::fputs("obluk: standardny vystup je zatvoreny\n", stderr);

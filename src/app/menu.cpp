@@ -201,6 +201,7 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& rela
         kod = u.kod;
     }
     konzola.vyprazdni();
+    relacia.chyba_citania = konzola.chyba_citania();
     return kod;
 }
 

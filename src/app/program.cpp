@@ -62,7 +62,7 @@ int over_vystup_programu(const Prostredie& p, int kod) {
     const bool zlyhal = std::fflush(p.vystup) != 0 || std::ferror(p.vystup) != 0;
     if (!zlyhal) return kod;
     // the system's reason: of the first failed write where it was kept, else of this flush
-    if (p.chyba_vystupu != nullptr && p.chyba_vystupu() != 0) errno = p.chyba_vystupu();
+    if (p.chyba_vystupu != nullptr && *p.chyba_vystupu != 0) errno = *p.chyba_vystupu;
     if (errno != 0) {
         std::fprintf(p.chyby, "obluk: zapis na standardny vystup zlyhal: %s\n",
                      std::strerror(errno));
@@ -203,7 +203,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     zlyhal = zlyhal || o_plan.bez_zoznamu || vymena.zlyhala();
     if (kod == 0 && zlyhal) kod = 1;
     if (p.vstup != nullptr && std::ferror(p.vstup) != 0) {
-        const int e = chyba_citania();
+        const int e = relacia.chyba_citania;
         std::fprintf(p.chyby, "obluk: citanie standardneho vstupu zlyhalo: %s\n",
                      std::strerror(e != 0 ? e : EIO));
         if (kod == 0) kod = 1;

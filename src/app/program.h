@@ -11,7 +11,7 @@ struct Prostredie {
     std::FILE* chyby = stderr;   // a line for each bad argument, bad file or failed write
     bool interaktivny = false;   // a person watches (see Konzola)
     // errno of the first failed write on vystup where the stream's owner kept it, else null
-    int (*chyba_vystupu)() = nullptr;
+    const int* chyba_vystupu = nullptr;
     // the descriptor behind vystup where fileno() cannot tell it (a stream of stdio's cookies)
     int deskriptor_vystupu = -1;
 };

@@ -27,6 +27,9 @@ struct Relacia {
     std::function<void(const Vytycenie&)> po_vytyceni;
     // What the command line adds to every stake-out listing: offsets and polar elements.
     Doplnky doplnky;
+    // Set when the dialogue ends: errno of the read error that ended its input, 0 when the
+    // input simply ended (or was not at its end).
+    int chyba_citania = 0;
 };
 
 }  // namespace obluk

@@ -17,10 +17,7 @@ namespace obluk {
 
 std::optional<HlavnePrvky> pripad3(Konzola& konzola, Uhly uhly) {
     Zadanie3 z;
-    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n",
-                        {&z.b1.y, &z.b1.x, &z.b2.y, &z.b2.x});
-    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n",
-                        {&z.b3.y, &z.b3.x, &z.b4.y, &z.b4.x});
+    citaj_dotycnice(konzola, &z);
     konzola.citaj_cisla("zadaj suradnice Y,X bodov 5,6 - t3:\n",
                         {&z.b5.y, &z.b5.x, &z.b6.y, &z.b6.x});
     return obluk_alebo_sprava(konzola, vyries3(uhly, z), [](Konzola& k, const Riesenie& r) {

@@ -15,11 +15,8 @@ namespace obluk {
 
 std::optional<HlavnePrvky> pripad4(Konzola& konzola, Uhly uhly) {
     Zadanie4 z;
-    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n",
-                        {&z.b1.y, &z.b1.x, &z.b2.y, &z.b2.x});
-    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n",
-                        {&z.b3.y, &z.b3.x, &z.b4.y, &z.b4.x});
-    if (odmietnute(konzola, body4(z))) return std::nullopt;
+    citaj_dotycnice(konzola, &z);
+    if (odmietnute(konzola, body_dotycnic(z))) return std::nullopt;
     konzola.citaj_cisla("zadaj suradnice Y,X bodu A:\n", {&z.A.y, &z.A.x});
     return obluk_alebo_sprava(konzola, vyries4(uhly, z), [](Konzola& k, const Riesenie& r) {
         switch (r.verdikt) {

@@ -4,6 +4,13 @@
 
 namespace obluk {
 
+void citaj_dotycnice(Konzola& konzola, Dotycnice* d) {
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 1,2 - t1:\n",
+                        {&d->b1.y, &d->b1.x, &d->b2.y, &d->b2.x});
+    konzola.citaj_cisla("zadaj suradnice Y,X bodov 3,4 - t2:\n",
+                        {&d->b3.y, &d->b3.x, &d->b4.y, &d->b4.x});
+}
+
 bool ohlas_spolocne(Konzola& konzola, const Riesenie& r) {
     switch (r.verdikt) {
         case Verdikt::identicke_body:

@@ -14,6 +14,9 @@ namespace obluk {
 // collinear points, overflow) and returns true; false, printing nothing, for any other verdict.
 bool ohlas_spolocne(Konzola& konzola, const Riesenie& r);
 
+// Reads t1's points 1 and 2, then t2's points 3 and 4, the start of keys 1 to 4.
+void citaj_dotycnice(Konzola& konzola, Dotycnice* d);
+
 // A check of the points alone, before the case reads its further values: true when it refused
 // them (after the message).
 bool odmietnute(Konzola& konzola, const Riesenie& r);

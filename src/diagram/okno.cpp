@@ -1,5 +1,6 @@
 // The system's devices: the graphics window of the window module, loaded at the first window,
 // and the terminal.
+#include <memory>
 #include <string>
 
 #include "diagram/grafika.h"
@@ -109,9 +110,8 @@ const obluk_okno_rozhranie* modul_okna(int* kod, std::string* veta) {
 #endif
 }
 
-Zariadenia& systemove_zariadenia() {
-    static OknoModulu okno;
-    return okno;
+std::unique_ptr<Zariadenia> systemove_zariadenia() {
+    return std::make_unique<OknoModulu>();
 }
 
 }  // namespace obluk

@@ -10,6 +10,8 @@
 #include "diagram/schema.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 
 #include "diagram/grafika.h"
 #include "konzola/konzola.h"
@@ -29,14 +31,28 @@ void polarline(Grafika& g, double x, double y, double uhol, double dlzka) {
 
 namespace {
 
-void bod(Grafika& g, int x, int y) {
-    g.fillellipse(x, y, 2, 2);
+// A point of the picture and its name, which starts 10 pixels to its right and dy pixels
+// below it (pixels of the window).
+struct MenovanyBod {
+    int x, y;
+    const char* meno;
+    int dy;
+};
+
+// Each point drawn, then its name, one after the other.
+void body(Grafika& g, std::initializer_list<MenovanyBod> zoznam) {
+    for (const MenovanyBod& b : zoznam) {
+        g.fillellipse(b.x, b.y, 2, 2);
+        g.outtextxy(b.x + 10, b.y + b.dy, b.meno);
+    }
 }
 
 }  // namespace
 
 void schema(Konzola& konzola, Zariadenia* zariadenia) {
-    Grafika g(zariadenia != nullptr ? *zariadenia : systemove_zariadenia());
+    const std::unique_ptr<Zariadenia> systemove =
+        zariadenia != nullptr ? nullptr : systemove_zariadenia();
+    Grafika g(zariadenia != nullptr ? *zariadenia : *systemove);
     int gdriver = 0;  // detect the hardware
     int gmode = 0;
     g.initgraph(&gdriver, &gmode, "");
@@ -53,14 +69,7 @@ void schema(Konzola& konzola, Zariadenia* zariadenia) {
     g.setcolor(BIELA);
     g.outtext("             Schema kruznicoveho obluka.");
     g.setfillstyle(VYPLN_PLNA, BIELA);
-    bod(g, 70, 380);
-    g.outtextxy(80, 380, "1");
-    bod(g, 220, 216);
-    g.outtextxy(230, 216, "2");
-    bod(g, 340, 240);
-    g.outtextxy(350, 240, "3");
-    bod(g, 420, 400);
-    g.outtextxy(430, 400, "4");
+    body(g, {{70, 380, "1", 0}, {220, 216, "2", 0}, {340, 240, "3", 0}, {420, 400, "4", 0}});
     g.pockaj(2000);
 
     // The tangents t1 and t2, each before its main point, up to VB and prolonged beyond it.
@@ -91,16 +100,11 @@ void schema(Konzola& konzola, Zariadenia* zariadenia) {
     // The main points; K's label sits 11 pixels above the point, clear of the arc.
     g.setcolor(CERVENA);
     g.setfillstyle(VYPLN_PLNA, CERVENA);
-    bod(g, 290, 140);
-    g.outtextxy(300, 140, "VB");
-    bod(g, 133, 313);
-    g.outtextxy(143, 313, "TK");
-    bod(g, 394, 349);
-    g.outtextxy(404, 349, "KT");
-    bod(g, 250, 420);
-    g.outtextxy(260, 420, "S");
-    bod(g, 273, 263);
-    g.outtextxy(283, 252, "K");
+    body(g, {{290, 140, "VB", 0},
+             {133, 313, "TK", 0},
+             {394, 349, "KT", 0},
+             {250, 420, "S", 0},
+             {273, 263, "K", -11}});
     g.outtextxy(420, 130, "hlavne body kr. obluka");
     g.pockaj(500);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace obluk {
@@ -34,7 +35,8 @@ class Zariadenia {
     virtual int kluc_terminalu() = 0;
 };
 
-// The window system and the terminal of this machine.
-Zariadenia& systemove_zariadenia();
+// The window system and the terminal of this machine, for one picture: its window closes when
+// it goes.
+std::unique_ptr<Zariadenia> systemove_zariadenia();
 
 }  // namespace obluk

@@ -1,5 +1,6 @@
 #include "konzola/konzola.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -68,7 +69,10 @@ int Konzola::citaj_znak() {
     if (!pred_citanim(vstup_)) throw KoniecVstupu{};
     int c = getc_unlocked(vstup_);
     if (c == EOF) {
-        po_konci_citania(vstup_);
+        // errno of a read error, for the line at the end
+        if (std::ferror(vstup_) != 0 && chyba_citania_ == 0) {
+            chyba_citania_ = errno != 0 ? errno : EIO;
+        }
         throw KoniecVstupu{};
     }
     return c;
@@ -152,6 +156,9 @@ bool citaj_cislo(Konzola& konzola, std::FILE* const vstup, double* hodnota) {
         } else {
             prilis_dlhy = true;
         }
+        // A half-typed number on an open pipe must not hold back a signal until more input
+        // comes; the check costs nothing while the stream's buffer still holds characters.
+        if (!pred_citanim(vstup)) throw KoniecVstupu{};
         c = getc_unlocked(vstup);
         if (c > ' ') continue;  // no blank nor EOF: the test most characters get
         if (c == EOF) break;    // the token ends here; the next read reports the end of input

@@ -123,11 +123,15 @@ class Konzola {
     // as its next key, and that key, being none of the menu's, is what prints the results block.
     void citaj_cisla(const char* vyzva, std::initializer_list<double*> ciele);
 
+    // errno of the read error that ended the input, 0 while there was none.
+    int chyba_citania() const { return chyba_citania_; }
+
    private:
     std::FILE* const vstup_;
     std::FILE* const vystup_;
     const bool interaktivny_;
     vystup::Vyrovnavac vyrovnavac_;
+    int chyba_citania_ = 0;
 };
 
 }  // namespace obluk

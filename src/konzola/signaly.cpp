@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kKonciace[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-int chyba_citania_ = 0;
-
 extern "C" void zaznamenaj(int s) {
     detail::signal_zaznamenany = s;
 }
@@ -99,14 +97,6 @@ bool cakaj_ms(unsigned ms) {
         }
         if (!cakaj(nullptr, 0, &t, &r)) return false;
     }
-}
-
-void po_konci_citania(std::FILE* f) {
-    if (std::ferror(f) != 0 && chyba_citania_ == 0) chyba_citania_ = errno != 0 ? errno : EIO;
-}
-
-int chyba_citania() {
-    return chyba_citania_;
 }
 
 }  // namespace obluk

@@ -46,11 +46,4 @@ bool cakaj_na_citanie(int fd);
 // A pause of ms milliseconds (0 to 2^32-1); false when a recorded signal ended it early.
 bool cakaj_ms(unsigned ms);
 
-// Called when the console's stream gave EOF: keeps errno when it was a read error, for the
-// line at the end.
-void po_konci_citania(std::FILE* f);
-
-// errno of the read error on the console's stream, 0 when its input simply ended.
-int chyba_citania();
-
 }  // namespace obluk

@@ -6,6 +6,11 @@
 
 namespace obluk {
 
+Verdikt body_dotycnic(const Dotycnice& d) {
+    if (identicke(d.b1, d.b2) || identicke(d.b3, d.b4)) return Verdikt::identicke_body;
+    return Verdikt::vyriesene;
+}
+
 const char* nazov(Verdikt v) {
     switch (v) {
         case Verdikt::vyriesene:
@@ -68,6 +73,13 @@ bool niektore_identicke(BodYX a, BodYX b, BodYX c) {
 
 bool kolinearne(Uhly uhly, BodYX a, BodYX b, BodYX c, Riesenie* r) {
     return su_kolinearne(uhly, a.y, a.x, b.y, b.x, c.y, c.x, &r->smernikAB, &r->smernikAC);
+}
+
+Riesenie tri_body(Uhly uhly, BodYX a, BodYX b, BodYX c) {
+    if (niektore_identicke(a, b, c)) return odmietnutie(Verdikt::identicke_body);
+    Riesenie r;
+    if (kolinearne(uhly, a, b, c, &r)) r.verdikt = Verdikt::kolinearne_body;
+    return r;
 }
 
 bool vrchol_dotycnic(Uhly uhly, HlavnePrvky& h, BodYX b1, BodYX b2, BodYX b3, BodYX b4,

@@ -28,6 +28,11 @@ bool niektore_identicke(BodYX a, BodYX b, BodYX c);
 // A, B, C on one line; the bearings compared go to *r for the message.
 bool kolinearne(Uhly uhly, BodYX a, BodYX b, BodYX c, Riesenie* r);
 
+// The check the cases of three points begin with (keys 0, 6, 7, 8): identicke_body when two of
+// A, B, C are one point, else kolinearne_body with the bearings compared when the three lie on
+// one line, else vyriesene with nothing else set.
+Riesenie tri_body(Uhly uhly, BodYX a, BodYX b, BodYX c);
+
 // The bearings of t1 (point 1 to 2) and t2 (point 3 to 4, gon) into smernik1 and smernik2, the
 // raw deflection smernik2 - smernik1 in [0, 400) into h.alfa, then the parallel test and the
 // vertex h.VB: t1 through point 1 with smernik1 cut with t2 through point 4 with its opposite

@@ -63,35 +63,37 @@ struct Riesenie {
     double polovica_tetivy = 0;           // key 5, maly_polomer: d(TK, KT) / 2 (m)
 };
 
-// Key 1: t1 by points 1 and 2, t2 by points 3 and 4 (each in the direction of travel), the
-// radius r (m, taken as typed).
-struct Zadanie1 {
+// The two tangents that keys 1 to 4 begin with: t1 by points 1 and 2, t2 by points 3 and 4,
+// each in the direction of travel.
+struct Dotycnice {
     BodYX b1, b2, b3, b4;
+};
+// The points of the tangents alone (keys 1, 2 and 4 check them before reading more):
+// identicke_body when a tangent's two points are one point, else vyriesene.
+Verdikt body_dotycnic(const Dotycnice& d);
+
+// Key 1: t1 and t2, the radius r (m, taken as typed).
+struct Zadanie1 : Dotycnice {
     double r = 0;
 };
-Verdikt body1(const Zadanie1& z);  // the points alone: identicke_body or vyriesene
 Riesenie vyries1(Uhly uhly, const Zadanie1& z);
 
-// Key 2: t1 and t2 as in key 1, and TK on t1.
-struct Zadanie2 {
-    BodYX b1, b2, b3, b4;
+// Key 2: t1 and t2, and TK on t1.
+struct Zadanie2 : Dotycnice {
     BodYX TK;
 };
-Verdikt body2(const Zadanie2& z);  // the points of the tangents alone
 Riesenie vyries2(Uhly uhly, const Zadanie2& z);
 
-// Key 3: t1 by points 1 and 2, t2 by 3 and 4, t3 by 5 and 6.
-struct Zadanie3 {
-    BodYX b1, b2, b3, b4, b5, b6;
+// Key 3: t1 and t2, and t3 by points 5 and 6.
+struct Zadanie3 : Dotycnice {
+    BodYX b5, b6;
 };
 Riesenie vyries3(Uhly uhly, const Zadanie3& z);
 
-// Key 4: t1 and t2 as in key 1, and a point A of the arc.
-struct Zadanie4 {
-    BodYX b1, b2, b3, b4;
+// Key 4: t1 and t2, and a point A of the arc.
+struct Zadanie4 : Dotycnice {
     BodYX A;
 };
-Verdikt body4(const Zadanie4& z);  // the points of the tangents alone
 Riesenie vyries4(Uhly uhly, const Zadanie4& z);
 
 // Key 5: TK and KT, the radius r (m) and the sense of the turn Q (+1 right, -1 left).

@@ -13,10 +13,7 @@
 namespace obluk {
 
 Riesenie body0(Uhly uhly, const Zadanie0& z) {
-    if (niektore_identicke(z.b1, z.b2, z.KT)) return odmietnutie(Verdikt::identicke_body);
-    Riesenie r;
-    if (kolinearne(uhly, z.b1, z.b2, z.KT, &r)) r.verdikt = Verdikt::kolinearne_body;
-    return r;
+    return tri_body(uhly, z.b1, z.b2, z.KT);
 }
 
 Riesenie vyries0(Uhly uhly, const Zadanie0& z) {

@@ -11,13 +11,8 @@
 
 namespace obluk {
 
-Verdikt body1(const Zadanie1& z) {
-    if (identicke(z.b1, z.b2) || identicke(z.b3, z.b4)) return Verdikt::identicke_body;
-    return Verdikt::vyriesene;
-}
-
 Riesenie vyries1(Uhly uhly, const Zadanie1& z) {
-    if (body1(z) != Verdikt::vyriesene) return odmietnutie(body1(z));
+    if (body_dotycnic(z) != Verdikt::vyriesene) return odmietnutie(body_dotycnic(z));
     HlavnePrvky h;
     h.r = z.r;
     double smernik1 = 0, smernik2 = 0;

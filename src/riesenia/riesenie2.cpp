@@ -17,13 +17,8 @@ namespace {
 constexpr double kOdchylkaTK = 0.01;
 }  // namespace
 
-Verdikt body2(const Zadanie2& z) {
-    if (identicke(z.b1, z.b2) || identicke(z.b3, z.b4)) return Verdikt::identicke_body;
-    return Verdikt::vyriesene;
-}
-
 Riesenie vyries2(Uhly uhly, const Zadanie2& z) {
-    if (body2(z) != Verdikt::vyriesene) return odmietnutie(body2(z));
+    if (body_dotycnic(z) != Verdikt::vyriesene) return odmietnutie(body_dotycnic(z));
     HlavnePrvky h;
     h.yTK = z.TK.y;
     h.xTK = z.TK.x;

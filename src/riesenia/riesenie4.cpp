@@ -13,13 +13,8 @@
 
 namespace obluk {
 
-Verdikt body4(const Zadanie4& z) {
-    if (identicke(z.b1, z.b2) || identicke(z.b3, z.b4)) return Verdikt::identicke_body;
-    return Verdikt::vyriesene;
-}
-
 Riesenie vyries4(Uhly uhly, const Zadanie4& z) {
-    if (body4(z) != Verdikt::vyriesene) return odmietnutie(body4(z));
+    if (body_dotycnic(z) != Verdikt::vyriesene) return odmietnutie(body_dotycnic(z));
     const double yA = z.A.y, xA = z.A.x;
     HlavnePrvky h;
     double smernik1 = 0, smernik2 = 0;

@@ -10,14 +10,8 @@
 namespace obluk {
 
 Riesenie vyries6(Uhly uhly, const Zadanie6& z) {
-    if (identicke(z.A, z.B) || identicke(z.A, z.C) || identicke(z.B, z.C)) {
-        return odmietnutie(Verdikt::identicke_body);
-    }
-    Riesenie r;
-    if (kolinearne(uhly, z.A, z.B, z.C, &r)) {
-        r.verdikt = Verdikt::kolinearne_body;
-        return r;
-    }
+    Riesenie r = tri_body(uhly, z.A, z.B, z.C);
+    if (r.verdikt != Verdikt::vyriesene) return r;
     // Points that pass the checks by a hair (B and C a few units of the last digit apart, or
     // off one line by as little) can give the two bisectors the very same slope: then they
     // have no intersection.

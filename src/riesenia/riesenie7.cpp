@@ -11,12 +11,8 @@
 namespace obluk {
 
 Riesenie vyries7(Uhly uhly, const Zadanie7& z) {
-    if (niektore_identicke(z.TK, z.KT, z.A)) return odmietnutie(Verdikt::identicke_body);
-    Riesenie r;
-    if (kolinearne(uhly, z.TK, z.KT, z.A, &r)) {
-        r.verdikt = Verdikt::kolinearne_body;
-        return r;
-    }
+    const Riesenie body = tri_body(uhly, z.TK, z.KT, z.A);
+    if (body.verdikt != Verdikt::vyriesene) return body;
     HlavnePrvky h;
     h.yTK = z.TK.y;
     h.xTK = z.TK.x;

@@ -11,12 +11,8 @@
 namespace obluk {
 
 Riesenie kruznica8(Uhly uhly, const Zadanie8& z) {
-    if (niektore_identicke(z.TK, z.b2, z.A)) return odmietnutie(Verdikt::identicke_body);
-    Riesenie r;
-    if (kolinearne(uhly, z.TK, z.b2, z.A, &r)) {
-        r.verdikt = Verdikt::kolinearne_body;
-        return r;
-    }
+    Riesenie r = tri_body(uhly, z.TK, z.b2, z.A);
+    if (r.verdikt != Verdikt::vyriesene) return r;
     HlavnePrvky& h = r.obluk;
     h.Q = 1;
     h.yTK = z.TK.y;

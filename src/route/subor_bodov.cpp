@@ -73,6 +73,18 @@ void pripis_doplnky(std::string* s, const obluk_riadok& r, StlpceBodov stlpce, c
     pripis_f(s, r.dlzka);
 }
 
+// The end every row shares: Y, X, the code and the added columns, `oddelovac` between them.
+void pripis_yx_kod(std::string* s, const obluk_riadok& r, StlpceBodov stlpce, char oddelovac,
+                   const char* prazdne) {
+    pripis_f(s, r.y);
+    s->push_back(oddelovac);
+    pripis_f(s, r.x);
+    s->push_back(oddelovac);
+    s->append(r.kod);
+    pripis_doplnky(s, r, stlpce, oddelovac, prazdne);
+    s->append("\n");
+}
+
 void riadok_csv(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
     s->append(r.id).append(",");
     pripis_d(s, r.zoznam);
@@ -85,22 +97,12 @@ void riadok_csv(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
     s->append(",");
     pripis_f(s, r.stanicenie);
     s->append(",").append(nazov_useku(r.usek)).append(",");
-    pripis_f(s, r.y);
-    s->append(",");
-    pripis_f(s, r.x);
-    s->append(",").append(r.kod);
-    pripis_doplnky(s, r, stlpce, ',', "");
-    s->append("\n");
+    pripis_yx_kod(s, r, stlpce, ',', "");
 }
 
 void riadok_txt(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
     s->append(r.id).append(" ");
-    pripis_f(s, r.y);
-    s->append(" ");
-    pripis_f(s, r.x);
-    s->append(" ").append(r.kod);
-    pripis_doplnky(s, r, stlpce, ' ', "-");
-    s->append("\n");
+    pripis_yx_kod(s, r, stlpce, ' ', "-");
 }
 
 constexpr std::size_t kDataGsi = 16;
