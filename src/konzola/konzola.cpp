@@ -158,7 +158,7 @@ bool citaj_cislo(Konzola& konzola, std::FILE* const vstup, double* hodnota) {
         }
         // A half-typed number on an open pipe must not hold back a signal until more input
         // comes; the check costs nothing while the stream's buffer still holds characters.
-        if (!pred_citanim(vstup)) throw KoniecVstupu{};
+        if (!pred_citanim_v_slove(vstup)) throw KoniecVstupu{};
         c = getc_unlocked(vstup);
         if (c > ' ') continue;  // no blank nor EOF: the test most characters get
         if (c == EOF) break;    // the token ends here; the next read reports the end of input

@@ -39,6 +39,15 @@ inline bool pred_citanim(std::FILE* f) {
     return detail::pred_citanim_pomaly(f);
 }
 
+// The same inside a token, read a character at a time: only a read that may wait (f's buffer
+// empty) needs it; a signal recorded meanwhile ends the session at the next read that needs one.
+inline bool pred_citanim_v_slove(std::FILE* f) {
+#ifdef __GLIBC__
+    if (f->_IO_read_ptr < f->_IO_read_end) return true;
+#endif
+    return pred_citanim(f);
+}
+
 // Waits until descriptor fd can be read (or reports its end or an error). False when a
 // recorded signal ended the wait, or one had been recorded before.
 bool cakaj_na_citanie(int fd);
