@@ -22,13 +22,6 @@
 namespace {
 
 constexpr double kMm = 1e-3;  // printed to the millimetre: half of it, and the rest
-// Directions (gon): half of the printed 0.1 mgon, and the angle that a point off the exact
-// route by kOdchylka (m) subtends from the station at the distance d (m).
-constexpr double kPolTlace = 0.5e-4;
-constexpr double kOdchylka = 0.01e-3;
-double tolerancia_smeru(double d) {
-    return kPolTlace + kOdchylka / d * 200 / 3.14159265358979323846;
-}
 
 using Riadky = std::vector<std::vector<std::string>>;
 
@@ -113,7 +106,7 @@ TEST_P(CsvDoplnky, OdsadeniaAPolarnePrvkyAkoNezavislyVypocet) {
         EXPECT_NEAR(std::stod(f[5]), y, kMm);
         EXPECT_NEAR(std::stod(f[6]), x, kMm);
         const double sm = testy::smernik_atan2(y - p.yS, x - p.xS);
-        const double t = tolerancia_smeru(std::hypot(y - p.yS, x - p.xS));
+        const double t = testy::tolerancia_smeru(std::hypot(y - p.yS, x - p.xS));
         EXPECT_NEAR(std::stod(f[10]), sm, t);
         EXPECT_NEAR(std::stod(f[9]), std::fmod(sm - smernik_o + 400, 400), t);
         EXPECT_NEAR(std::stod(f[11]), std::hypot(y - p.yS, x - p.xS) / p.k, kMm);

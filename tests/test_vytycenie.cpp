@@ -85,6 +85,18 @@ Bod na_trase(const PresnaTrasa& p, const Vysledok& v, double s) {
     return smerom({v.h.yKT, v.h.xKT}, p.b1 + p.Q * p.alfa, s - p.dA - v.oblukDlzka);
 }
 
+// A stake-out point at the distance s (m) from A: on the piece and at the place of the exact
+// route. A point exactly on TK or KT belongs to the piece before it.
+void ako_presna_trasa(const PresnaTrasa& p, const Vysledok& v, const BodTrasy& b, double s) {
+    const Usek usek = s <= p.dA + kMm / 10                  ? Usek::A_TK
+                      : s <= p.dA + v.oblukDlzka + kMm / 10 ? Usek::TK_KT
+                                                            : Usek::KT_B;
+    EXPECT_EQ(b.usek, usek);
+    const Bod o = na_trase(p, v, s);
+    EXPECT_NEAR(b.y, o.y, kMm);
+    EXPECT_NEAR(b.x, o.x, kMm);
+}
+
 class Vytycenie : public ::testing::TestWithParam<PresnaTrasa> {};
 
 TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
@@ -106,14 +118,7 @@ TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
         SCOPED_TRACE("point " + std::to_string(i + 1));
         EXPECT_EQ(b.cislo, static_cast<int>(i + 1));
         EXPECT_DOUBLE_EQ(b.stanicenie, s);
-        // A point exactly on TK or KT belongs to the piece before it.
-        const Usek usek = s <= p.dA + kMm / 10                  ? Usek::A_TK
-                          : s <= p.dA + v.oblukDlzka + kMm / 10 ? Usek::TK_KT
-                                                                : Usek::KT_B;
-        EXPECT_EQ(b.usek, usek);
-        const Bod o = na_trase(p, v, s);
-        EXPECT_NEAR(b.y, o.y, kMm);
-        EXPECT_NEAR(b.x, o.x, kMm);
+        ako_presna_trasa(p, v, b, s);
     }
 
     const struct {
@@ -209,13 +214,7 @@ TEST_P(CeleStanicenie, NasobkyKrokuMedziAaB) {
         const double st = c.prvy + static_cast<double>(i) * c.krok;
         EXPECT_NEAR(c.a + b.stanicenie, st, 1e-6);
         const double s = st - c.a;
-        const Usek usek = s <= p.dA + kMm / 10                  ? Usek::A_TK
-                          : s <= p.dA + v.oblukDlzka + kMm / 10 ? Usek::TK_KT
-                                                                : Usek::KT_B;
-        EXPECT_EQ(b.usek, usek);
-        const Bod o = na_trase(p, v, s);
-        EXPECT_NEAR(b.y, o.y, kMm);
-        EXPECT_NEAR(b.x, o.x, kMm);
+        ako_presna_trasa(p, v, b, s);
     }
     EXPECT_NEAR(c.a + z.body.back().stanicenie, c.posledny, 1e-6);
     // the main points keep their own chainage from A

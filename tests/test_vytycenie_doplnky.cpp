@@ -20,13 +20,6 @@
 namespace {
 
 constexpr double kMm = 1e-3;  // printed to the millimetre: half of it, and the rest
-// Directions (gon): half of the printed 0.1 mgon, and the angle that a point off the exact
-// route by kOdchylka (m) subtends from the station at the distance d (m).
-constexpr double kPolTlace = 0.5e-4;
-constexpr double kOdchylka = 0.01e-3;
-double tolerancia_smeru(double d) {
-    return kPolTlace + kOdchylka / d * 200 / 3.14159265358979323846;
-}
 
 // The route of trasa_100.h at the stationing 20 m, turning right (Q +1) or left (Q -1).
 struct Pripad {
@@ -129,7 +122,7 @@ TEST_P(Doplnky, BodyVOdsadeniachAPolarnePrvkyAkoNezavislyVypocet) {
             EXPECT_NEAR(r.x, xo, kMm);
             ASSERT_TRUE(r.ma_polarne);
             const double sm = testy::smernik_atan2(yo - p.yS, xo - p.xS);
-            const double t = tolerancia_smeru(std::hypot(yo - p.yS, xo - p.xS));
+            const double t = testy::tolerancia_smeru(std::hypot(yo - p.yS, xo - p.xS));
             EXPECT_NEAR(r.smernik, sm, t);
             EXPECT_NEAR(r.smer, std::fmod(sm - smernik_o + 400, 400), t);
             EXPECT_NEAR(r.dlzka, std::hypot(yo - p.yS, xo - p.xS) / p.k, kMm);

@@ -14,6 +14,14 @@ constexpr double kPiTrasy = 3.14159265358979323846;
 constexpr double kRTrasy = 100;  // m
 constexpr double kDATrasy = 50;  // A - TK (m)
 
+// Directions (gon): half of the printed 0.1 mgon, and the angle that a point off the exact
+// route by kOdchylka (m) subtends from the station at the distance d (m).
+constexpr double kPolTlace = 0.5e-4;
+constexpr double kOdchylka = 0.01e-3;
+inline double tolerancia_smeru(double d) {
+    return kPolTlace + kOdchylka / d * 200 / kPiTrasy;
+}
+
 // The typed input of key 1 and key p at the stationing st (m, one page of points), then the
 // end of the session.
 inline std::string vstup_trasy(int Q, const std::string& st = "20") {
