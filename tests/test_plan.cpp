@@ -866,9 +866,9 @@ Bod stred(const Slovo& s) {
 }
 
 // The labels of one page: no two words in the frame overlap, no word covers a point, every
-// point's label is at least 2 mm high, and no stake-out point's label has its centre nearer to
-// another point than to its own (a main point's name, where space is short, stands away with
-// a leader line).
+// point's label is at least 2 mm high, and no stake-out point's label by its point (within
+// kPriBode) has its centre nearer to another point than to its own (a label where space is
+// short stands away with a leader line, a main point's name or a number).
 void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
     std::vector<const Slovo*> vnutri;
     for (const Slovo& s : v) {
@@ -899,6 +899,9 @@ void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, c
         // legible: a point's label at least 2 mm high
         EXPECT_GE(s->y2 - s->y1, 2 * 72 / 25.4) << "label " << s->text;
         const std::string& c = s->text;
+        // A number standing off has its leader; one by its point must be seen as its own.
+        constexpr double kPriBode = 10;  // pt
+        if (od_slova(body[id->second], *s) > kPriBode) continue;
         const double vlastny = vzdialenost(body[id->second], stred(*s));
         for (size_t j = 0; j < body.size(); ++j) {
             // 0.05 pt: pdftotext's boxes against the drawn ones.
