@@ -49,6 +49,12 @@ constexpr double kNajviacKratDetailuBodov = 100;
 // Half a match line across the route (pt).
 constexpr double kPolDeliacej = 20;
 
+// The least distance between the centres of two marks (pt) at which a number standing away
+// with a leader line still shows which of them it names: twice a main point's mark.
+constexpr double kOddeleneZnacky = 2 * kZnackaHlavna;
+// Points nearer than this on the ground (m) are staked as one.
+constexpr double kTenIstyBod = 0.001;
+
 // The most offset lines drawn (the listing allows 8).
 constexpr size_t kNajviacOdsadeni = 16;
 
@@ -628,6 +634,22 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
         }
         farba(cr, kModra);
     };
+    // A leader names its point only where that point's mark stands apart from the others';
+    // where marks run together the number waits for a larger scale. Points on the same spot
+    // (within kTenIstyBod) are one peg, which no scale parts.
+    std::vector<obluk_plan_yx> znacky;
+    for (size_t i : body) znacky.push_back({z.riadky[i].y, z.riadky[i].x});
+    for (const Hlavny& h : hlavne) znacky.push_back(*h.bod);
+    auto oddeleny = [&](const obluk_plan_yx& b, size_t riadok) {
+        const Bod p = v.na_strane(b);
+        for (size_t k = 0; k < znacky.size(); ++k) {
+            if (k < body.size() && body[k] == riadok) continue;
+            if (std::hypot(znacky[k].y - b.y, znacky[k].x - b.x) < kTenIstyBod) continue;
+            const Bod q = v.na_strane(znacky[k]);
+            if (std::hypot(q.x - p.x, q.y - p.y) < kOddeleneZnacky) return false;
+        }
+        return true;
+    };
     bool stanicenia_hotove = false;
     std::vector<size_t> bez_cisla;
     if (body.size() > kNajviacCisel) bez_cisla = body;
@@ -646,7 +668,8 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
             d = d2;
         }
         if (!popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx),
-                   kZnackaPodrobna, n, d, false, odkazy || detail != nullptr)) {
+                   kZnackaPodrobna, n, d, false,
+                   (odkazy || detail != nullptr) && oddeleny(yx, i))) {
             bez_cisla.push_back(i);
         }
     }
