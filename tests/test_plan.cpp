@@ -886,6 +886,20 @@ Bod stred(const Slovo& s) {
     return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
 }
 
+// Every text of a sheet, the title block, the tables and the legend too, lies on the sheet and
+// clear of every other.
+void texty_na_liste(const std::vector<Slovo>& v, const Mierka& m) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_TRUE(v[i].x1 >= 0 && v[i].y1 >= 0 && v[i].x2 <= m.sirka && v[i].y2 <= m.vyska)
+            << "'" << v[i].text << "' leaves the sheet: " << v[i].x1 << " " << v[i].y1 << " "
+            << v[i].x2 << " " << v[i].y2;
+        for (size_t j = i + 1; j < v.size(); ++j) {
+            EXPECT_FALSE(prekryvaju(v[i], v[j]))
+                << "'" << v[i].text << "' and '" << v[j].text << "' overlap";
+        }
+    }
+}
+
 // The labels of one page: no two words in the frame overlap, no word covers a point, every
 // point's label is at least 2 mm high, and no stake-out point's label by its point (within
 // kPriBode) has its centre nearer to another point than to its own (a label where space is
@@ -986,6 +1000,7 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
             }
         }
         popisy_citatelne(w, z[k], m);
+        texty_na_liste(w, m);
         if (!m.S) {
             auto k_S = std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
                 return a.text == "k" && b.text == "S" && v_ramiku(m, a);
@@ -1542,6 +1557,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
         ASSERT_EQ(strany.size(), listov(z));
         popisy_citatelne(strany[0], z, m);
         EXPECT_NE(slovo_pri(strany[0], "ST", st, 14), nullptr);
+        texty_na_liste(strany[0], m);
     }
 }
 

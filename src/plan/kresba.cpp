@@ -987,8 +987,9 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     }
 }
 
-// The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
-// kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
+// The legend and the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
+// kNajdlhsiaMierka long) at the right below the frame; the north arrow or the local axes under
+// the main points' table.
 void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk) {
     const double x0 = v.list.ram_x + 422;
     const double hore = v.list.ram_y + v.list.ram_vyska + 22;
@@ -1003,7 +1004,7 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
     struct Polozka {
         std::string text;
         int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point, 5 offset
-                   // point, 6 station, 7 a note
+                   // point, 6 station, 7 a note, 8 backsight
     };
     std::vector<Polozka> polozky = {{"trasa", 0},
                                     {"dotycnica k VB", 1},
@@ -1013,7 +1014,12 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
     bool odsadene = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
     if (odsadene) polozky.push_back({"odsadeny bod", 5});
-    if (z.ma_stanovisko) polozky.push_back({"stanovisko ST, orientacia OR", 6});
+    // The station and its backsight each on a line of its own: together they ran past the
+    // sheet's edge.
+    if (z.ma_stanovisko) {
+        polozky.push_back({"stanovisko ST", 6});
+        polozky.push_back({"orientacia OR", 8});
+    }
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", 7});
     for (const Polozka& p : polozky) {
         const double ys = y - 3;
@@ -1040,6 +1046,13 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
             cairo_line_to(cr, x0 + 7.5, ys + 2.2);
             cairo_close_path(cr);
             cairo_fill(cr);
+        } else if (p.druh == 8) {
+            farba(cr, kZelena);
+            cairo_set_line_width(cr, 0.9);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x0 + 11, ys, kZnackaHlavna, 0, 2 * kPi);
+            cairo_stroke(cr);
+            plny_kruh(cr, {x0 + 11, ys}, 1);
         }
         farba(cr, kCierna);
         text(cr, p.druh == 7 ? x0 : x0 + 28, y, p.text);
@@ -1082,9 +1095,13 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
         text_na_stred(cr, x0 + w, ym + 13, b);
     }
 
+    // The north arrow or the axes under the main points' table, at its right: below the
+    // legend they ran into the footer and the scale bar.
+    const double xs = v.list.ram_x + 400;
+    y = hore + 110;
     if (sjtsk) {
         // The north arrow: a half-filled arrowhead on a shaft.
-        const double xs = v.list.ram_x + v.list.ram_sirka - 12, yv = y + 2, yd = y + 40;
+        const double yv = y + 8, yd = y + 46;
         farba(cr, kCierna);
         cairo_set_line_width(cr, 0.8);
         ciara(cr, {xs, yv + 8}, {xs, yd});
@@ -1102,7 +1119,7 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
         text_na_stred(cr, xs, yv - 3, "Sever");
     } else {
         // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
-        const double xs = v.list.ram_x + v.list.ram_sirka - 12, ys = y + 2, l = 38;
+        const double ys = y + 4, l = 38;
         farba(cr, kCierna);
         cairo_set_line_width(cr, 0.8);
         ciara(cr, {xs, ys}, {xs, ys + l});
