@@ -373,9 +373,17 @@ Detaily detaily(const obluk_plan_zoznam& z) {
     return d;
 }
 
+size_t detailov_zhluku(const obluk_plan_zoznam& z);
+
+// The plan, its details and its table's sheets. A listing sparse overall may still have a few
+// points too close for their numbers (next to a main point, a tight cluster): how many details
+// they take depends on the fonts, so that count is read back from the PDF, and what those
+// details show is checked where they are made (TesnyZhlukBodovNestratiZiadneCislo).
 size_t listov(const obluk_plan_zoznam& z) {
     const size_t riadkov = z.riadky != nullptr ? z.pocet_riadkov : 0;
-    return 1 + detaily(z).kusy.size() + (riadkov + na_stranu(z) - 1) / na_stranu(z);
+    const Detaily d = detaily(z);
+    return 1 + (d.kusy.empty() ? detailov_zhluku(z) : d.kusy.size()) +
+           (riadkov + na_stranu(z) - 1) / na_stranu(z);
 }
 // The index of each listing's first sheet in a plan of them all, and the count of sheets last.
 std::vector<size_t> prve_strany(const std::vector<obluk_plan_zoznam>& z) {
@@ -849,6 +857,19 @@ bool v_ramiku(const Mierka& m, const Slovo& s) {
            s.y2 <= m.ram_y + m.ram_vyska;
 }
 
+// The detail sheets of a listing's PDF, by their titles.
+size_t detailov_zhluku(const obluk_plan_zoznam& z) {
+    Priecinok d;
+    if (!d.ok() || nakresli(d / "zhluk.pdf", OBLUK_PLAN_PDF, {z}).kresli != std::vector<int>{0}) {
+        return 0;
+    }
+    size_t n = 0;
+    for (const std::vector<Slovo>& w : slova(d / "zhluk.pdf")) {
+        n += !w.empty() && w[0].text == "Detail";
+    }
+    return n;
+}
+
 // The word `text` nearest to p within `do_` pt.
 const Slovo* slovo_pri(const std::vector<Slovo>& v, const std::string& text, Bod p, double do_) {
     const Slovo* naj = nullptr;
@@ -865,10 +886,24 @@ Bod stred(const Slovo& s) {
     return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2};
 }
 
+// Every text of a sheet, the title block, the tables and the legend too, lies on the sheet and
+// clear of every other.
+void texty_na_liste(const std::vector<Slovo>& v, const Mierka& m) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_TRUE(v[i].x1 >= 0 && v[i].y1 >= 0 && v[i].x2 <= m.sirka && v[i].y2 <= m.vyska)
+            << "'" << v[i].text << "' leaves the sheet: " << v[i].x1 << " " << v[i].y1 << " "
+            << v[i].x2 << " " << v[i].y2;
+        for (size_t j = i + 1; j < v.size(); ++j) {
+            EXPECT_FALSE(prekryvaju(v[i], v[j]))
+                << "'" << v[i].text << "' and '" << v[j].text << "' overlap";
+        }
+    }
+}
+
 // The labels of one page: no two words in the frame overlap, no word covers a point, every
-// point's label is at least 2 mm high, and no stake-out point's label has its centre nearer to
-// another point than to its own (a main point's name, where space is short, stands away with
-// a leader line).
+// point's label is at least 2 mm high, and no stake-out point's label by its point (within
+// kPriBode) has its centre nearer to another point than to its own (a label where space is
+// short stands away with a leader line, a main point's name or a number).
 void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, const Mierka& m) {
     std::vector<const Slovo*> vnutri;
     for (const Slovo& s : v) {
@@ -899,6 +934,9 @@ void popisy_citatelne(const std::vector<Slovo>& v, const obluk_plan_zoznam& z, c
         // legible: a point's label at least 2 mm high
         EXPECT_GE(s->y2 - s->y1, 2 * 72 / 25.4) << "label " << s->text;
         const std::string& c = s->text;
+        // A number standing off has its leader; one by its point must be seen as its own.
+        constexpr double kPriBode = 10;  // pt
+        if (od_slova(body[id->second], *s) > kPriBode) continue;
         const double vlastny = vzdialenost(body[id->second], stred(*s));
         for (size_t j = 0; j < body.size(); ++j) {
             // 0.05 pt: pdftotext's boxes against the drawn ones.
@@ -962,6 +1000,7 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
             }
         }
         popisy_citatelne(w, z[k], m);
+        texty_na_liste(w, m);
         if (!m.S) {
             auto k_S = std::adjacent_find(w.begin(), w.end(), [&](const Slovo& a, const Slovo& b) {
                 return a.text == "k" && b.text == "S" && v_ramiku(m, a);
@@ -1307,6 +1346,62 @@ TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
     EXPECT_EQ(ocislovane.size(), zoz.body.size());
 }
 
+// A tight local cluster in an otherwise sparse listing: points every 50 m on two 600 m straight
+// pieces and every metre on a 15.7 m arc. The median spacing is fine, so the plan is not
+// crowded all along, yet the arc's numbers cannot stand by their points at its scale (1 m is
+// 0.6 pt at 1:5000). Guards that no number is dropped: each stands as
+// text on the plan or on a detail sheet, and on no sheet do two texts in the frame overlap.
+TEST(PlanPdf, TesnyZhlukBodovNestratiZiadneCislo) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    const Zadanie zad{"zhluk", 450000, 1270000, 100, 40, 25, +1, 600, 600, 0.5, 0, 1};
+    Zoznam zoz = postav(zad);
+    std::vector<obluk_riadok> riedke;
+    for (const obluk_riadok& b : zoz.body) {
+        const double l = b.stanicenie - zad.stanicenie_a;
+        const double krok = b.usek == OBLUK_RIADOK_TK_KT ? 1.0 : 50.0;
+        if (std::fabs(std::remainder(l, krok)) < 1e-9) {
+            riedke.push_back(riadok(zad.zoznam, "", static_cast<int>(riedke.size()) + 1,
+                                    b.stanicenie, b.usek, {b.y, b.x}));
+        }
+    }
+    zoz.body = riedke;
+    size_t na_obluku = 0;
+    for (const obluk_riadok& b : zoz.body) na_obluku += b.usek == OBLUK_RIADOK_TK_KT;
+    ASSERT_GE(na_obluku, 15u);
+    ASSERT_LT(na_obluku * 2, zoz.body.size()) << "the median spacing must stay the straights'";
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_TRUE(detaily(z).kusy.empty()) << "not a listing crowded all along";
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_GE(strany.size(), 3u);
+    const Mierka m = mierka(z);  // the frame; a detail keeps the plan's sheet
+    std::set<std::string> popisane;
+    size_t detailov = 0;
+    for (size_t k = 0; k < strany.size(); ++k) {
+        const std::vector<Slovo>& w = strany[k];
+        if (w.empty() || (w[0].text != "Plan" && w[0].text != "Detail")) continue;
+        SCOPED_TRACE(k);
+        detailov += w[0].text == "Detail";
+        std::vector<const Slovo*> v;
+        for (const Slovo& s : w) {
+            if (v_ramiku(m, s)) v.push_back(&s);
+        }
+        for (size_t i = 0; i < v.size(); ++i) {
+            popisane.insert(v[i]->text);
+            for (size_t j = i + 1; j < v.size(); ++j) {
+                EXPECT_FALSE(prekryvaju(*v[i], *v[j]))
+                    << "'" << v[i]->text << "' and '" << v[j]->text << "' overlap";
+            }
+        }
+    }
+    EXPECT_GE(detailov, 1u) << "the cluster goes on to a detail";
+    for (const obluk_riadok& b : zoz.body) {
+        EXPECT_EQ(popisane.count(popis_bodu(b)), 1u) << b.id << " has no label on any sheet";
+    }
+}
+
 // A listing of more rows than a sheet holds: its table goes on over the following sheets
 // ("list n z m"), and every row's id, chainage, Y, X and code stand on one line of it, with the
 // direction and the distance from a station when the rows carry them (a point on the station
@@ -1462,6 +1557,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
         ASSERT_EQ(strany.size(), listov(z));
         popisy_citatelne(strany[0], z, m);
         EXPECT_NE(slovo_pri(strany[0], "ST", st, 14), nullptr);
+        texty_na_liste(strany[0], m);
     }
 }
 
@@ -1494,17 +1590,20 @@ TEST(PlanSubory, KazdyListVlastnySuborSCislom) {
         const Vysledok v = nakresli(d / p.subor, p.druh, {a.c(), b.c(), c.c()});
         EXPECT_EQ(v.kresli, (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(v.zatvor, 0);
-        // the sheets' names in order, and which listing's plan each is (-1 a table)
+        // the sheets' names in order, and which listing's plan or detail each is (-1 a table)
         std::vector<std::pair<std::string, int>> subory;
         for (int k = 0; k < 3; ++k) {
-            for (size_t i = 0; i < listov(zoznamy[static_cast<size_t>(k)]->c()); ++i) {
+            const obluk_plan_zoznam z = zoznamy[static_cast<size_t>(k)]->c();
+            const size_t tabuliek = (z.pocet_riadkov + na_stranu(z) - 1) / na_stranu(z);
+            const size_t n_listov = listov(z);
+            for (size_t i = 0; i < n_listov; ++i) {
                 const size_t n = subory.size() + 1;
                 subory.push_back(
                     {std::string(p.kmen) + (n == 1 ? "" : "-" + std::to_string(n)) + p.pripona,
-                     i == 0 ? k : -1});
+                     i + tabuliek < n_listov ? k : -1});
             }
         }
-        ASSERT_EQ(subory.size(), 6u);  // a plan and a table each
+        ASSERT_GE(subory.size(), 6u);  // a plan, any details and a table each
         size_t suborov = 0;
         for (const auto& s : fs::recursive_directory_iterator(d / "")) {
             if (s.is_regular_file()) ++suborov;
@@ -1803,7 +1902,10 @@ TEST(PlanModul, ExportujeLenTabulkuAKresli) {
     if (je_program("pdfinfo")) {
         std::string info;
         ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
-        EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +2\n"))) << info;  // plan, table
+        // the plan, any details, the table
+        EXPECT_TRUE(
+            std::regex_search(info, std::regex("\nPages: +" + std::to_string(listov(z)) + "\n")))
+            << info;
     }
 }
 

@@ -128,6 +128,30 @@ TEST(RozlozeniePopisy, PovinnyVTiesnaviSOdkazom) {
     EXPECT_GT(std::hypot(cx - p.x, cy - p.y), 20);
 }
 
+// A number that may have a leader line, hemmed in by marks, stands beyond them with its leader
+// (not merely nudged 6 to 18 pt out, where it could seem a neighbour's); in a frame with no
+// free place at all it is left out rather than placed over something.
+TEST(RozlozeniePopisy, CisloSOdkazomAleboNic) {
+    const PevneMeradlo m;
+    Popisy popisy(m, {0, 0, 300, 300});
+    const Bod p{150, 150};
+    popisy.znacka(p, 1.8);
+    for (double r = 6; r <= 18; r += 4) {
+        for (int i = 0; i < 64; ++i) {
+            const double a = i * 2 * 3.14159265358979323846 / 64;
+            popisy.znacka({p.x + r * std::cos(a), p.y + r * std::sin(a)}, 1.8);
+        }
+    }
+    Umiestnenie u;
+    ASSERT_TRUE(popisy.popis("7", Pismo{7, false}, p, 1.8, {0, -1}, {1, 0}, false, &u, true));
+    EXPECT_TRUE(u.odkaz);
+    const double cx = std::clamp(p.x, u.box.x1, u.box.x2), cy = std::clamp(p.y, u.box.y1, u.box.y2);
+    EXPECT_GT(std::hypot(cx - p.x, cy - p.y), 18);
+
+    Popisy male(m, {0, 0, 6, 6});  // no room for a 7 pt number anywhere
+    EXPECT_FALSE(male.popis("7", Pismo{7, false}, {3, 3}, 1.8, {0, -1}, {1, 0}, false, &u, true));
+}
+
 // The grid's step from the scale, the largest 1, 2 or 5 times a power of ten metres within 50 mm
 // of paper, and its lines: multiples of the step, in the frame, where the transform puts them.
 TEST(RozlozenieMriezka, KrokZMierkyACiaryVRamiku) {

@@ -43,8 +43,17 @@ constexpr double kTesne = 10;
 constexpr double kRozostupPopisov = 20;
 constexpr size_t kNajviacDetailov = 20;
 constexpr double kNajviacKratDetail = 10;
+// Details of the points whose numbers find no room on the plan: at most this many times its
+// scale (with leader lines, a closer cluster still gets its numbers at the largest).
+constexpr double kNajviacKratDetailuBodov = 100;
 // Half a match line across the route (pt).
 constexpr double kPolDeliacej = 20;
+
+// The least distance between the centres of two marks (pt) at which a number standing away
+// with a leader line still shows which of them it names: twice a main point's mark.
+constexpr double kOddeleneZnacky = 2 * kZnackaHlavna;
+// Points nearer than this on the ground (m) are staked as one.
+constexpr double kTenIstyBod = 0.001;
 
 // The most offset lines drawn (the listing allows 8).
 constexpr size_t kNajviacOdsadeni = 16;
@@ -174,9 +183,9 @@ class MeradloCairo : public Meradlo {
 // A label placed by the layout, written in `pismo` and the current colour; nothing, and false,
 // when the layout left it out.
 bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
-           Bod n, Bod d, bool povinny) {
+           Bod n, Bod d, bool povinny, bool s_odkazom = false) {
     Umiestnenie u;
-    if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u)) return false;
+    if (!popisy->popis(s, p, bod, polomer, n, d, povinny, &u, s_odkazom)) return false;
     if (u.odkaz) {
         cairo_set_line_width(cr, 0.4);
         cairo_move_to(cr, u.od.x, u.od.y);
@@ -291,6 +300,9 @@ struct Detail {
     double od = 0, po = 0;
     int predchodca = 0, nasledovnik = 0;
     int listov = 0;  // the listing's sheets
+    // The rows whose numbers the plan could not place: numbered first here, with a leader line
+    // where space is short (empty for a detail of a crowded run, which numbers as the plan).
+    std::vector<bool> odkaz;
 };
 
 // The scales of the series 1, 2, 2.5, 5 x 10^k larger than 1:N, down to 1:(N / krat), largest
@@ -350,8 +362,11 @@ void siet(cairo_t* cr, const Zobrazenie& v, Popisy* popisy) {
 }
 
 // The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
-// frame; on a detail, its match lines.
-void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const Detail* detail) {
+// frame; on a detail, its match lines. A number finding no room by its point stands away with
+// a leader line on a detail, and on the plan when `odkazy`. Returns the rows of stake-out
+// points whose numbers found no place.
+std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v,
+                           const Detail* detail, bool odkazy) {
     cairo_save(cr);
     cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_clip(cr);
@@ -586,9 +601,13 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const 
         popis(cr, &popisy, "k VB", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
     }
 
-    // The numbers, in the order of kresba.h.
+    // The numbers, in the order of kresba.h; on a detail, the rows it was made for first.
+    auto pre_detail = [&](size_t i) {
+        return detail != nullptr && i < detail->odkaz.size() && detail->odkaz[i];
+    };
     auto poradie = [&](size_t i) {
         const int c = z.riadky[i].bod;
+        if (pre_detail(i)) return -1;
         if (i == body.front() || i == body.back()) return 0;
         if (z.riadky[i].odsadenie != 0) return 4;
         if (c % 10 == 0) return 1;
@@ -615,7 +634,25 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const 
         }
         farba(cr, kModra);
     };
+    // A leader names its point only where that point's mark stands apart from the others';
+    // where marks run together the number waits for a larger scale. Points on the same spot
+    // (within kTenIstyBod) are one peg, which no scale parts.
+    std::vector<obluk_plan_yx> znacky;
+    for (size_t i : body) znacky.push_back({z.riadky[i].y, z.riadky[i].x});
+    for (const Hlavny& h : hlavne) znacky.push_back(*h.bod);
+    auto oddeleny = [&](const obluk_plan_yx& b, size_t riadok) {
+        const Bod p = v.na_strane(b);
+        for (size_t k = 0; k < znacky.size(); ++k) {
+            if (k < body.size() && body[k] == riadok) continue;
+            if (std::hypot(znacky[k].y - b.y, znacky[k].x - b.x) < kTenIstyBod) continue;
+            const Bod q = v.na_strane(znacky[k]);
+            if (std::hypot(q.x - p.x, q.y - p.y) < kOddeleneZnacky) return false;
+        }
+        return true;
+    };
     bool stanicenia_hotove = false;
+    std::vector<size_t> bez_cisla;
+    if (body.size() > kNajviacCisel) bez_cisla = body;
     for (size_t i : podla_poradia) {
         if (!stanicenia_hotove && poradie(i) >= 2) {
             stanicenia();
@@ -630,8 +667,11 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const 
             n = n2;
             d = d2;
         }
-        popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx), kZnackaPodrobna, n,
-              d, false);
+        if (!popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx),
+                   kZnackaPodrobna, n, d, false,
+                   (odkazy || detail != nullptr) && oddeleny(yx, i))) {
+            bez_cisla.push_back(i);
+        }
     }
     if (!stanicenia_hotove) stanicenia();
 
@@ -664,6 +704,92 @@ void vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, const 
     farba(cr, kCierna);
     cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
     cairo_stroke(cr);
+    return bez_cisla;
+}
+
+// Text measured without hinting, so that a width is the same on every kind of sheet and in the
+// trial drawing that decides the details.
+void bez_hintovania(cairo_t* cr) {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, o);
+    cairo_font_options_destroy(o);
+}
+
+// The rows whose numbers a sheet drawn with v (and the detail d, or none) leaves out: the
+// drawing itself, done on a surface that keeps nothing.
+std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Zobrazenie& v, const Detail* d,
+                              bool odkazy) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    bez_hintovania(cr);
+    std::vector<size_t> vysledok = vykres(cr, z, v, d, odkazy);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return vysledok;
+}
+
+// Details at 1:N of the rows body[p] for each p of `vyber` (ascending): runs of them whose box
+// fits the frame less its margins, each with its match lines' sheets (where the run goes on to
+// the next or comes from the previous detail) and `tabuliek` table sheets after them; none
+// when more than kNajviacDetailov would be needed. A detail of only some points (vyber not
+// all of body) numbers those first, with leader lines.
+std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, const Os& os,
+                         const std::vector<size_t>& body, const std::vector<size_t>& vyber,
+                         double N, size_t tabuliek) {
+    std::vector<Detail> d;
+    std::vector<std::pair<size_t, size_t>> rozsah;  // the first and last p of each run
+    const double s = kPtNaMeter / N;
+    const double sa = z.stanicenie_a;
+    auto medzi = [&](size_t p) {  // halfway from body[p - 1] to body[p] (m from A)
+        return (z.riadky[body[p - 1]].stanicenie + z.riadky[body[p]].stanicenie) / 2 - sa;
+    };
+    const bool cast = vyber.size() < body.size();
+    for (size_t i = 0; i < vyber.size();) {
+        if (d.size() == kNajviacDetailov) return {};
+        double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
+        size_t j = i;
+        for (; j < vyber.size(); ++j) {
+            const obluk_riadok& b = z.riadky[body[vyber[j]]];
+            const double ny1 = std::min(y1, b.y), ny2 = std::max(y2, b.y);
+            const double nx1 = std::min(x1, b.x), nx2 = std::max(x2, b.x);
+            if (j > i && ((ny2 - ny1) * s > plan.list.ram_sirka - 2 * kOkraj ||
+                          (nx2 - nx1) * s > plan.list.ram_vyska - 2 * kOkraj)) {
+                break;
+            }
+            y1 = ny1, y2 = ny2, x1 = nx1, x2 = nx2;
+        }
+        Detail k;
+        k.v = plan;
+        k.v.N = N;
+        k.v.s = s;
+        k.v.Yc = y1 / 2 + y2 / 2;
+        k.v.Xc = x1 / 2 + x2 / 2;
+        k.v.S = k.v.VB = k.v.stanovisko = k.v.orientacia = false;
+        const size_t prvy = vyber[i], posledny = vyber[j - 1];
+        k.od = prvy == 0 ? 0 : medzi(prvy);
+        k.po = posledny + 1 >= body.size() ? os.dlzka() : medzi(posledny + 1);
+        if (cast) {
+            k.odkaz.assign(pocet_riadkov(z), false);
+            for (size_t p = i; p < j; ++p) k.odkaz[body[vyber[p]]] = true;
+        }
+        rozsah.push_back({prvy, posledny});
+        d.push_back(k);
+        i = j;
+    }
+    for (size_t k = 0; k < d.size(); ++k) {
+        const int list = static_cast<int>(k) + 2;  // the plan is sheet 1
+        // A detail of a few points shows where they lie on the route, which goes on round them
+        // on the plan: match lines only where a run goes on to the next detail.
+        const bool od_predchodcu = k > 0 && rozsah[k - 1].second + 1 == rozsah[k].first;
+        const bool k_nasledovnikovi =
+            k + 1 < d.size() && rozsah[k].second + 1 == rozsah[k + 1].first;
+        d[k].predchodca = od_predchodcu ? list - 1 : 0;
+        d[k].nasledovnik = k_nasledovnikovi ? list + 1 : 0;
+        d[k].listov = static_cast<int>(1 + d.size() + tabuliek);
+    }
+    return d;
 }
 
 // The sheets of a listing: the plan, the details at a larger scale where the plan leaves
@@ -672,6 +798,9 @@ struct Rozvrh {
     Zobrazenie v;
     std::vector<Detail> detaily;
     std::vector<size_t> tabulka;  // rows on each of the table's sheets
+    // Numbers on the plan may stand away with leader lines: not on a plan crowded all along,
+    // whose numbers the details carry.
+    bool odkazy = false;
 };
 
 Rozvrh rozvrh(const obluk_plan_zoznam& z) {
@@ -699,60 +828,42 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     std::nth_element(najblizsie.begin(), najblizsie.begin() + najblizsie.size() / 2,
                      najblizsie.end());
     const double rozostup = najblizsie[najblizsie.size() / 2];
-    if (!(rozostup > 0) || rozostup * r.v.s >= kTesne) return r;
-    // The smallest scale of the series at which that spacing gives the labels room, at most ten
-    // times the plan's.
-    double N = 0;
-    for (double n : rady_pod(r.v.N, kNajviacKratDetail)) {
-        N = n;
-        if (rozostup * kPtNaMeter / n >= kRozostupPopisov) break;
-    }
-    if (N == 0) return r;
     std::vector<Detail> najlepsie;
-    {
-        const double s = kPtNaMeter / N;
-        std::vector<Detail>& d = najlepsie;
-        // pieces of consecutive rows whose box fits the frame less its margins at 1:N
-        size_t i = 0;
-        while (i < body.size() && d.size() <= kNajviacDetailov) {
-            double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
-            size_t j = i;
-            for (; j < body.size(); ++j) {
-                const obluk_riadok& b = z.riadky[body[j]];
-                const double ny1 = std::min(y1, b.y), ny2 = std::max(y2, b.y);
-                const double nx1 = std::min(x1, b.x), nx2 = std::max(x2, b.x);
-                if (j > i && ((ny2 - ny1) * s > r.v.list.ram_sirka - 2 * kOkraj ||
-                              (nx2 - nx1) * s > r.v.list.ram_vyska - 2 * kOkraj)) {
-                    break;
-                }
-                y1 = ny1, y2 = ny2, x1 = nx1, x2 = nx2;
-            }
-            Detail k;
-            k.v = r.v;
-            k.v.N = N;
-            k.v.s = s;
-            k.v.Yc = y1 / 2 + y2 / 2;
-            k.v.Xc = x1 / 2 + x2 / 2;
-            k.v.S = k.v.VB = k.v.stanovisko = k.v.orientacia = false;
-            const double sa = z.stanicenie_a;
-            k.od = i == 0
-                       ? 0
-                       : (z.riadky[body[i - 1]].stanicenie + z.riadky[body[i]].stanicenie) / 2 - sa;
-            k.po = j >= body.size()
-                       ? os.dlzka()
-                       : (z.riadky[body[j - 1]].stanicenie + z.riadky[body[j]].stanicenie) / 2 - sa;
-            d.push_back(k);
-            i = j;
+    if (rozostup > 0 && rozostup * r.v.s < kTesne) {
+        // The smallest scale of the series at which that spacing gives the labels room, at most
+        // ten times the plan's.
+        double N = 0;
+        for (double n : rady_pod(r.v.N, kNajviacKratDetail)) {
+            N = n;
+            if (rozostup * kPtNaMeter / n >= kRozostupPopisov) break;
         }
-        if (d.size() > kNajviacDetailov) return r;
+        std::vector<size_t> vsetky(body.size());
+        for (size_t p = 0; p < body.size(); ++p) vsetky[p] = p;
+        if (N > 0) najlepsie = kusy(z, r.v, os, body, vsetky, N, r.tabulka.size());
     }
-    // each detail's neighbours: sheet numbers (the plan is sheet 1)
-    for (size_t k = 0; k < najlepsie.size(); ++k) {
-        najlepsie[k].predchodca = k > 0 ? static_cast<int>(k) + 1 : 0;
-        najlepsie[k].nasledovnik = k + 1 < najlepsie.size() ? static_cast<int>(k) + 3 : 0;
-    }
-    for (Detail& k : najlepsie) {
-        k.listov = static_cast<int>(1 + najlepsie.size() + r.tabulka.size());
+    if (najlepsie.empty()) {
+        // The spacing is fine overall, but a number may still find no room (a tight cluster):
+        // details of the runs of those points, at the first scale that places them all.
+        r.odkazy = true;
+        const std::vector<size_t> vynechane = bez_cisla(z, r.v, nullptr, true);
+        std::vector<size_t> vyber;
+        for (size_t p = 0; p < body.size(); ++p) {
+            if (std::find(vynechane.begin(), vynechane.end(), body[p]) != vynechane.end()) {
+                vyber.push_back(p);
+            }
+        }
+        for (double N :
+             vyber.empty() ? std::vector<double>{} : rady_pod(r.v.N, kNajviacKratDetailuBodov)) {
+            std::vector<Detail> d = kusy(z, r.v, os, body, vyber, N, r.tabulka.size());
+            if (d.empty()) break;  // a larger scale would need more sheets still
+            bool vsetky = true;
+            for (Detail& k : d) {
+                std::vector<size_t> chyba = bez_cisla(z, k.v, &k, true);
+                for (size_t i : chyba) vsetky = vsetky && !k.odkaz[i];
+            }
+            najlepsie = std::move(d);
+            if (vsetky) break;
+        }
     }
     r.detaily = najlepsie;
     return r;
@@ -876,8 +987,9 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     }
 }
 
-// The legend, the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
-// kNajdlhsiaMierka long) and the north arrow, at the right below the frame.
+// The legend and the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
+// kNajdlhsiaMierka long) at the right below the frame; the north arrow or the local axes under
+// the main points' table.
 void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk) {
     const double x0 = v.list.ram_x + 422;
     const double hore = v.list.ram_y + v.list.ram_vyska + 22;
@@ -892,7 +1004,7 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
     struct Polozka {
         std::string text;
         int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point, 5 offset
-                   // point, 6 station, 7 a note
+                   // point, 6 station, 7 a note, 8 backsight
     };
     std::vector<Polozka> polozky = {{"trasa", 0},
                                     {"dotycnica k VB", 1},
@@ -902,7 +1014,12 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
     bool odsadene = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
     if (odsadene) polozky.push_back({"odsadeny bod", 5});
-    if (z.ma_stanovisko) polozky.push_back({"stanovisko ST, orientacia OR", 6});
+    // The station and its backsight each on a line of its own: together they ran past the
+    // sheet's edge.
+    if (z.ma_stanovisko) {
+        polozky.push_back({"stanovisko ST", 6});
+        polozky.push_back({"orientacia OR", 8});
+    }
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", 7});
     for (const Polozka& p : polozky) {
         const double ys = y - 3;
@@ -929,6 +1046,13 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
             cairo_line_to(cr, x0 + 7.5, ys + 2.2);
             cairo_close_path(cr);
             cairo_fill(cr);
+        } else if (p.druh == 8) {
+            farba(cr, kZelena);
+            cairo_set_line_width(cr, 0.9);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x0 + 11, ys, kZnackaHlavna, 0, 2 * kPi);
+            cairo_stroke(cr);
+            plny_kruh(cr, {x0 + 11, ys}, 1);
         }
         farba(cr, kCierna);
         text(cr, p.druh == 7 ? x0 : x0 + 28, y, p.text);
@@ -971,9 +1095,13 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
         text_na_stred(cr, x0 + w, ym + 13, b);
     }
 
+    // The north arrow or the axes under the main points' table, at its right: below the
+    // legend they ran into the footer and the scale bar.
+    const double xs = v.list.ram_x + 400;
+    y = hore + 110;
     if (sjtsk) {
         // The north arrow: a half-filled arrowhead on a shaft.
-        const double xs = v.list.ram_x + v.list.ram_sirka - 12, yv = y + 2, yd = y + 40;
+        const double yv = y + 8, yd = y + 46;
         farba(cr, kCierna);
         cairo_set_line_width(cr, 0.8);
         ciara(cr, {xs, yv + 8}, {xs, yd});
@@ -991,7 +1119,7 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
         text_na_stred(cr, xs, yv - 3, "Sever");
     } else {
         // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
-        const double xs = v.list.ram_x + v.list.ram_sirka - 12, ys = y + 2, l = 38;
+        const double ys = y + 4, l = 38;
         farba(cr, kCierna);
         cairo_set_line_width(cr, 0.8);
         ciara(cr, {xs, ys}, {xs, ys + l});
@@ -1041,6 +1169,7 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
     if (list > detailov + r.tabulka.size()) return;
     const int listov = static_cast<int>(1 + detailov + r.tabulka.size());
     cairo_save(cr);
+    bez_hintovania(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     const bool sjtsk = je_sjtsk(z);
@@ -1048,7 +1177,7 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
         const Detail* d = list == 0 ? nullptr : &r.detaily[list - 1];
         const Zobrazenie& v = d == nullptr ? r.v : d->v;
         hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
-        vykres(cr, z, v, d);
+        vykres(cr, z, v, d, r.odkazy);
         tabulky(cr, z, v);
         legenda(cr, z, v, sjtsk);
         pata(cr, v, sjtsk);

@@ -4,8 +4,11 @@
 // The scale and the labels follow the layout's rules (rozlozenie.h). The stake-out points'
 // numbers are placed after the main points' names, in this order: the first and the last point,
 // the multiples of 10, the multiples of 5, the others (each group in the order of the listing);
-// a number that finds no free place is left out, a name always gets one. A listing of more than
-// 1000 points is drawn without numbers.
+// a name always gets a place. A number finding no room by its point stands away with a leader
+// line where its mark lies apart from the other marks (not on a plan whose points are crowded
+// all along: its details number them); one that still finds no place goes on to a detail sheet
+// at a larger scale, where it is numbered first. A listing of more than 1000 points is drawn
+// without numbers.
 #pragma once
 
 #include <cairo.h>
@@ -29,9 +32,11 @@ inline int pixely(double pt) {
 std::string over(const obluk_plan_zoznam& z);
 
 // The sheets of a listing that over() accepts, in order, each with its paper and orientation:
-// the plan; where the points lie closer than their numbers allow, details of runs of the route
-// at a larger scale (in the plan's orientation, with match lines where a run goes on to the
-// next sheet); then the table of the listing's rows.
+// the plan; where the points lie closer than their numbers allow all along, details of runs of
+// the route at a larger scale (in the plan's orientation, with match lines where a run goes on
+// to the next sheet), or else, where some numbers find no room on the plan, details of the runs
+// of those points at the first scale of the series (up to 100 times the plan's) that places
+// them; then the table of the listing's rows.
 std::vector<List> listy(const obluk_plan_zoznam& z);
 
 // Draws sheet `list` (0, 1, ... of listy()) of the listing on cr, whose user space is that

@@ -345,7 +345,7 @@ void Popisy::znacka(Bod p, double polomer) {
 }
 
 bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod n, Bod d,
-                   bool povinny, Umiestnenie* kam) {
+                   bool povinny, Umiestnenie* kam, bool s_odkazom) {
     if (n.x == 0 && n.y == 0) n = {0, -1};
     if (d.x == 0 && d.y == 0) d = {-n.y, n.x};
     double nad = 0, pod = 0;
@@ -369,7 +369,7 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
         const Bod c{p.x + l * u.x, p.y + l * u.y};
         return Obdlznik{c.x - hw, c.y - hh, c.x + hw, c.y + hh, true};
     };
-    auto volne = [&](const Obdlznik& o, bool s_odkazom) {
+    auto volne = [&](const Obdlznik& o, bool bez_blizkosti) {
         if (!vnutri(o, ram_)) return false;
         const Obdlznik siroky{o.x1 - kOdstup, o.y1 - kOdstup, o.x2 + kOdstup, o.y2 + kOdstup};
         // No other mark nearer to the label's centre than its own point: the label must not
@@ -378,7 +378,7 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
         const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
         return std::none_of(obsadene_.begin(), obsadene_.end(),
                             [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
-               (s_odkazom || std::none_of(znacky_.begin(), znacky_.end(), [&](Bod q) {
+               (bez_blizkosti || std::none_of(znacky_.begin(), znacky_.end(), [&](Bod q) {
                     return std::hypot(c.x - q.x, c.y - q.y) < vlastna;
                 }));
     };
@@ -398,7 +398,7 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
             }
         }
     }
-    for (int kolo = 0; povinny && kolo < 3 && !najdene; ++kolo) {
+    for (int kolo = 0; (povinny || s_odkazom) && kolo < 3 && !najdene; ++kolo) {
         for (const Bod& u : smery) {
             const Obdlznik o = miesto(u, kOdkazom[kolo]);
             if (volne(o, true)) {

@@ -19,7 +19,9 @@
 // nearer to another mark than to its own point, and lies in the frame; a required label tries
 // the eight places again 6, 12 and 18 pt farther out, then 14, 24 and 36 pt out with a leader
 // line to its point (there it need not be nearer its point than any other mark), and else
-// takes its first place; one that is not required and finds no place is left out.
+// takes its first place; one that is not required tries only the eight places by its point
+// and, when it may have a leader line (s_odkazom), the leader's places, and finding no place is
+// left out: a number stands either right by its point or clearly away with its leader.
 #pragma once
 
 #include <algorithm>
@@ -238,9 +240,10 @@ class Popisy {
     // A place for s in `pismo` near p, a mark of `polomer` (pt), first in the direction n
     // (unit, page), then around it; d is the route's direction there. False when s is not
     // `povinny` and no place is free; a required label always gets a place. The place taken
-    // is kept for the labels that follow.
+    // is kept for the labels that follow. One that is not required but `s_odkazom` goes on to
+    // the places with a leader line when none by its point is free.
     bool popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod n, Bod d, bool povinny,
-               Umiestnenie* kam);
+               Umiestnenie* kam, bool s_odkazom = false);
 
    private:
     const Meradlo& m_;
