@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/subory.h"
 #include "plan/kresba.h"
 #include "plan/plan.h"
 #include "subory.h"
@@ -466,7 +467,7 @@ class SuboroveListy {
    private:
     static int otvor(void* k, int n, char* chyba, size_t dlzka) {
         auto* t = static_cast<SuboroveListy*>(k);
-        t->aktualny_ = obluk::plan::meno_suboru(t->subor_, n);
+        t->aktualny_ = obluk::meno_listu(t->subor_, n);
         t->f_ = std::fopen(t->aktualny_.c_str(), "wb");
         if (t->f_ != nullptr) return 0;
         std::snprintf(chyba, dlzka, "subor %s sa neda vytvorit: %s", t->aktualny_.c_str(),

@@ -1194,13 +1194,4 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
     cairo_restore(cr);
 }
 
-std::string meno_suboru(const std::string& subor, int poradie) {
-    if (poradie <= 1) return subor;
-    const size_t lomka = subor.rfind('/');
-    const size_t zaciatok = lomka == std::string::npos ? 0 : lomka + 1;
-    size_t bodka = subor.rfind('.');
-    if (bodka == std::string::npos || bodka <= zaciatok) bodka = subor.size();
-    return subor.substr(0, bodka) + "-" + std::to_string(poradie) + subor.substr(bodka);
-}
-
 }  // namespace obluk::plan

@@ -44,9 +44,4 @@ std::vector<List> listy(const obluk_plan_zoznam& z);
 // failures stay in cr's status.
 void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list);
 
-// The file of listing number `poradie` (1, 2, ...) of a plan in `subor`: subor itself for the
-// first, then -2, -3, ... before the extension of the last path component (a name without one,
-// or whose only dot is its first character, gets it at its end).
-std::string meno_suboru(const std::string& subor, int poradie);
-
 }  // namespace obluk::plan
