@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layers of the program include only downwards:
-#   app -> cases, route, small, diagram -> konzola, moduly -> riesenia, geometry
-# riesenia (the solvers) and geometry only compute: they see geometry alone. The modules
+#   app -> cases, route, small, diagram -> konzola, moduly -> riesenia, trasa, geometry
+# riesenia (the solvers), trasa (the route) and geometry only compute: they see geometry alone. The modules
 # (plan, okno and every later one) are built apart and see only their own folder and geometry;
 # the program sees a module only through its interface header. Prints each include that goes
 # upwards or sideways, with its file and line, and fails when there is one.
@@ -13,10 +13,10 @@ src=${1:-"$(dirname "$0")/../src"}
 # path: "okno/okno.h" may be included by the diagram, which loads that module.
 povolene() {
   case "$1" in
-    app) echo "cases route small diagram konzola moduly riesenia geometry plan/plan.h landxml/landxml.h gis/gis.h" ;;
-    cases | route | small) echo "konzola moduly riesenia geometry" ;;
-    diagram) echo "konzola moduly riesenia geometry okno/okno.h" ;;
-    konzola | moduly) echo "riesenia geometry" ;;
+    app) echo "cases route small diagram konzola moduly riesenia trasa geometry plan/plan.h landxml/landxml.h gis/gis.h" ;;
+    cases | route | small) echo "konzola moduly riesenia trasa geometry" ;;
+    diagram) echo "konzola moduly riesenia trasa geometry okno/okno.h" ;;
+    konzola | moduly) echo "riesenia trasa geometry" ;;
     riesenia) echo "geometry" ;;
     geometry) echo "" ;;
     *) echo "geometry" ;;  # a module

@@ -14,22 +14,20 @@
 namespace {
 
 using obluk::BodTrasy;
-using obluk::Usek;
 
 // A listing at 20 m: A 0, TK 40, K 80.0004, KT 120.0006, B 150 (m from A). Point 2 lies on TK,
 // point 4 prints as K does (80.000), point 6 prints 120.000 beside KT's 120.001.
 obluk::Vytycenie zoznam_na_ukazku() {
     obluk::Vytycenie v;
     v.krok = 20;
-    v.hlavne = {{{0, "A", 0, Usek::A_TK, 0, -40},
-                 {0, "TK", 40, Usek::A_TK, 0, 0},
-                 {0, "K", 80.0004, Usek::TK_KT, 10, 30},
-                 {0, "KT", 120.0006, Usek::TK_KT, 40, 40},
-                 {0, "B", 150, Usek::KT_B, 70, 40}}};
-    const Usek useky[] = {Usek::A_TK,  Usek::A_TK,  Usek::TK_KT, Usek::TK_KT,
-                          Usek::TK_KT, Usek::TK_KT, Usek::KT_B};
+    v.hlavne = {{{0, "A", 0, 0, 0, -40},
+                 {0, "TK", 40, 0, 0, 0},
+                 {0, "K", 80.0004, 1, 10, 30},
+                 {0, "KT", 120.0006, 1, 40, 40},
+                 {0, "B", 150, 2, 70, 40}}};
+    const std::size_t prvky[] = {0, 0, 1, 1, 1, 1, 2};
     for (int i = 1; i <= 7; ++i) {
-        v.body.push_back({i, "", 20.0 * i, useky[i - 1], 1.0 * i, -1.0 * i});
+        v.body.push_back({i, "", 20.0 * i, prvky[i - 1], 1.0 * i, -1.0 * i});
     }
     return v;
 }

@@ -37,7 +37,7 @@ obluk::Vytycenie zoznam(int Q) {
     h.yK = Q * kR * (1 - std::cos(kPiTrasy / 4)), h.xK = kR * std::sin(kPiTrasy / 4);
     h.smernikSTK = Q > 0 ? 300 : 100;
     const obluk::Trasa t =
-        obluk::trasa_krivky(obluk::Uhly::predvolene(), h, 0, -kDA, Q * (kR + 50), kR);
+        obluk::Trasa::krivky(obluk::Uhly::predvolene(), h, 0, -kDA, Q * (kR + 50), kR);
     return obluk::vytycenie(obluk::Uhly::predvolene(), h, t, 20);
 }
 

@@ -151,7 +151,7 @@ TEST(SuboryDoplnky, TxtAGsiZRovnakychRiadkov) {
     h.yS = 100, h.yKT = 100, h.xKT = 100, h.xVB = 100, h.smernikSTK = 300;
     const obluk::Vytycenie v =
         obluk::vytycenie(obluk::Uhly::predvolene(), h,
-                         obluk::trasa_krivky(obluk::Uhly::predvolene(), h, 0, -50, 150, 100), 20);
+                         obluk::Trasa::krivky(obluk::Uhly::predvolene(), h, 0, -50, 150, 100), 20);
     obluk::VolbyRiadkov volby;
     volby.doplnky.odsadenia = {-3.5, 12.25};
     volby.doplnky.polarne = true;

@@ -16,7 +16,6 @@ namespace {
 
 using obluk::BodTrasy;
 using obluk::HlavnePrvky;
-using obluk::Usek;
 using testy::Bod;
 using testy::kPi;
 
@@ -88,10 +87,10 @@ Bod na_trase(const PresnaTrasa& p, const Vysledok& v, double s) {
 // A stake-out point at the distance s (m) from A: on the piece and at the place of the exact
 // route. A point exactly on TK or KT belongs to the piece before it.
 void ako_presna_trasa(const PresnaTrasa& p, const Vysledok& v, const BodTrasy& b, double s) {
-    const Usek usek = s <= p.dA + kMm / 10                  ? Usek::A_TK
-                      : s <= p.dA + v.oblukDlzka + kMm / 10 ? Usek::TK_KT
-                                                            : Usek::KT_B;
-    EXPECT_EQ(b.usek, usek);
+    const std::size_t prvok = s <= p.dA + kMm / 10                  ? 0
+                              : s <= p.dA + v.oblukDlzka + kMm / 10 ? 1
+                                                                    : 2;
+    EXPECT_EQ(b.prvok, prvok);
     const Bod o = na_trase(p, v, s);
     EXPECT_NEAR(b.y, o.y, kMm);
     EXPECT_NEAR(b.x, o.x, kMm);
@@ -102,11 +101,11 @@ class Vytycenie : public ::testing::TestWithParam<PresnaTrasa> {};
 TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
     const PresnaTrasa& p = GetParam();
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    EXPECT_NEAR(trasa.dATK, p.dA, kMm);
-    EXPECT_NEAR(trasa.dKTB, p.dB, kMm);
-    EXPECT_NEAR(trasa.oblukDlzka, v.oblukDlzka, kMm);
-    EXPECT_NEAR(trasa.L, v.L, kMm);
+    const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    EXPECT_NEAR(trasa.prvok(0).dlzka(), p.dA, kMm);
+    EXPECT_NEAR(trasa.prvok(2).dlzka(), p.dB, kMm);
+    EXPECT_NEAR(trasa.prvok(1).dlzka(), v.oblukDlzka, kMm);
+    EXPECT_NEAR(trasa.dlzka(), v.L, kMm);
 
     const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
     // Every multiple of the stationing strictly before B, numbered from 1.
@@ -146,7 +145,7 @@ TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
 TEST_P(Vytycenie, OdsadeniaNaNormaleKOsi) {
     const PresnaTrasa& p = GetParam();
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
     const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
     std::vector<BodTrasy> body(z.hlavne.begin(), z.hlavne.end());
     body.insert(body.end(), z.body.begin(), z.body.end());
@@ -204,7 +203,7 @@ TEST_P(CeleStanicenie, NasobkyKrokuMedziAaB) {
     const CeleStanicenia& c = GetParam();
     const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, c.krok};
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
     const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, c.krok, {c.a, true});
     ASSERT_EQ(static_cast<int>(z.body.size()), c.pocet);
     for (std::size_t i = 0; i < z.body.size(); ++i) {
@@ -242,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, CeleStanicenie,
 TEST(CeleStanicenie, KrokPodRozlisenimJedenBod) {
     const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, 20};
     const Vysledok v = postav(p);
-    const obluk::Trasa trasa = obluk::trasa_krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
+    const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
     EXPECT_LE(obluk::vytycenie(kUhly, v.h, trasa, 1e-14, {1e7, true}).body.size(), 1u);
     EXPECT_TRUE(obluk::vytycenie(kUhly, v.h, trasa, -20, {1e7, true}).body.empty());
 }

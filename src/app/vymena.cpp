@@ -76,14 +76,15 @@ template <typename Zoznam>
 Zoznam spolocne(int zoznam, int sjtsk, const Vytycenie& v, double stanicenie_a,
                 const std::vector<obluk_riadok>& riadky) {
     const HlavnePrvky& h = v.obluk;
-    const Trasa& t = v.trasa;
+    const HlavnyBod& A = v.trasa.hlavne_body().front();
+    const HlavnyBod& B = v.trasa.hlavne_body().back();
     Zoznam z{};
     z.zoznam = zoznam;
     z.sjtsk = sjtsk;
-    z.A = {t.yA, t.xA};
+    z.A = {A.y, A.x};
     z.TK = {h.yTK, h.xTK};
     z.KT = {h.yKT, h.xKT};
-    z.B = {t.yB, t.xB};
+    z.B = {B.y, B.x};
     z.S = {h.yS, h.xS};
     z.Q = h.Q;
     z.r = h.r;
@@ -231,9 +232,9 @@ void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
         auto z = spolocne<obluk_landxml_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
         z.VB = {v.obluk.yVB, v.obluk.xVB};
         z.alfa = v.obluk.alfa;
-        z.dlzka_a_tk = v.trasa.dATK;
-        z.dlzka_oblka = v.trasa.oblukDlzka;
-        z.dlzka_kt_b = v.trasa.dKTB;
+        z.dlzka_a_tk = v.trasa.prvok(0).dlzka();
+        z.dlzka_oblka = v.trasa.prvok(1).dlzka();
+        z.dlzka_kt_b = v.trasa.prvok(2).dlzka();
         const int kod = lx_->t->zoznam(subor_landxml_, &z, dovod, sizeof dovod);
         if (kod == OBLUK_LANDXML_OK) ++zoznamov_landxml_;
         if (kod == OBLUK_LANDXML_ODMIETNUTY) ohlas(*landxml_, dovod, chyby);
@@ -248,7 +249,7 @@ void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
     }
     if (subor_gis_ != nullptr) {
         auto z = spolocne<obluk_gis_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
-        z.dlzka_trasy = v.trasa.L;
+        z.dlzka_trasy = v.trasa.dlzka();
         const int kod = gx_->t->zoznam(subor_gis_, &z, dovod, sizeof dovod);
         if (kod == OBLUK_GIS_OK) ++zoznamov_gis_;
         if (kod != OBLUK_GIS_OK) ohlas(*gis_, dovod, chyby);

@@ -23,9 +23,9 @@ struct Doplnky {
     bool ziadne() const { return odsadenia.empty() && !polarne; }
 };
 
-// The point at offset o (m) from b, a stake-out or main point of v: on the perpendicular to
-// the straight piece it lies on, along the radius on the arc and at TK and KT (also when A is
-// TK or B is KT). Written through y, x (m) when kBod; otherwise nothing is written.
+// The point at offset o (m) from b, a stake-out or main point of v, on the route's normal at
+// its chainage: square to a straight line, along the radius on the arc and at TK and KT (also
+// when A is TK or B is KT). Written through y, x (m) when kBod; otherwise nothing is written.
 Odsadenie odsad(const Vytycenie& v, const BodTrasy& b, double o, double* y, double* x);
 
 }  // namespace obluk

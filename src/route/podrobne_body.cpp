@@ -100,9 +100,11 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
                         {&yA, &xA, &yB, &xB});
     if (identita_2b(konzola, yA, xA, yB, xB)) return;
 
-    const Trasa trasa = trasa_krivky(uhly, h, yA, xA, yB, xB);
-    const double dATK = trasa.dATK;
-    const double smernikATK = trasa.smernikATK;
+    const Trasa trasa = Trasa::krivky(uhly, h, yA, xA, yB, xB);
+    const Prvok& ATK = trasa.prvok(0);
+    const Prvok& KTB = trasa.prvok(trasa.pocet_prvkov() - 1);
+    const double dATK = ATK.dlzka();
+    const double smernikATK = ATK.udaje().smernik0;
     // Nearer to VB than TK is, or nearer to VB than to TK: A is not on the far side of TK.
     const double dAVB = vzdialenost(yA, xA, h.yVB, h.xVB);
     if (pretecenie(konzola, {dATK, dAVB})) return;
@@ -118,8 +120,8 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
         if (!pokracovat(konzola)) return;
     }
 
-    const double dKTB = trasa.dKTB;
-    const double smernikKTB = trasa.smernikKTB;
+    const double dKTB = KTB.dlzka();
+    const double smernikKTB = KTB.udaje().smernik0;
     const double dBVB = vzdialenost(yB, xB, h.yVB, h.xVB);
     if (pretecenie(konzola, {dKTB, dBVB})) return;
     if (dBVB < h.t || dBVB < dKTB) {
@@ -140,7 +142,7 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
         konzola.vypis("ERROR: Stanicenie nesmie byt nulove!\n");
         return;
     }
-    const double L = trasa.L;
+    const double L = trasa.dlzka();
     if (pretecenie(konzola, {L})) return;
     // Written as "not greater" so that a length that is no number (a strange curve) is refused
     // too.

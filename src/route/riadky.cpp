@@ -44,9 +44,7 @@ obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a) {
     r.zoznam = zoznam;
     r.bod = b.cislo;
     r.stanicenie = stanicenie_a + b.stanicenie;
-    r.usek = b.usek == Usek::A_TK    ? OBLUK_RIADOK_A_TK
-             : b.usek == Usek::TK_KT ? OBLUK_RIADOK_TK_KT
-                                     : OBLUK_RIADOK_KT_B;
+    r.usek = static_cast<int>(b.prvok);
     r.y = b.y;
     r.x = b.x;
     return r;

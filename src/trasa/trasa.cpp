@@ -1,0 +1,159 @@
+#include "trasa/trasa.h"
+
+#include <cmath>
+
+#include "geometry/geometria.h"
+#include "trasa/kruhovy_obluk.h"
+#include "trasa/priamka.h"
+
+namespace obluk {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The most chords of one arc: a radius of continental size drawn to the centimetre would take
+// millions; beyond this the chords are longer than asked.
+constexpr double kNajviacTetiv = 100000;
+
+}  // namespace
+
+Trasa Trasa::krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
+    Trasa t(uhly);
+    // The lengths and bearings in the order the listing has always computed them, so that no
+    // stake-out point moves by a digit.
+    const double dATK = vzdialenost(yA, xA, h.yTK, h.xTK);
+    double smernikATK = smernik(uhly, yA, xA, h.yTK, h.xTK);
+    const double dKTB = vzdialenost(h.yKT, h.xKT, yB, xB);
+    double smernikKTB = smernik(uhly, h.yKT, h.xKT, yB, xB);
+    const double oblukDlzka = h.r * h.alfa / uhly.ro;
+    t.dlzka_ = (oblukDlzka + dATK) + dKTB;
+
+    const auto obluk = std::make_shared<KruhovyObluk>(uhly, dATK, dATK + oblukDlzka, oblukDlzka,
+                                                      h.yTK, h.xTK, h.yKT, h.xKT, h.yS, h.xS, h.r,
+                                                      h.Q, h.smernikSTK, h.yVB, h.xVB, "TK", "KT");
+    // A line of no length has no bearing of its own (two identical points give 0): it takes
+    // the arc's tangent where they meet. No point is ever laid out on it.
+    if (dATK == 0) smernikATK = obluk->udaje().smernik0;
+    if (dKTB == 0) smernikKTB = obluk->udaje().smernik1;
+    t.prvky_.push_back(std::make_shared<Priamka>(uhly, 0.0, dATK, dATK, yA, xA, h.yTK, h.xTK,
+                                                 smernikATK, "A", "TK"));
+    t.prvky_.push_back(obluk);
+    t.prvky_.push_back(std::make_shared<Priamka>(uhly, oblukDlzka + dATK, t.dlzka_, dKTB, h.yKT,
+                                                 h.xKT, yB, xB, smernikKTB, "KT", "B"));
+    t.hlavne_ = {{"A", 0, yA, xA, 0},
+                 {"TK", dATK, h.yTK, h.xTK, 0},
+                 {"K", dATK + oblukDlzka / 2, h.yK, h.xK, 1},
+                 {"KT", dATK + oblukDlzka, h.yKT, h.xKT, 1},
+                 {"B", t.dlzka_, yB, xB, 2}};
+    return t;
+}
+
+std::size_t Trasa::prvok_na(double s) const {
+    for (std::size_t i = 0; i + 1 < prvky_.size(); ++i) {
+        if (s <= prvky_[i]->koniec()) return i;
+    }
+    return prvky_.empty() ? 0 : prvky_.size() - 1;
+}
+
+BodNaTrase Trasa::bod(double s) const {
+    BodNaTrase b;
+    if (prvky_.empty()) return b;
+    b.prvok = prvok_na(s);
+    b.bod = prvky_[b.prvok]->bod(s);
+    return b;
+}
+
+Odsadenie Trasa::odsadenie(double s, double o, double* y, double* x) const {
+    const BodNaTrase b = bod(s);
+    return odsadenie_bodu(b.prvok, s, b.bod.y, b.bod.x, o, y, x);
+}
+
+Odsadenie Trasa::odsadenie_bodu(std::size_t prvok, double s, double y, double x, double o,
+                                double* yo, double* xo) const {
+    if (prvok >= prvky_.size()) return Odsadenie::kBezSmeru;
+    const Prvok* p = prvky_[prvok].get();
+    if (!p->zakriveny()) {
+        if (s >= p->koniec() && prvok + 1 < prvky_.size() && prvky_[prvok + 1]->zakriveny()) {
+            p = prvky_[prvok + 1].get();
+        } else if (s <= p->zaciatok() && prvok > 0 && prvky_[prvok - 1]->zakriveny()) {
+            p = prvky_[prvok - 1].get();
+        }
+    }
+    return p->odsad(y, x, o, yo, xo);
+}
+
+PriemetNaTrasu Trasa::premietni(double y, double x) const {
+    PriemetNaTrasu najblizsi;
+    double vzdialenost_najblizsieho = 0;
+    bool je = false;
+    // Candidates come in order of chainage, so a later one must be nearer by more than
+    // kRovnakoBlizko to take the place: equal distances keep the smaller chainage.
+    auto zvaz = [&](PriemetNaTrasu::Stav stav, std::size_t i, double s, double o, double d) {
+        if (je && !(d < vzdialenost_najblizsieho - kRovnakoBlizko)) return;
+        if (!je && !(d >= 0)) return;  // no number
+        je = true;
+        vzdialenost_najblizsieho = d;
+        najblizsi = PriemetNaTrasu{stav, i, s, o, 0};
+    };
+    const std::size_t n = prvky_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PriemetNaPrvok p = prvky_[i]->premietni(y, x);
+        using Stav = PriemetNaPrvok::Stav;
+        if (p.stav == Stav::kNejednoznacny) return PriemetNaTrasu{};
+        if (p.stav == Stav::kPata)
+            zvaz(PriemetNaTrasu::Stav::kNaTrase, i, p.s, p.o, std::fabs(p.o));
+        if (p.stav == Stav::kPred && i == 0) {
+            zvaz(PriemetNaTrasu::Stav::kPredA, i, p.s, p.o, std::fabs(p.o));
+        }
+        if (p.stav == Stav::kZa && i + 1 == n) {
+            zvaz(PriemetNaTrasu::Stav::kZaB, i, p.s, p.o, std::fabs(p.o));
+        }
+        // Where two elements meet off true tangency (the customary factor), a point on the
+        // outer side may have no foot on either: the joint itself is then the nearest point.
+        if (i + 1 < n) {
+            const UdajePrvku& u = prvky_[i]->udaje();
+            const double d = std::hypot(y - u.y1, x - u.x1);
+            zvaz(PriemetNaTrasu::Stav::kNaTrase, i, u.s1, p.o < 0 ? -d : d, d);
+        }
+    }
+    if (!je) return PriemetNaTrasu{};
+    if (najblizsi.stav == PriemetNaTrasu::Stav::kPredA) najblizsi.mimo = 0 - najblizsi.s;
+    if (najblizsi.stav == PriemetNaTrasu::Stav::kZaB) najblizsi.mimo = najblizsi.s - dlzka_;
+    return najblizsi;
+}
+
+std::vector<VrcholTrasy> Trasa::vzorky(double chyba, const std::vector<VrcholTrasy>& presne) const {
+    std::vector<VrcholTrasy> v;
+    std::size_t j = 0;
+    for (const auto& p : prvky_) {
+        const UdajePrvku& u = p->udaje();
+        v.push_back({u.s0, u.y0, u.x0});
+        double n = 1;
+        if (p->zakriveny() && u.r > 0) {
+            // a chord of central angle phi departs r (1 - cos(phi / 2)) from its arc
+            const double pomer = 1 - chyba / u.r;
+            const double najviac = pomer <= -1 ? 2 * kPi : 2 * std::acos(pomer);
+            n = std::ceil(u.dlzka / u.r / najviac);
+            if (!(n >= 1)) n = 1;
+            if (n > kNajviacTetiv) n = kNajviacTetiv;
+        }
+        while (j < presne.size() && !(presne[j].s > u.s0)) ++j;
+        for (double k = 1; k <= n; ++k) {
+            // the chord's end: the next sample, or the element's end
+            const double s = k < n ? u.s0 + u.dlzka * (k / n) : u.s1;
+            for (; j < presne.size() && presne[j].s < s; ++j) v.push_back(presne[j]);
+            if (k < n) {
+                const BodPrvku b = p->bod(s);
+                v.push_back({s, b.y, b.x});
+            }
+        }
+    }
+    if (!prvky_.empty()) {
+        const UdajePrvku& u = prvky_.back()->udaje();
+        v.push_back({u.s1, u.y1, u.x1});
+    }
+    return v;
+}
+
+}  // namespace obluk
