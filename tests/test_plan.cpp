@@ -31,6 +31,7 @@
 #include "app/subory.h"
 #include "plan/kresba.h"
 #include "plan/plan.h"
+#include "spolocne.h"
 #include "subory.h"
 
 namespace {
@@ -105,7 +106,7 @@ std::string popis_bodu(const obluk_riadok& r) {
     return id.rfind(p, 0) == 0 ? id.substr(p.size()) : id;
 }
 
-constexpr double kPi = 3.14159265358979323846;
+using testy::kPi;
 constexpr double kGon = kPi / 200;  // rad per gon
 
 obluk_plan_yx rajon(obluk_plan_yx p, double smernik, double d) {  // smernik in rad
