@@ -1,6 +1,16 @@
 // What every test program shares, with nothing of the program behind it, so that the plan's
-// test programs can use it too: pi and the gon.
+// test programs can use it too: pi and the gon, and the temporary folders for the tests' files.
 #pragma once
+
+#include <stdlib.h>  // mkdtemp
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace testy {
 
@@ -13,6 +23,58 @@ constexpr double na_rad(double gon) {
 }
 constexpr double na_gon(double rad) {
     return rad * 200 / kPi;
+}
+
+namespace podrobnosti {
+
+// A new empty folder under TMPDIR (or /tmp); "" when none can be made.
+inline std::string novy_priecinok() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string vzor = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/obluk-XXXXXX";
+    return mkdtemp(vzor.data()) != nullptr ? vzor : std::string();
+}
+
+inline void zmaz_priecinok(const std::string& cesta) {
+    std::error_code e;
+    std::filesystem::remove_all(cesta, e);
+    if (e) std::fprintf(stderr, "cannot remove %s: %s\n", cesta.c_str(), e.message().c_str());
+}
+
+}  // namespace podrobnosti
+
+// A fresh empty folder removed with its files when the object goes; ok() false when none could
+// be made.
+class Priecinok {
+   public:
+    Priecinok() : cesta_(podrobnosti::novy_priecinok()) {}
+    ~Priecinok() {
+        if (!cesta_.empty()) podrobnosti::zmaz_priecinok(cesta_);
+    }
+    Priecinok(const Priecinok&) = delete;
+    Priecinok& operator=(const Priecinok&) = delete;
+
+    bool ok() const { return !cesta_.empty(); }
+    const std::string& cesta() const { return cesta_; }
+    std::string operator/(const std::string& meno) const { return cesta_ + "/" + meno; }
+
+   private:
+    std::string cesta_;
+};
+
+// A fresh empty folder for the test's files, removed with its files at the end of the test
+// program: for files that outlive the scope that asks for them.
+inline std::string docasny_priecinok() {
+    struct Priecinky {
+        std::vector<std::string> cesty;
+        ~Priecinky() {
+            for (const std::string& c : cesty) podrobnosti::zmaz_priecinok(c);
+        }
+    };
+    static Priecinky priecinky;
+    std::string cesta = podrobnosti::novy_priecinok();
+    if (cesta.empty()) throw std::runtime_error("mkdtemp failed");
+    priecinky.cesty.push_back(cesta);
+    return cesta;
 }
 
 }  // namespace testy
