@@ -1,9 +1,12 @@
 // What every test program shares, with nothing of the program behind it, so that the plan's
-// test programs can use it too: pi and the gon, and the temporary folders for the tests' files.
+// test programs can use it too: pi and the gon, a double written so that it reads back, and
+// the temporary folders for the tests' files.
 #pragma once
 
 #include <stdlib.h>  // mkdtemp
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +26,23 @@ constexpr double na_rad(double gon) {
 }
 constexpr double na_gon(double rad) {
     return rad * 200 / kPi;
+}
+
+// The shortest text that strtod reads back as the same double ("999.9995", not the 17 digits
+// of the double nearest to it), for a table's numbers in the tests' names and messages.
+inline std::string kratke_cislo(double v) {
+    char text[32];
+    int cifry = 1;
+    for (; cifry < 17; ++cifry) {
+        std::snprintf(text, sizeof text, "%.*g", cifry, v);
+        if (!std::isfinite(v) || std::strtod(text, nullptr) == v) break;
+    }
+    // two digits are enough for 120, which %g then writes as 1.2e+02: the whole metres in full
+    if (std::isfinite(v) && std::fabs(v) >= 1 && std::fabs(v) < 1e17) {
+        cifry = std::max(cifry, static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1);
+    }
+    std::snprintf(text, sizeof text, "%.*g", cifry, v);
+    return text;
 }
 
 namespace podrobnosti {
