@@ -1,4 +1,4 @@
-// What several test files share: pi, a point, typed numbers, the table of curve fields, and the
+// What several test files share: a point, typed numbers, the table of curve fields, and the
 // visible property every failed curve case must keep.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "dialog.h"
 #include "geometry/hlavne_prvky.h"
 #include "riesenia/riesenia.h"
+#include "spolocne.h"
 
 namespace obluk {
 // A solver's verdict by its name in failure messages.
@@ -24,8 +25,6 @@ inline void PrintTo(Verdikt v, std::ostream* os) {
 }  // namespace obluk
 
 namespace testy {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Bod {
     double y, x;  // m

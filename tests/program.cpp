@@ -1,7 +1,5 @@
 #include "program.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -16,18 +14,6 @@ std::string obsah(char* buf, std::size_t velkost) {
     std::free(buf);
     return s;
 }
-
-struct Priecinky {
-    std::vector<std::string> cesty;
-    ~Priecinky() {
-        for (const std::string& c : cesty) {
-            const std::string prikaz = "rm -rf '" + c + "'";
-            if (std::system(prikaz.c_str()) != 0)
-                std::fprintf(stderr, "cannot remove %s\n", c.c_str());
-        }
-    }
-};
-Priecinky priecinky;
 }  // namespace
 
 Beh spusti_program(const std::vector<std::string>& argumenty, const std::string& vstup) {
@@ -60,14 +46,6 @@ Beh spusti_program(const std::vector<std::string>& argumenty, const std::string&
     b.vystup = obsah(out_buf, out_velkost);
     b.chyby = obsah(err_buf, err_velkost);
     return b;
-}
-
-std::string docasny_priecinok() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string vzor = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/obluk-XXXXXX";
-    if (mkdtemp(vzor.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    priecinky.cesty.push_back(vzor);
-    return vzor;
 }
 
 }  // namespace testy

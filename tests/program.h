@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "spolocne.h"  // docasny_priecinok, for the tests that run the program on files
+
 namespace testy {
 
 struct Beh {
@@ -15,9 +17,5 @@ struct Beh {
 
 // argumenty without the program's name.
 Beh spusti_program(const std::vector<std::string>& argumenty, const std::string& vstup);
-
-// A fresh empty folder for the test's files, removed with its files at the end of the test
-// program.
-std::string docasny_priecinok();
 
 }  // namespace testy

@@ -14,24 +14,22 @@
 
 #include "moduly/modul.h"
 #include "okno/okno.h"
+#include "spolocne.h"
 
 namespace {
 
-// A fresh folder in the working directory and OBLUK_MODULY as the test sets it; both are put
-// back as they were.
+// A fresh folder, removed with what the test put in it, and OBLUK_MODULY as the test sets it,
+// put back as it was.
 class Modul : public ::testing::Test {
    protected:
     void SetUp() override {
         const char* v = std::getenv("OBLUK_MODULY");
         mal_premennu_ = v != nullptr;
         if (mal_premennu_) povodna_ = v;
-        char vzor[] = "moduly_XXXXXX";
-        ASSERT_NE(mkdtemp(vzor), nullptr);
-        adresar_ = vzor;
+        ASSERT_TRUE(priecinok_.ok());
+        adresar_ = priecinok_.cesta();
     }
     void TearDown() override {
-        std::remove((adresar_ + "/obluk_okno.so").c_str());
-        rmdir(adresar_.c_str());
         if (mal_premennu_) {
             setenv("OBLUK_MODULY", povodna_.c_str(), 1);
         } else {
@@ -42,6 +40,7 @@ class Modul : public ::testing::Test {
     std::string adresar_;
 
    private:
+    testy::Priecinok priecinok_;
     bool mal_premennu_ = false;
     std::string povodna_;
 };

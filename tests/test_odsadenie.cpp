@@ -24,7 +24,7 @@ constexpr long double kMm10 = 1e-4L;
 // Directions: a hundredth of the printed 0.1 mgon.
 constexpr long double kGon = 1e-6L;
 
-constexpr long double kPiL = 3.141592653589793238462643383279502884L;
+using testy::kPiL;
 
 // The signed distance of v from the line through p with the direction d (Y, X): + right of d.
 long double vpravo(long double dy, long double dx, long double vy, long double vx) {

@@ -31,6 +31,7 @@
 #include "app/subory.h"
 #include "plan/kresba.h"
 #include "plan/plan.h"
+#include "spolocne.h"
 #include "subory.h"
 
 namespace {
@@ -105,7 +106,7 @@ std::string popis_bodu(const obluk_riadok& r) {
     return id.rfind(p, 0) == 0 ? id.substr(p.size()) : id;
 }
 
-constexpr double kPi = 3.14159265358979323846;
+using testy::kPi;
 constexpr double kGon = kPi / 200;  // rad per gon
 
 obluk_plan_yx rajon(obluk_plan_yx p, double smernik, double d) {  // smernik in rad
@@ -413,26 +414,7 @@ double od_usecky(Bod p, Bod a, Bod b) {
 
 // --- files, programs and pictures -----------------------------------------------------------
 
-class Priecinok {
-   public:
-    Priecinok() {
-        std::string vzor = (fs::temp_directory_path() / "obluk-plan-XXXXXX").string();
-        std::vector<char> b(vzor.begin(), vzor.end());
-        b.push_back('\0');
-        if (mkdtemp(b.data()) != nullptr) cesta_ = b.data();
-    }
-    ~Priecinok() {
-        std::error_code e;
-        if (!cesta_.empty()) fs::remove_all(cesta_, e);
-    }
-    Priecinok(const Priecinok&) = delete;
-    Priecinok& operator=(const Priecinok&) = delete;
-    std::string operator/(const std::string& meno) const { return cesta_ + "/" + meno; }
-    bool ok() const { return !cesta_.empty(); }
-
-   private:
-    std::string cesta_;
-};
+using testy::Priecinok;
 
 bool je_program(const std::string& meno) {
     return testy::spusti_prikaz("command -v " + meno + " >/dev/null");

@@ -104,7 +104,7 @@ Zoznam rozober(const std::string& vystup) {
 
 // The exact point at the distance s along the route of obluk_s_polomerom(r), A at dA before TK.
 Bod na_trase(double r, double dA, double s) {
-    const double oblukDlzka = r * std::acos(-1.0) / 2;
+    const double oblukDlzka = r * testy::kPi / 2;
     if (s <= dA) return {0, 0, -dA + s};
     if (s <= dA + oblukDlzka) {
         const double theta = (s - dA) / r;

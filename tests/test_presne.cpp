@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dialog.h"
+#include "spolocne.h"
 
 namespace {
 
@@ -34,14 +35,9 @@ constexpr double kTolM = 0.001;
 constexpr double kTolGon = 0.0001;
 constexpr double kTolPrikladM = 0.001;
 
-const double kPi = std::acos(-1.0);
-
-double na_rad(double gon) {
-    return gon * kPi / 200;
-}
-double na_gon(double rad) {
-    return rad * 200 / kPi;
-}
+using testy::kPi;
+using testy::na_gon;
+using testy::na_rad;
 
 // ---- plane geometry, Y first; bearings in radians from +X towards +Y (clockwise on the map) --
 

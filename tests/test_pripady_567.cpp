@@ -22,12 +22,9 @@ using obluk::HlavnePrvky;
 using testy::Bod;
 using testy::cislo;
 using testy::kPi;
+using testy::na_rad;
 constexpr double kMm = 0.001;     // m
 constexpr double kMgon = 0.0001;  // gon: 0.1 mgon
-
-double na_rad(double gon) {
-    return gon * kPi / 200;
-}
 
 // The exact bearing (gon, [0, 400)) from point 1 to point 2.
 double presny_smernik(double y1, double x1, double y2, double x2) {

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "route/riadky.h"
+#include "spolocne.h"
 
 namespace {
 
@@ -92,6 +94,16 @@ struct Hranica {
     double stanicenie_a;  // m
     const char* dovod;    // "" accepted
 };
+
+void PrintTo(const Hranica& h, std::ostream* os) {
+    *os << "point 5 at Y " << testy::kratke_cislo(h.y) << ", A at "
+        << testy::kratke_cislo(h.stanicenie_a);
+    if (*h.dovod == '\0') {
+        *os << ": accepted";
+    } else {
+        *os << ": refused for \"" << h.dovod << '"';
+    }
+}
 
 class HranicaPresnosti : public ::testing::TestWithParam<Hranica> {};
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plan/rozlozenie.h"
+#include "spolocne.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using obluk::plan::Obdlznik;
 using obluk::plan::Pismo;
 using obluk::plan::Popisy;
 using obluk::plan::Umiestnenie;
+using testy::kPi;
 
 class PevneMeradlo : public obluk::plan::Meradlo {
    public:
@@ -113,7 +115,7 @@ TEST(RozlozeniePopisy, PovinnyVTiesnaviSOdkazom) {
     // a ring of marks 4 pt apart, 8 to 20 pt round the point
     for (double r = 8; r <= 20; r += 4) {
         for (int i = 0; i < 64; ++i) {
-            const double a = i * 2 * 3.14159265358979323846 / 64;
+            const double a = i * 2 * kPi / 64;
             popisy.znacka({p.x + r * std::cos(a), p.y + r * std::sin(a)}, 1.8);
         }
     }
@@ -138,7 +140,7 @@ TEST(RozlozeniePopisy, CisloSOdkazomAleboNic) {
     popisy.znacka(p, 1.8);
     for (double r = 6; r <= 18; r += 4) {
         for (int i = 0; i < 64; ++i) {
-            const double a = i * 2 * 3.14159265358979323846 / 64;
+            const double a = i * 2 * kPi / 64;
             popisy.znacka({p.x + r * std::cos(a), p.y + r * std::sin(a)}, 1.8);
         }
     }
@@ -202,7 +204,6 @@ TEST(RozlozenieMriezka, KrokZMierkyACiaryVRamiku) {
 // TK, B 50 m after KT, A at 1+234.50, at 1:1000): every 10 m from 1+240 to 1+490, major at
 // 1+300 and 1+400, each where its chainage falls by exact geometry, its normal to the right.
 TEST(RozlozenieStanicenie, ZnackyNaOsiPodlaStanicenia) {
-    const double kPi = 3.14159265358979323846;
     obluk_plan_zoznam z{};
     z.A = {0, -50};
     z.TK = {0, 0};

@@ -33,6 +33,7 @@
 #include "diagram/terminal.h"
 #include "diagram/zariadenia.h"
 #include "dialog.h"
+#include "spolocne.h"
 
 #if OBLUK_GRAFIKA_SDL
 #define SDL_MAIN_HANDLED
@@ -77,10 +78,10 @@ bool blizko(const Obraz& o, double x, double y, std::uint32_t farba, int tol = 1
 
 // The point on a circle at `uhol` degrees counter-clockwise as seen (screen y down).
 double na_kruznici_x(double sx, double r, double uhol) {
-    return sx + r * std::cos(uhol * M_PI / 180.0);
+    return sx + r * std::cos(uhol * testy::kPi / 180.0);
 }
 double na_kruznici_y(double sy, double r, double uhol) {
-    return sy - r * std::sin(uhol * M_PI / 180.0);
+    return sy - r * std::sin(uhol * testy::kPi / 180.0);
 }
 
 // Devices that show nothing and wait for nothing: they keep every picture shown, the pauses
@@ -446,7 +447,7 @@ TEST_F(Schema, ObluKTrasyMaStredVpravoOdSAPrechadzaTKAKT) {
         for (int x = 0; x < W; ++x) {
             if (px(o, x, y) != kZlta) continue;
             const double u = x - 251.0, v = 420.0 - y;
-            const double uhol = std::atan2(v, u) * 180.0 / M_PI;
+            const double uhol = std::atan2(v, u) * 180.0 / testy::kPi;
             if (std::hypot(u, v) < 150 || std::hypot(u, v) > 168 || uhol < 30 || uhol > 130) {
                 continue;
             }

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "geometry/stanicenie.h"
+#include "spolocne.h"
 
 namespace {
 
@@ -15,6 +17,15 @@ struct Citanie {
     const char* text;
     const char* metre;  // the same chainage in metres, as strtod reads it; nullptr: refused
 };
+
+void PrintTo(const Citanie& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+    if (c.metre == nullptr) {
+        *os << " refused";
+    } else {
+        *os << " reads as " << c.metre << " m";
+    }
+}
 
 class CitajStanicenie : public ::testing::TestWithParam<Citanie> {};
 
@@ -60,6 +71,15 @@ struct Zapis {
     int desatiny;
     const char* text;  // nullptr: refused
 };
+
+void PrintTo(const Zapis& z, std::ostream* os) {
+    *os << testy::kratke_cislo(z.m) << " m, " << z.desatiny << " decimals:";
+    if (z.text == nullptr) {
+        *os << " refused";
+    } else {
+        *os << " \"" << z.text << '"';
+    }
+}
 
 class ZapisStanicenia : public ::testing::TestWithParam<Zapis> {};
 

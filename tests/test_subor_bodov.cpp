@@ -19,6 +19,7 @@
 
 #include "program.h"
 #include "route/subor_bodov.h"
+#include "spolocne.h"
 #include "subory.h"
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(SuborBodov, PresneUhlyAkoKonzola) {
     ASSERT_EQ(b.kod, 0) << b.chyby;
     const Riadky r = citaj_csv(obsah_suboru(cesta_));
     // with 200/pi the arc is the true quarter circle, 157.0796 m, and K its exact middle
-    porovnaj_zoznam(r, "1", vypis_konzoly(b.vystup), {50, 100 * std::acos(-1.0) / 2, 20, 0});
+    porovnaj_zoznam(r, "1", vypis_konzoly(b.vystup), {50, 100 * testy::kPi / 2, 20, 0});
     for (const auto& riadok : r) {
         if (riadok[kKod] == "K") {
             EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.711");

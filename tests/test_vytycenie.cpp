@@ -197,6 +197,12 @@ struct CeleStanicenia {
     int pocet;
 };
 
+void PrintTo(const CeleStanicenia& c, std::ostream* os) {
+    *os << "A at " << testy::kratke_cislo(c.a) << ", step " << testy::kratke_cislo(c.krok) << ": "
+        << c.pocet << " points " << testy::kratke_cislo(c.prvy) << " to "
+        << testy::kratke_cislo(c.posledny);
+}
+
 class CeleStanicenie : public ::testing::TestWithParam<CeleStanicenia> {};
 
 TEST_P(CeleStanicenie, NasobkyKrokuMedziAaB) {

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <string>
 
+#include "spolocne.h"
+
 namespace testy {
 
-constexpr double kPiTrasy = 3.14159265358979323846;
+constexpr double kPiTrasy = kPi;
 constexpr double kRTrasy = 100;  // m
 constexpr double kDATrasy = 50;  // A - TK (m)
 
