@@ -38,16 +38,6 @@ bool volba_cislo(const char* text, double min, double max, double* von);
 // option forgotten its value. False with the reason (the name quoted) in *dovod.
 bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::string* dovod);
 
-// The value of an option that takes a number: decimal only (a sign, digits, a point, an
-// exponent; no hex, no blank, no inf or nan) and within [min, max]. A leading '-' is the
-// sign. False when it is not such a number.
-bool volba_cislo(const char* text, double min, double max, double* von);
-
-// The value of an option that takes a file name. A name beginning with '-' is taken only when
-// written with '=' (s_rovna_sa: "--csv=-x.csv") or as a path ("./-x.csv"): else it is an
-// option forgotten its value. False with the reason (the name quoted) in *dovod.
-bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::string* dovod);
-
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).
 // Returns -1 when the dialogue is to start with *volby; otherwise the exit status, after the
 // help text or the version on `vystup` (0), or one line naming what was wrong on `chyby` (2).
