@@ -38,6 +38,38 @@ bool volba_cislo(const char* text, double min, double max, double* von);
 // option forgotten its value. False with the reason (the name quoted) in *dovod.
 bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::string* dovod);
 
+// What an option takes after it.
+enum class Hodnota {
+    ziadna,  // nothing: --presne
+    cislo,   // a number: --stanicenie-a 12.5, --faktor-mierky 0.9996
+    subor,   // a file name: --csv body.csv
+    zoznam,  // numbers separated by commas: --odsadenia -3.5,3.5
+    bod,     // two coordinates Y,X: --stanovisko 20,-40
+    slovo,   // one of a few words: --papier A3
+};
+
+// Where an option's reader finds the value and puts what it read (defined in volby.cpp).
+struct CitanieVolby;
+
+// One option of the command line. The table of these rows is the whole command line: the
+// reading (getopt_long's table), the help text and the manual's test all come from it.
+struct Volba {
+    const char* meno;          // without the dashes
+    char kratka;               // the one-letter form, as in -h; 0 when there is none
+    Hodnota hodnota;           // what it takes
+    const char* meno_hodnoty;  // its value as the help names it ("SUBOR"); nullptr for none
+    bool opakuje_sa;           // may be given more than once (an option with no value always may)
+    // Stores the value into the options being read. Returns -1 to read on, else the exit status
+    // once it has printed its line (an error on `chyby`, the help on `vystup`). A file option's
+    // name has passed volba_subor before.
+    int (*citaj)(CitanieVolby& c);
+    // The help's explanation: its first line beside the option, the rest under it.
+    std::vector<const char*> pomoc;
+};
+
+// Every option in the order of the help text.
+const std::vector<Volba>& volby_programu();
+
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).
 // Returns -1 when the dialogue is to start with *volby; otherwise the exit status, after the
 // help text or the version on `vystup` (0), or one line naming what was wrong on `chyby` (2).
