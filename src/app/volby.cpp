@@ -12,6 +12,9 @@
 
 #include "app/subory.h"
 #include "geometry/stanicenie.h"
+#include "gis/gis.h"
+#include "konzola/pripona.h"
+#include "plan/plan.h"
 #include "route/subor_bodov.h"
 
 #ifndef OBLUK_VERZIA
@@ -40,6 +43,9 @@ const char kPomocZaver[] =
 
 // The column of the help's explanations.
 constexpr std::size_t kStlpecPomoci = 28;
+
+// Where a help line names its option's extensions.
+const char kMiestoPripon[] = "{pripony}";
 
 int chyba(std::FILE* chyby, const std::string& veta) {
     std::fprintf(chyby, "obluk: %s (pozri obluk --help)\n", veta.c_str());
@@ -197,10 +203,9 @@ int citaj_stanicenie_a(CitanieVolby& c) {
 }
 
 int citaj_body(CitanieVolby& c) {
-    FormatBodov f = FormatBodov::kCsv;
-    if (!format_podla_pripony(c.subor, &f)) {
-        return chyba(c.chyby,
-                     "subor bodov nema priponu .csv, .txt ani .gsi: " + v_uvodzovkach(c.subor));
+    if (druh_podla_pripony(*c.volba, c.subor) == 0) {
+        return chyba(c.chyby, "subor bodov nema priponu " + vymenuj_pripony(*c.volba, "ani") +
+                                  ": " + v_uvodzovkach(c.subor));
     }
     c.volby->body.push_back(c.subor);
     return kDalej;
@@ -262,56 +267,65 @@ int citaj_papier(CitanieVolby& c) {
 
 std::string pomoc();
 
+constexpr int druh(FormatBodov f) {
+    return static_cast<int>(f);
+}
+
 // Kept by hand (clang-format off): a row per option reads as the help lists them.
 // clang-format off
 const std::vector<Volba> kTabulka = {
-    {"presne", 0, Hodnota::ziadna, nullptr, true,
+    {"presne", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->presne = true; return kDalej; },
      {"uhly presne: 200/pi gon na radian namiesto 63.662"}},
-    {"csv", 0, Hodnota::subor, "SUBOR", false,
+    {"csv", 0, Hodnota::subor, "SUBOR", {}, false,
      [](CitanieVolby& c) { c.volby->csv = c.subor; return kDalej; },
      {"body vytycenia (klaves p) aj do suboru CSV"}},
-    {"plan", 0, Hodnota::subor, "SUBOR", false,
+    {"plan", 0, Hodnota::subor, "SUBOR",
+     {{"pdf", OBLUK_PLAN_PDF}, {"svg", OBLUK_PLAN_SVG}, {"png", OBLUK_PLAN_PNG}}, false,
      [](CitanieVolby& c) { c.volby->plan = c.subor; return kDalej; },
-     {"plan kazdeho vytycenia do suboru .pdf, .svg alebo .png"}},
-    {"body", 0, Hodnota::subor, "SUBOR", true, citaj_body,
-     {"body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)"}},
-    {"stanicenie-a", 0, Hodnota::cislo, "METRE", false, citaj_stanicenie_a,
+     {"plan kazdeho vytycenia do suboru {pripony}"}},
+    {"body", 0, Hodnota::subor, "SUBOR",
+     {{"csv", druh(FormatBodov::kCsv)}, {"txt", druh(FormatBodov::kTxt)},
+      {"gsi", druh(FormatBodov::kGsi)}}, true, citaj_body,
+     {"body vytycenia do suboru {pripony} (aj viackrat)"}},
+    {"stanicenie-a", 0, Hodnota::cislo, "METRE", {}, false, citaj_stanicenie_a,
      {"stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0,",
       "od -10000000 do 10000000)"}},
-    {"cele-stanicenia", 0, Hodnota::ziadna, nullptr, true,
+    {"cele-stanicenia", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->cele_stanicenia = true; return kDalej; },
      {"podrobne body v celych nasobkoch kroku stanicenia trasy"}},
-    {"odsadenia", 0, Hodnota::zoznam, "ZOZNAM", false, citaj_odsadenia_volby,
+    {"odsadenia", 0, Hodnota::zoznam, "ZOZNAM", {}, false, citaj_odsadenia_volby,
      {"aj body v odsadeniach od osi, metre, + vpravo, - vlavo",
       "(napr. -3.5,3.5; najviac 8 roznych, 0 < |o| <= 100, na",
       "centimetre)"}},
-    {"stanovisko", 0, Hodnota::bod, "Y,X", false, citaj_stanovisko,
+    {"stanovisko", 0, Hodnota::bod, "Y,X", {}, false, citaj_stanovisko,
      {"smer a dlzka kazdeho bodu z tohto stanoviska (len spolu s",
       "--orientacia; Y a X od -1e12 do 1e12)"}},
-    {"orientacia", 0, Hodnota::bod, "Y,X", false, citaj_orientaciu,
+    {"orientacia", 0, Hodnota::bod, "Y,X", {}, false, citaj_orientaciu,
      {"bod, na ktory je stanovisko orientovane (smer 0; iny ako",
       "stanovisko)"}},
-    {"faktor-mierky", 0, Hodnota::cislo, "K", false, citaj_faktor,
+    {"faktor-mierky", 0, Hodnota::cislo, "K", {}, false, citaj_faktor,
      {"dlzka v terene = dlzka v rovine / K (0.99 az 1.01;",
       "predvolene 1)"}},
-    {"landxml", 0, Hodnota::subor, "SUBOR", false,
+    {"landxml", 0, Hodnota::subor, "SUBOR", {{"xml", 1}, {"landxml", 1}}, false,
      [](CitanieVolby& c) { c.volby->landxml = c.subor; return kDalej; },
      {"trasa a body kazdeho vytycenia do suboru LandXML 1.2 (.xml)"}},
-    {"landxml-5514", 0, Hodnota::ziadna, nullptr, true,
+    {"landxml-5514", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->landxml_5514 = true; return kDalej; },
      {"LandXML v EPSG:5514 (sever = -X, vychod = -Y)"}},
-    {"gis", 0, Hodnota::subor, "SUBOR", false,
+    {"gis", 0, Hodnota::subor, "SUBOR",
+     {{"gpkg", OBLUK_GIS_GPKG}, {"geojson", OBLUK_GIS_GEOJSON}, {"dxf", OBLUK_GIS_DXF},
+      {"kml", OBLUK_GIS_KML}}, false,
      [](CitanieVolby& c) { c.volby->gis = c.subor; return kDalej; },
-     {"vrstvy pre GIS do suboru .gpkg, .geojson, .dxf alebo .kml"}},
-    {"suradnice", 0, Hodnota::slovo, "SUSTAVA", false, citaj_suradnice,
+     {"vrstvy pre GIS do suboru {pripony}"}},
+    {"suradnice", 0, Hodnota::slovo, "SUSTAVA", {}, false, citaj_suradnice,
      {"sjtsk alebo miestne: sustava planu (inak podla suradnic)"}},
-    {"papier", 0, Hodnota::slovo, "A4|A3", false, citaj_papier,
+    {"papier", 0, Hodnota::slovo, "A4|A3", {}, false, citaj_papier,
      {"papier planu (predvolene A4)"}},
-    {"help", 'h', Hodnota::ziadna, nullptr, true,
+    {"help", 'h', Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { std::fputs(pomoc().c_str(), c.vystup); return 0; },
      {"tento text"}},
-    {"version", 0, Hodnota::ziadna, nullptr, true,
+    {"version", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { std::fputs("obluk " OBLUK_VERZIA "\n", c.vystup); return 0; },
      {"nazov a verzia programu"}},
 };
@@ -326,7 +340,12 @@ std::string pomoc() {
         if (v.meno_hodnoty != nullptr) riadok += std::string(" ") + v.meno_hodnoty;
         for (const char* r : v.pomoc) {
             riadok.resize(std::max(riadok.size() + 2, kStlpecPomoci), ' ');
-            s += riadok + r + "\n";
+            std::string text = r;
+            const std::size_t miesto = text.find(kMiestoPripon);
+            if (miesto != std::string::npos) {
+                text.replace(miesto, std::strlen(kMiestoPripon), vymenuj_pripony(v, "alebo"));
+            }
+            s += riadok + text + "\n";
             riadok.clear();
         }
     }
@@ -349,6 +368,30 @@ const Volba* volba_s_kodom(int kod) {
 
 const std::vector<Volba>& volby_programu() {
     return kTabulka;
+}
+
+const Volba& volba_programu(const char* meno) {
+    for (const Volba& v : kTabulka) {
+        if (std::strcmp(v.meno, meno) == 0) return v;
+    }
+    std::abort();  // a name of our own code, not of the user's
+}
+
+int druh_podla_pripony(const Volba& volba, const std::string& cesta) {
+    const std::string p = pripona(cesta);
+    for (const Pripona& z : volba.pripony) {
+        if (p == z.text) return z.druh;
+    }
+    return 0;
+}
+
+std::string vymenuj_pripony(const Volba& volba, const char* spojka) {
+    std::string s;
+    for (std::size_t i = 0; i < volba.pripony.size(); ++i) {
+        if (i > 0) s += i + 1 < volba.pripony.size() ? ", " : std::string(" ") + spojka + " ";
+        s += std::string(".") + volba.pripony[i].text;
+    }
+    return s;
 }
 
 int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {

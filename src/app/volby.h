@@ -48,6 +48,14 @@ enum class Hodnota {
     slovo,   // one of a few words: --papier A3
 };
 
+// An extension (pripona() of konzola/pripona.h) that a file option takes, and the kind of file
+// it names: FormatBodov for --body, OBLUK_PLAN_* for --plan, OBLUK_GIS_* for --gis, 1 for
+// LandXML. Never 0, which is an extension the option does not take.
+struct Pripona {
+    const char* text;  // lower case, without the dot
+    int druh;
+};
+
 // Where an option's reader finds the value and puts what it read (defined in volby.cpp).
 struct CitanieVolby;
 
@@ -58,17 +66,30 @@ struct Volba {
     char kratka;               // the one-letter form, as in -h; 0 when there is none
     Hodnota hodnota;           // what it takes
     const char* meno_hodnoty;  // its value as the help names it ("SUBOR"); nullptr for none
-    bool opakuje_sa;           // may be given more than once (an option with no value always may)
+    // The extensions of a file option that goes by them; none: any name (--csv is CSV always).
+    std::vector<Pripona> pripony;
+    bool opakuje_sa;  // may be given more than once (an option with no value always may)
     // Stores the value into the options being read. Returns -1 to read on, else the exit status
     // once it has printed its line (an error on `chyby`, the help on `vystup`). A file option's
     // name has passed volba_subor before.
     int (*citaj)(CitanieVolby& c);
-    // The help's explanation: its first line beside the option, the rest under it.
+    // The help's explanation: its first line beside the option, the rest under it; "{pripony}"
+    // stands for the option's extensions, ".pdf, .svg alebo .png".
     std::vector<const char*> pomoc;
 };
 
 // Every option in the order of the help text.
 const std::vector<Volba>& volby_programu();
+
+// The row of the option --meno, which is in the table.
+const Volba& volba_programu(const char* meno);
+
+// The kind of file (Pripona::druh) that the extension of `cesta` names among the option's; 0
+// when it names none of them or `cesta` has no extension.
+int druh_podla_pripony(const Volba& volba, const std::string& cesta);
+
+// The option's extensions for a sentence, the last after `spojka`: ".csv, .txt ani .gsi".
+std::string vymenuj_pripony(const Volba& volba, const char* spojka);
 
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).
 // Returns -1 when the dialogue is to start with *volby; otherwise the exit status, after the
