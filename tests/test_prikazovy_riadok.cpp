@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/volby.h"
 #include "dialog.h"
 #include "program.h"
+#include "subory.h"
 
 namespace {
 
@@ -202,6 +205,55 @@ TEST(PrikazovyRiadok, OdsadeniaAStanoviskoAkoNapisane) {
     ASSERT_EQ(obluk::citaj_volby(1, const_cast<char* const*>(bez), &v, stdout, stderr), -1);
     EXPECT_TRUE(v.doplnky.ziadne());
     EXPECT_EQ(v.doplnky.stanovisko.k, 1);
+}
+
+// The manual's section VOLBY: each option its paragraph tags (the line after .TP or .TQ), with
+// the macro that tags it (.BI when a value follows the name in italics).
+std::map<std::string, std::string> volby_manualu() {
+    std::istringstream manual(testy::obsah_suboru(OBLUK_SEDENIA "/../../docs/obluk.1"));
+    std::map<std::string, std::string> volby;
+    bool vo_volbach = false, znacka = false;
+    for (std::string riadok; std::getline(manual, riadok);) {
+        if (riadok.rfind(".SH", 0) == 0) vo_volbach = riadok == ".SH VOLBY";
+        if (!vo_volbach) continue;
+        if (znacka) {
+            std::istringstream slova(riadok);
+            std::string makro, slovo;
+            slova >> makro;
+            while (slova >> slovo) {
+                if (slovo.rfind("\\-", 0) != 0) continue;
+                std::string meno;  // the roff's "\-" is the dash
+                for (std::size_t i = 0; i < slovo.size(); ++i) {
+                    if (slovo.compare(i, 2, "\\-") == 0) ++i;
+                    meno += slovo[i];
+                }
+                volby[meno] = makro;
+            }
+        }
+        znacka = riadok == ".TP" || riadok == ".TQ";
+    }
+    return volby;
+}
+
+// The manual and the table of options name the same options, each with a value or without.
+TEST(PrikazovyRiadok, ManualOpisujeKazduVolbu) {
+    std::map<std::string, std::string> manual = volby_manualu();
+    ASSERT_FALSE(manual.empty()) << "docs/obluk.1 not read";
+    for (const obluk::Volba& v : obluk::volby_programu()) {
+        const std::string meno = std::string("--") + v.meno;
+        SCOPED_TRACE(meno);
+        const auto m = manual.find(meno);
+        if (m == manual.end()) {
+            ADD_FAILURE() << "the manual does not describe it";
+            continue;
+        }
+        EXPECT_EQ(m->second == ".BI", v.hodnota != obluk::Hodnota::ziadna) << m->second;
+        manual.erase(m);
+        if (v.kratka != 0) {
+            EXPECT_EQ(manual.erase(std::string{'-', v.kratka}), 1u);
+        }
+    }
+    for (const auto& m : manual) ADD_FAILURE() << "the manual describes no option " << m.first;
 }
 
 }  // namespace

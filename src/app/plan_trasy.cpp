@@ -1,23 +1,15 @@
 #include "app/plan_trasy.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
+#include "app/volby.h"
 #include "moduly/modul.h"
 
 namespace obluk {
 
 int druh_planu(const std::string& cesta) {
-    const std::size_t bodka = cesta.rfind('.');
-    const std::size_t lomitko = cesta.rfind('/');
-    if (bodka == std::string::npos || (lomitko != std::string::npos && bodka < lomitko)) return 0;
-    std::string pripona = cesta.substr(bodka + 1);
-    for (char& c : pripona) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (pripona == "pdf") return OBLUK_PLAN_PDF;
-    if (pripona == "svg") return OBLUK_PLAN_SVG;
-    if (pripona == "png") return OBLUK_PLAN_PNG;
-    return 0;
+    return druh_podla_pripony(volba_programu("plan"), cesta);
 }
 
 namespace {
@@ -133,8 +125,8 @@ bool PlanTrasy::priprav(const std::string& cesta, bool a3, int suradnice, std::s
                  : suradnice == 2 ? OBLUK_SURADNICE_MIESTNE
                                   : OBLUK_SURADNICE_ODHAD;
     if (druh_planu(cesta) == 0) {
-        *chyba = "subor " + v_uvodzovkach(cesta) +
-                 " ma neznamu priponu, plan moze byt .pdf, .svg alebo .png";
+        *chyba = "subor " + v_uvodzovkach(cesta) + " ma neznamu priponu, plan moze byt " +
+                 vymenuj_pripony(volba_programu("plan"), "alebo");
         return false;
     }
     rozhranie_ = rozhranie_modulu(chyba);

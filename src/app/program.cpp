@@ -91,8 +91,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
             std::make_unique<SuborBodov>(volby.csv, FormatBodov::kCsv, stlpce, p.chyby));
     }
     for (const std::string& cesta : volby.body) {
-        FormatBodov f = FormatBodov::kCsv;
-        format_podla_pripony(cesta, &f);  // checked with the options
+        // the extension was checked with the options
+        const auto f = static_cast<FormatBodov>(druh_podla_pripony(volba_programu("body"), cesta));
         subory.push_back(std::make_unique<SuborBodov>(cesta, f, stlpce, p.chyby));
     }
     std::vector<const Ciel*> ciele;

@@ -3,6 +3,7 @@
 #include <getopt.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,9 @@
 
 #include "app/subory.h"
 #include "geometry/stanicenie.h"
+#include "gis/gis.h"
+#include "konzola/pripona.h"
+#include "plan/plan.h"
 #include "route/subor_bodov.h"
 
 #ifndef OBLUK_VERZIA
@@ -27,94 +31,21 @@ constexpr double kNajviacStanicenieA = 1e7;
 // A coordinate of the station or the backsight (m): beyond it a double holds no millimetres.
 constexpr double kNajviacSuradnica = 1e12;
 
-const char kPomoc[] =
+// The help text around the options' lines.
+const char kPomocUvod[] =
     "Pouzitie: obluk [VOLBY]\n"
     "Jednoduchy kruznicovy obluk a vytycovacie prvky trasy; bez volieb len dialog programu.\n"
-    "\n"
-    "      --presne              uhly presne: 200/pi gon na radian namiesto 63.662\n"
-    "      --csv SUBOR           body vytycenia (klaves p) aj do suboru CSV\n"
-    "      --plan SUBOR          plan kazdeho vytycenia do suboru .pdf, .svg alebo .png\n"
-    "      --body SUBOR          body vytycenia do suboru .csv, .txt alebo .gsi (aj viackrat)\n"
-    "      --stanicenie-a METRE  stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0,\n"
-    "                            od -10000000 do 10000000)\n"
-    "      --cele-stanicenia     podrobne body v celych nasobkoch kroku stanicenia trasy\n"
-    "      --odsadenia ZOZNAM    aj body v odsadeniach od osi, metre, + vpravo, - vlavo\n"
-    "                            (napr. -3.5,3.5; najviac 8 roznych, 0 < |o| <= 100, na\n"
-    "                            centimetre)\n"
-    "      --stanovisko Y,X      smer a dlzka kazdeho bodu z tohto stanoviska (len spolu s\n"
-    "                            --orientacia; Y a X od -1e12 do 1e12)\n"
-    "      --orientacia Y,X      bod, na ktory je stanovisko orientovane (smer 0; iny ako\n"
-    "                            stanovisko)\n"
-    "      --faktor-mierky K     dlzka v terene = dlzka v rovine / K (0.99 az 1.01;\n"
-    "                            predvolene 1)\n"
-    "      --landxml SUBOR       trasa a body kazdeho vytycenia do suboru LandXML 1.2 (.xml)\n"
-    "      --landxml-5514        LandXML v EPSG:5514 (sever = -X, vychod = -Y)\n"
-    "      --gis SUBOR           vrstvy pre GIS do suboru .gpkg, .geojson, .dxf alebo .kml\n"
-    "      --suradnice SUSTAVA   sjtsk alebo miestne: sustava planu (inak podla suradnic)\n"
-    "      --papier A4|A3        papier planu (predvolene A4)\n"
-    "  -h, --help                tento text\n"
-    "      --version             nazov a verzia programu\n"
+    "\n";
+const char kPomocZaver[] =
     "\n"
     "Nazov suboru so zaciatocnou pomlckou len ako --csv=-x.csv alebo ./-x.csv; cisla len\n"
     "desiatkove (napr. -12.5 alebo 1e3); kazda volba s hodnotou najviac raz, okrem --body.\n";
 
-enum : int {
-    kPresne = 256,
-    kCsv,
-    kPlan,
-    kStanicenieA,
-    kVerzia,
-    kBody,
-    kCeleStanicenia,
-    kOdsadenia,
-    kStanovisko,
-    kOrientacia,
-    kFaktor,
-    kLandxml,
-    kLandxml5514,
-    kGis,
-    kSuradnice,
-    kPapier,
-    kPomocKod = 'h'
-};
+// The column of the help's explanations.
+constexpr std::size_t kStlpecPomoci = 28;
 
-// What an option takes.
-enum class Hodnota { ziadna, subor, cislo, slovo };
-
-// One option: a row of this table is all a new option needs, with its case in citaj_volby.
-struct Volba {
-    const char* meno;  // without the dashes
-    Hodnota hodnota;
-    int kod;
-    bool opakuje_sa;  // may be given more than once (an option with no value always may)
-};
-
-const Volba kTabulka[] = {
-    {"presne", Hodnota::ziadna, kPresne, true},
-    {"csv", Hodnota::subor, kCsv, false},
-    {"plan", Hodnota::subor, kPlan, false},
-    {"stanicenie-a", Hodnota::cislo, kStanicenieA, false},
-    {"body", Hodnota::subor, kBody, true},
-    {"cele-stanicenia", Hodnota::ziadna, kCeleStanicenia, true},
-    {"odsadenia", Hodnota::cislo, kOdsadenia, false},
-    {"stanovisko", Hodnota::cislo, kStanovisko, false},
-    {"orientacia", Hodnota::cislo, kOrientacia, false},
-    {"faktor-mierky", Hodnota::cislo, kFaktor, false},
-    {"landxml", Hodnota::subor, kLandxml, false},
-    {"landxml-5514", Hodnota::ziadna, kLandxml5514, true},
-    {"gis", Hodnota::subor, kGis, false},
-    {"suradnice", Hodnota::slovo, kSuradnice, false},
-    {"papier", Hodnota::slovo, kPapier, false},
-    {"help", Hodnota::ziadna, kPomocKod, true},
-    {"version", Hodnota::ziadna, kVerzia, true},
-};
-
-const Volba* volba_s_kodom(int kod) {
-    for (const Volba& v : kTabulka) {
-        if (v.kod == kod) return &v;
-    }
-    return nullptr;
-}
+// Where a help line names its option's extensions.
+const char kMiestoPripon[] = "{pripony}";
 
 int chyba(std::FILE* chyby, const std::string& veta) {
     std::fprintf(chyby, "obluk: %s (pozri obluk --help)\n", veta.c_str());
@@ -237,176 +168,307 @@ bool citaj_bod(const char* text, double* y, double* x) {
 
 }  // namespace
 
+struct CitanieVolby {
+    Volby* volby = nullptr;
+    std::FILE* vystup = nullptr;
+    std::FILE* chyby = nullptr;
+    const Volba* volba = nullptr;   // the option being read
+    const char* hodnota = nullptr;  // its value as typed (optarg); nullptr for an option with none
+    std::string subor;              // a file option's name, once volba_subor took it
+    // the station and the backsight are checked together once every option is read
+    bool ma_stanovisko = false, ma_orientaciu = false;
+    std::string orientacia;  // as typed, for the message
+};
+
+namespace {
+
+constexpr int kDalej = -1;  // a reader's result: read the next option
+
+// KM+MMM.d when there is a '+' after the first character, metres otherwise.
+int citaj_stanicenie_a(CitanieVolby& c) {
+    const char* t = c.hodnota;
+    double m = 0;
+    if (std::strchr(t + (*t != '\0'), '+') != nullptr) {
+        if (!citaj_stanicenie(t, &m) || !(std::fabs(m) <= kNajviacStanicenieA)) {
+            return chyba(c.chyby,
+                         "stanicenie A nie je v tvare KM+MMM.d od -10000+000 do 10000+000: " +
+                             v_uvodzovkach(t));
+        }
+    } else if (!volba_cislo(t, -kNajviacStanicenieA, kNajviacStanicenieA, &m)) {
+        return chyba(c.chyby, "stanicenie A nie je desiatkove cislo od -10000000 do 10000000: " +
+                                  v_uvodzovkach(t));
+    }
+    c.volby->stanicenie_a = m;
+    return kDalej;
+}
+
+int citaj_body(CitanieVolby& c) {
+    if (druh_podla_pripony(*c.volba, c.subor) == 0) {
+        return chyba(c.chyby, "subor bodov nema priponu " + vymenuj_pripony(*c.volba, "ani") +
+                                  ": " + v_uvodzovkach(c.subor));
+    }
+    c.volby->body.push_back(c.subor);
+    return kDalej;
+}
+
+int citaj_odsadenia_volby(CitanieVolby& c) {
+    std::string zle;
+    const char* co = citaj_odsadenia(c.hodnota, &c.volby->doplnky.odsadenia, &zle);
+    if (co != nullptr) return chyba(c.chyby, std::string(co) + " " + v_uvodzovkach(zle));
+    return kDalej;
+}
+
+int citaj_stanovisko(CitanieVolby& c) {
+    Stanovisko& s = c.volby->doplnky.stanovisko;
+    if (!citaj_bod(c.hodnota, &s.y, &s.x)) {
+        return chyba(c.chyby, "stanovisko nie su suradnice Y,X: " + v_uvodzovkach(c.hodnota));
+    }
+    c.ma_stanovisko = true;
+    return kDalej;
+}
+
+int citaj_orientaciu(CitanieVolby& c) {
+    Stanovisko& s = c.volby->doplnky.stanovisko;
+    if (!citaj_bod(c.hodnota, &s.yO, &s.xO)) {
+        return chyba(c.chyby, "orientacia nie su suradnice Y,X: " + v_uvodzovkach(c.hodnota));
+    }
+    c.ma_orientaciu = true;
+    c.orientacia = c.hodnota;
+    return kDalej;
+}
+
+int citaj_faktor(CitanieVolby& c) {
+    if (!volba_cislo(c.hodnota, 0.99, 1.01, &c.volby->doplnky.stanovisko.k)) {
+        return chyba(c.chyby, "faktor mierky nie je desiatkove cislo od 0.99 do 1.01: " +
+                                  v_uvodzovkach(c.hodnota));
+    }
+    return kDalej;
+}
+
+int citaj_suradnice(CitanieVolby& c) {
+    if (std::strcmp(c.hodnota, "sjtsk") == 0) {
+        c.volby->suradnice = 1;
+    } else if (std::strcmp(c.hodnota, "miestne") == 0) {
+        c.volby->suradnice = 2;
+    } else {
+        return chyba(c.chyby, "sustava suradnic moze byt sjtsk alebo miestne, nie " +
+                                  v_uvodzovkach(c.hodnota));
+    }
+    return kDalej;
+}
+
+int citaj_papier(CitanieVolby& c) {
+    if (strcasecmp(c.hodnota, "A4") != 0 && strcasecmp(c.hodnota, "A3") != 0) {
+        return chyba(c.chyby, "papier moze byt A4 alebo A3, nie " + v_uvodzovkach(c.hodnota));
+    }
+    c.volby->papier_a3 = strcasecmp(c.hodnota, "A3") == 0;
+    return kDalej;
+}
+
+std::string pomoc();
+
+constexpr int druh(FormatBodov f) {
+    return static_cast<int>(f);
+}
+
+// Kept by hand (clang-format off): a row per option reads as the help lists them.
+// clang-format off
+const std::vector<Volba> kTabulka = {
+    {"presne", 0, Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { c.volby->presne = true; return kDalej; },
+     {"uhly presne: 200/pi gon na radian namiesto 63.662"}},
+    {"csv", 0, Hodnota::subor, "SUBOR", {}, false,
+     [](CitanieVolby& c) { c.volby->csv = c.subor; return kDalej; },
+     {"body vytycenia (klaves p) aj do suboru CSV"}},
+    {"plan", 0, Hodnota::subor, "SUBOR",
+     {{"pdf", OBLUK_PLAN_PDF}, {"svg", OBLUK_PLAN_SVG}, {"png", OBLUK_PLAN_PNG}}, false,
+     [](CitanieVolby& c) { c.volby->plan = c.subor; return kDalej; },
+     {"plan kazdeho vytycenia do suboru {pripony}"}},
+    {"body", 0, Hodnota::subor, "SUBOR",
+     {{"csv", druh(FormatBodov::kCsv)}, {"txt", druh(FormatBodov::kTxt)},
+      {"gsi", druh(FormatBodov::kGsi)}}, true, citaj_body,
+     {"body vytycenia do suboru {pripony} (aj viackrat)"}},
+    {"stanicenie-a", 0, Hodnota::cislo, "METRE", {}, false, citaj_stanicenie_a,
+     {"stanicenie bodu A na trase, metre alebo KM+MMM.d (predvolene 0,",
+      "od -10000000 do 10000000)"}},
+    {"cele-stanicenia", 0, Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { c.volby->cele_stanicenia = true; return kDalej; },
+     {"podrobne body v celych nasobkoch kroku stanicenia trasy"}},
+    {"odsadenia", 0, Hodnota::zoznam, "ZOZNAM", {}, false, citaj_odsadenia_volby,
+     {"aj body v odsadeniach od osi, metre, + vpravo, - vlavo",
+      "(napr. -3.5,3.5; najviac 8 roznych, 0 < |o| <= 100, na",
+      "centimetre)"}},
+    {"stanovisko", 0, Hodnota::bod, "Y,X", {}, false, citaj_stanovisko,
+     {"smer a dlzka kazdeho bodu z tohto stanoviska (len spolu s",
+      "--orientacia; Y a X od -1e12 do 1e12)"}},
+    {"orientacia", 0, Hodnota::bod, "Y,X", {}, false, citaj_orientaciu,
+     {"bod, na ktory je stanovisko orientovane (smer 0; iny ako",
+      "stanovisko)"}},
+    {"faktor-mierky", 0, Hodnota::cislo, "K", {}, false, citaj_faktor,
+     {"dlzka v terene = dlzka v rovine / K (0.99 az 1.01;",
+      "predvolene 1)"}},
+    {"landxml", 0, Hodnota::subor, "SUBOR", {{"xml", 1}, {"landxml", 1}}, false,
+     [](CitanieVolby& c) { c.volby->landxml = c.subor; return kDalej; },
+     {"trasa a body kazdeho vytycenia do suboru LandXML 1.2 (.xml)"}},
+    {"landxml-5514", 0, Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { c.volby->landxml_5514 = true; return kDalej; },
+     {"LandXML v EPSG:5514 (sever = -X, vychod = -Y)"}},
+    {"gis", 0, Hodnota::subor, "SUBOR",
+     {{"gpkg", OBLUK_GIS_GPKG}, {"geojson", OBLUK_GIS_GEOJSON}, {"dxf", OBLUK_GIS_DXF},
+      {"kml", OBLUK_GIS_KML}}, false,
+     [](CitanieVolby& c) { c.volby->gis = c.subor; return kDalej; },
+     {"vrstvy pre GIS do suboru {pripony}"}},
+    {"suradnice", 0, Hodnota::slovo, "SUSTAVA", {}, false, citaj_suradnice,
+     {"sjtsk alebo miestne: sustava planu (inak podla suradnic)"}},
+    {"papier", 0, Hodnota::slovo, "A4|A3", {}, false, citaj_papier,
+     {"papier planu (predvolene A4)"}},
+    {"help", 'h', Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { std::fputs(pomoc().c_str(), c.vystup); return 0; },
+     {"tento text"}},
+    {"version", 0, Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { std::fputs("obluk " OBLUK_VERZIA "\n", c.vystup); return 0; },
+     {"nazov a verzia programu"}},
+};
+// clang-format on
+
+// The help text: each option with its value, its explanation from the column kStlpecPomoci.
+std::string pomoc() {
+    std::string s = kPomocUvod;
+    for (const Volba& v : kTabulka) {
+        std::string riadok = v.kratka != 0 ? std::string("  -") + v.kratka + ", " : "      ";
+        riadok += std::string("--") + v.meno;
+        if (v.meno_hodnoty != nullptr) riadok += std::string(" ") + v.meno_hodnoty;
+        for (const char* r : v.pomoc) {
+            riadok.resize(std::max(riadok.size() + 2, kStlpecPomoci), ' ');
+            std::string text = r;
+            const std::size_t miesto = text.find(kMiestoPripon);
+            if (miesto != std::string::npos) {
+                text.replace(miesto, std::strlen(kMiestoPripon), vymenuj_pripony(v, "alebo"));
+            }
+            s += riadok + text + "\n";
+            riadok.clear();
+        }
+    }
+    return s + kPomocZaver;
+}
+
+// getopt_long's value for an option: its letter, or a code past every character.
+int kod_volby(std::size_t i) {
+    return kTabulka[i].kratka != 0 ? kTabulka[i].kratka : 256 + static_cast<int>(i);
+}
+
+const Volba* volba_s_kodom(int kod) {
+    for (std::size_t i = 0; i < kTabulka.size(); ++i) {
+        if (kod_volby(i) == kod) return &kTabulka[i];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<Volba>& volby_programu() {
+    return kTabulka;
+}
+
+const Volba& volba_programu(const char* meno) {
+    for (const Volba& v : kTabulka) {
+        if (std::strcmp(v.meno, meno) == 0) return v;
+    }
+    std::abort();  // a name of our own code, not of the user's
+}
+
+int druh_podla_pripony(const Volba& volba, const std::string& cesta) {
+    const std::string p = pripona(cesta);
+    for (const Pripona& z : volba.pripony) {
+        if (p == z.text) return z.druh;
+    }
+    return 0;
+}
+
+std::string vymenuj_pripony(const Volba& volba, const char* spojka) {
+    std::string s;
+    for (std::size_t i = 0; i < volba.pripony.size(); ++i) {
+        if (i > 0) s += i + 1 < volba.pripony.size() ? ", " : std::string(" ") + spojka + " ";
+        s += std::string(".") + volba.pripony[i].text;
+    }
+    return s;
+}
+
 int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
     *volby = Volby{};
     std::vector<option> moznosti;
-    for (const Volba& v : kTabulka) {
-        moznosti.push_back({v.meno, v.hodnota == Hodnota::ziadna ? no_argument : required_argument,
-                            nullptr, v.kod});
+    std::string kratke = ":";  // ':' first: a missing value is told apart from an unknown option
+    for (std::size_t i = 0; i < kTabulka.size(); ++i) {
+        const Volba& v = kTabulka[i];
+        const bool s_hodnotou = v.hodnota != Hodnota::ziadna;
+        moznosti.push_back(
+            {v.meno, s_hodnotou ? required_argument : no_argument, nullptr, kod_volby(i)});
+        if (v.kratka != 0)
+            kratke += s_hodnotou ? std::string{v.kratka, ':'} : std::string{v.kratka};
     }
     moznosti.push_back({nullptr, 0, nullptr, 0});
-    std::vector<int> zadane;
-    bool ma_stanovisko = false, ma_orientaciu = false;
-    std::string orientacia;  // as typed, for the message
+    std::vector<const Volba*> zadane;
+    CitanieVolby citanie;
+    citanie.volby = volby;
+    citanie.vystup = vystup;
+    citanie.chyby = chyby;
     // Every call parses afresh (tests call it many times in one process); getopt_long's own
     // messages are replaced by ours.
     optind = 0;
     opterr = 0;
     for (;;) {
-        const int c = getopt_long(argc, argv, ":h", moznosti.data(), nullptr);
+        const int c = getopt_long(argc, argv, kratke.c_str(), moznosti.data(), nullptr);
         if (c == -1) break;
-        const Volba* v = volba_s_kodom(c);
-        const std::string napisana = c == '?' || c == ':' ? "" : napisana_volba(argc, argv);
-        if (v != nullptr && !v->opakuje_sa) {
-            for (int z : zadane) {
-                if (z == c) {
+        if (c == ':') {
+            return chyba(chyby, "chyba hodnota volby " + v_uvodzovkach(napisana_volba(argc, argv)));
+        }
+        const Volba* v = c == '?' ? nullptr : volba_s_kodom(c);
+        if (v == nullptr) {
+            const std::string a = optind >= 1 && optind - 1 < argc ? argv[optind - 1] : "";
+            // a long option that takes no value given one ("--presne=1", "--help=1")
+            if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos &&
+                volba_s_kodom(optopt) != nullptr) {
+                return chyba(chyby,
+                             "volba nema hodnotu: " + v_uvodzovkach(napisana_volba(argc, argv)));
+            }
+            if (optopt != 0 && a.rfind("--", 0) != 0) {
+                const char kratka[] = {'-', static_cast<char>(optopt), '\0'};
+                return chyba(chyby, std::string("neznama volba ") + v_uvodzovkach(kratka));
+            }
+            return chyba(chyby, "neznama volba " + v_uvodzovkach(napisana_volba(argc, argv)));
+        }
+        if (!v->opakuje_sa) {
+            for (const Volba* z : zadane) {
+                if (z == v) {
                     return chyba(chyby, "volba --" + std::string(v->meno) + " je zadana viackrat");
                 }
             }
-            zadane.push_back(c);
+            zadane.push_back(v);
         }
-        // the value written in the same argument, after '='
-        const bool s_rovna_sa =
-            optarg != nullptr && optind >= 1 && optind - 1 < argc && optarg != argv[optind - 1];
-        std::string dovod;
-        switch (c) {
-            case kPresne:
-                volby->presne = true;
-                break;
-            case kCsv:
-                if (!volba_subor(optarg, s_rovna_sa, &volby->csv, &dovod)) {
-                    return chyba(chyby, "--csv: " + dovod);
-                }
-                break;
-            case kPlan:
-                if (!volba_subor(optarg, s_rovna_sa, &volby->plan, &dovod)) {
-                    return chyba(chyby, "--plan: " + dovod);
-                }
-                break;
-            case kStanicenieA: {
-                // KM+MMM.d when there is a '+' after the first character, metres otherwise
-                double m = 0;
-                if (std::strchr(optarg + (*optarg != '\0'), '+') != nullptr) {
-                    if (!citaj_stanicenie(optarg, &m) || !(std::fabs(m) <= kNajviacStanicenieA)) {
-                        return chyba(chyby,
-                                     "stanicenie A nie je v tvare KM+MMM.d od -10000+000 do "
-                                     "10000+000: " +
-                                         v_uvodzovkach(optarg));
-                    }
-                } else if (!volba_cislo(optarg, -kNajviacStanicenieA, kNajviacStanicenieA, &m)) {
-                    return chyba(chyby,
-                                 "stanicenie A nie je desiatkove cislo od -10000000 do 10000000: " +
-                                     v_uvodzovkach(optarg));
-                }
-                volby->stanicenie_a = m;
-                break;
-            }
-            case kSuradnice:
-                if (std::strcmp(optarg, "sjtsk") == 0) {
-                    volby->suradnice = 1;
-                } else if (std::strcmp(optarg, "miestne") == 0) {
-                    volby->suradnice = 2;
-                } else {
-                    return chyba(chyby, "sustava suradnic moze byt sjtsk alebo miestne, nie " +
-                                            v_uvodzovkach(optarg));
-                }
-                break;
-            case kPapier:
-                if (strcasecmp(optarg, "A4") != 0 && strcasecmp(optarg, "A3") != 0) {
-                    return chyba(chyby,
-                                 "papier moze byt A4 alebo A3, nie " + v_uvodzovkach(optarg));
-                }
-                volby->papier_a3 = strcasecmp(optarg, "A3") == 0;
-                break;
-            case kBody: {
-                std::string meno;
-                if (!volba_subor(optarg, s_rovna_sa, &meno, &dovod)) {
-                    return chyba(chyby, "--body: " + dovod);
-                }
-                FormatBodov f = FormatBodov::kCsv;
-                if (!format_podla_pripony(meno, &f)) {
-                    return chyba(chyby, "subor bodov nema priponu .csv, .txt ani .gsi: " +
-                                            v_uvodzovkach(meno));
-                }
-                volby->body.push_back(meno);
-                break;
-            }
-            case kLandxml:
-                if (!volba_subor(optarg, s_rovna_sa, &volby->landxml, &dovod)) {
-                    return chyba(chyby, "--landxml: " + dovod);
-                }
-                break;
-            case kLandxml5514:
-                volby->landxml_5514 = true;
-                break;
-            case kGis:
-                if (!volba_subor(optarg, s_rovna_sa, &volby->gis, &dovod)) {
-                    return chyba(chyby, "--gis: " + dovod);
-                }
-                break;
-            case kCeleStanicenia:
-                volby->cele_stanicenia = true;
-                break;
-            case kOdsadenia: {
-                std::string zle;
-                const char* co = citaj_odsadenia(optarg, &volby->doplnky.odsadenia, &zle);
-                if (co != nullptr) return chyba(chyby, std::string(co) + " " + v_uvodzovkach(zle));
-                break;
-            }
-            case kStanovisko:
-            case kOrientacia: {
-                Stanovisko& s = volby->doplnky.stanovisko;
-                const bool stanovisko = c == kStanovisko;
-                if (!citaj_bod(optarg, stanovisko ? &s.y : &s.yO, stanovisko ? &s.x : &s.xO)) {
-                    return chyba(chyby,
-                                 std::string(stanovisko ? "stanovisko nie su suradnice Y,X:"
-                                                        : "orientacia nie su suradnice Y,X:") +
-                                     " " + v_uvodzovkach(optarg));
-                }
-                (stanovisko ? ma_stanovisko : ma_orientaciu) = true;
-                if (!stanovisko) orientacia = optarg;
-                break;
-            }
-            case kFaktor:
-                if (!volba_cislo(optarg, 0.99, 1.01, &volby->doplnky.stanovisko.k)) {
-                    return chyba(chyby, "faktor mierky nie je desiatkove cislo od 0.99 do 1.01: " +
-                                            v_uvodzovkach(optarg));
-                }
-                break;
-            case kPomocKod:
-                std::fputs(kPomoc, vystup);
-                return 0;
-            case kVerzia:
-                std::fputs("obluk " OBLUK_VERZIA "\n", vystup);
-                return 0;
-            case ':':
-                return chyba(chyby,
-                             "chyba hodnota volby " + v_uvodzovkach(napisana_volba(argc, argv)));
-            default: {
-                const std::string a = optind >= 1 && optind - 1 < argc ? argv[optind - 1] : "";
-                // a long option that takes no value given one ("--presne=1", "--help=1")
-                if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos &&
-                    volba_s_kodom(optopt) != nullptr) {
-                    return chyba(
-                        chyby, "volba nema hodnotu: " + v_uvodzovkach(napisana_volba(argc, argv)));
-                }
-                if (optopt != 0 && a.rfind("--", 0) != 0) {
-                    const char kratka[] = {'-', static_cast<char>(optopt), '\0'};
-                    return chyba(chyby, std::string("neznama volba ") + v_uvodzovkach(kratka));
-                }
-                return chyba(chyby, "neznama volba " + v_uvodzovkach(napisana_volba(argc, argv)));
+        citanie.volba = v;
+        citanie.hodnota = optarg;
+        if (v->hodnota == Hodnota::subor) {
+            // the value written in the same argument, after '='
+            const bool s_rovna_sa =
+                optarg != nullptr && optind >= 1 && optind - 1 < argc && optarg != argv[optind - 1];
+            std::string dovod;
+            if (!volba_subor(optarg, s_rovna_sa, &citanie.subor, &dovod)) {
+                return chyba(chyby, "--" + std::string(v->meno) + ": " + dovod);
             }
         }
+        const int kod = v->citaj(citanie);
+        if (kod != kDalej) return kod;
     }
     if (optind < argc) return chyba(chyby, "nadbytocny argument " + v_uvodzovkach(argv[optind]));
-    if (ma_stanovisko != ma_orientaciu) {
+    if (citanie.ma_stanovisko != citanie.ma_orientaciu) {
         return chyba(chyby, std::string("chyba volba ") +
-                                (ma_stanovisko ? "'--orientacia'" : "'--stanovisko'"));
+                                (citanie.ma_stanovisko ? "'--orientacia'" : "'--stanovisko'"));
     }
-    if (ma_stanovisko && bez_orientacie(volby->doplnky.stanovisko)) {
-        return chyba(chyby, "stanovisko a orientacia su ten isty bod " + v_uvodzovkach(orientacia));
+    if (citanie.ma_stanovisko && bez_orientacie(volby->doplnky.stanovisko)) {
+        return chyba(
+            chyby, "stanovisko a orientacia su ten isty bod " + v_uvodzovkach(citanie.orientacia));
     }
-    volby->doplnky.polarne = ma_stanovisko;
+    volby->doplnky.polarne = citanie.ma_stanovisko;
     if (volby->landxml_5514 && volby->landxml.empty()) {
         return chyba(chyby, "volba plati len so suborom --landxml: '--landxml-5514'");
     }

@@ -38,15 +38,58 @@ bool volba_cislo(const char* text, double min, double max, double* von);
 // option forgotten its value. False with the reason (the name quoted) in *dovod.
 bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::string* dovod);
 
-// The value of an option that takes a number: decimal only (a sign, digits, a point, an
-// exponent; no hex, no blank, no inf or nan) and within [min, max]. A leading '-' is the
-// sign. False when it is not such a number.
-bool volba_cislo(const char* text, double min, double max, double* von);
+// What an option takes after it.
+enum class Hodnota {
+    ziadna,  // nothing: --presne
+    cislo,   // a number: --stanicenie-a 12.5, --faktor-mierky 0.9996
+    subor,   // a file name: --csv body.csv
+    zoznam,  // numbers separated by commas: --odsadenia -3.5,3.5
+    bod,     // two coordinates Y,X: --stanovisko 20,-40
+    slovo,   // one of a few words: --papier A3
+};
 
-// The value of an option that takes a file name. A name beginning with '-' is taken only when
-// written with '=' (s_rovna_sa: "--csv=-x.csv") or as a path ("./-x.csv"): else it is an
-// option forgotten its value. False with the reason (the name quoted) in *dovod.
-bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::string* dovod);
+// An extension (pripona() of konzola/pripona.h) that a file option takes, and the kind of file
+// it names: FormatBodov for --body, OBLUK_PLAN_* for --plan, OBLUK_GIS_* for --gis, 1 for
+// LandXML. Never 0, which is an extension the option does not take.
+struct Pripona {
+    const char* text;  // lower case, without the dot
+    int druh;
+};
+
+// Where an option's reader finds the value and puts what it read (defined in volby.cpp).
+struct CitanieVolby;
+
+// One option of the command line. The table of these rows is the whole command line: the
+// reading (getopt_long's table), the help text and the manual's test all come from it.
+struct Volba {
+    const char* meno;          // without the dashes
+    char kratka;               // the one-letter form, as in -h; 0 when there is none
+    Hodnota hodnota;           // what it takes
+    const char* meno_hodnoty;  // its value as the help names it ("SUBOR"); nullptr for none
+    // The extensions of a file option that goes by them; none: any name (--csv is CSV always).
+    std::vector<Pripona> pripony;
+    bool opakuje_sa;  // may be given more than once (an option with no value always may)
+    // Stores the value into the options being read. Returns -1 to read on, else the exit status
+    // once it has printed its line (an error on `chyby`, the help on `vystup`). A file option's
+    // name has passed volba_subor before.
+    int (*citaj)(CitanieVolby& c);
+    // The help's explanation: its first line beside the option, the rest under it; "{pripony}"
+    // stands for the option's extensions, ".pdf, .svg alebo .png".
+    std::vector<const char*> pomoc;
+};
+
+// Every option in the order of the help text.
+const std::vector<Volba>& volby_programu();
+
+// The row of the option --meno, which is in the table.
+const Volba& volba_programu(const char* meno);
+
+// The kind of file (Pripona::druh) that the extension of `cesta` names among the option's; 0
+// when it names none of them or `cesta` has no extension.
+int druh_podla_pripony(const Volba& volba, const std::string& cesta);
+
+// The option's extensions for a sentence, the last after `spojka`: ".csv, .txt ani .gsi".
+std::string vymenuj_pripony(const Volba& volba, const char* spojka);
 
 // Reads the options of argv (getopt_long: --opt=value, --opt value, -- ends the options).
 // Returns -1 when the dialogue is to start with *volby; otherwise the exit status, after the

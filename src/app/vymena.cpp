@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/volby.h"
 #include "geometry/sjtsk.h"
 #include "gis/gis.h"
 #include "landxml/landxml.h"
@@ -32,15 +32,6 @@ namespace {
 
 // Room for the modules' reasons.
 constexpr std::size_t kDlzkaDovodu = 512;
-
-std::string pripona(const std::string& cesta) {
-    const std::size_t bodka = cesta.rfind('.');
-    const std::size_t lomitko = cesta.rfind('/');
-    if (bodka == std::string::npos || (lomitko != std::string::npos && bodka < lomitko)) return "";
-    std::string p = cesta.substr(bodka + 1);
-    for (char& c : p) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return p;
-}
 
 // The module's table, looked up once per process; nullptr with the reason, which names the
 // module as `co` (LandXML, GIS).
@@ -97,12 +88,7 @@ Zoznam spolocne(int zoznam, int sjtsk, const Vytycenie& v, double stanicenie_a,
 }  // namespace
 
 int druh_gis(const std::string& cesta) {
-    const std::string p = pripona(cesta);
-    if (p == "gpkg") return OBLUK_GIS_GPKG;
-    if (p == "geojson") return OBLUK_GIS_GEOJSON;
-    if (p == "dxf") return OBLUK_GIS_DXF;
-    if (p == "kml") return OBLUK_GIS_KML;
-    return 0;
+    return druh_podla_pripony(volba_programu("gis"), cesta);
 }
 
 bool zoznam_v_sjtsk(const std::vector<obluk_riadok>& riadky) {
@@ -145,10 +131,10 @@ bool Vymena::otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std:
     // every check first, so that a failure leaves nothing behind
     if (landxml != nullptr && !landxml->priamo) {
         // a device or a FIFO is written as it is named (/dev/null has no extension)
-        const std::string p = pripona(landxml->meno);
-        if (p != "xml" && p != "landxml") {
+        const Volba& v = volba_programu("landxml");
+        if (druh_podla_pripony(v, landxml->meno) == 0) {
             *chyba = "subor " + v_uvodzovkach(landxml->meno) +
-                     " ma neznamu priponu, LandXML moze byt .xml alebo .landxml";
+                     " ma neznamu priponu, LandXML moze byt " + vymenuj_pripony(v, "alebo");
             return false;
         }
     }
@@ -161,8 +147,8 @@ bool Vymena::otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std:
         }
         druh = druh_gis(gis->meno);
         if (druh == 0) {
-            *chyba = "subor " + v_uvodzovkach(gis->meno) +
-                     " ma neznamu priponu, GIS moze byt .gpkg, .geojson, .dxf alebo .kml";
+            *chyba = "subor " + v_uvodzovkach(gis->meno) + " ma neznamu priponu, GIS moze byt " +
+                     vymenuj_pripony(volba_programu("gis"), "alebo");
             return false;
         }
     }

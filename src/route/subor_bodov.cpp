@@ -20,26 +20,6 @@ const char* nazov_useku(int usek) {
     }
 }
 
-bool format_podla_pripony(const std::string& cesta, FormatBodov* format) {
-    const std::size_t lomka = cesta.find_last_of('/');
-    const std::string meno = lomka == std::string::npos ? cesta : cesta.substr(lomka + 1);
-    if (meno.size() <= 4 || meno[meno.size() - 4] != '.') return false;
-    std::string pripona = meno.substr(meno.size() - 3);
-    for (char& c : pripona) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    if (pripona == "csv") {
-        *format = FormatBodov::kCsv;
-    } else if (pripona == "txt") {
-        *format = FormatBodov::kTxt;
-    } else if (pripona == "gsi") {
-        *format = FormatBodov::kGsi;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 void pripis_f(std::string* s, double m) {

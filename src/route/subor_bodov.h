@@ -40,17 +40,14 @@ namespace obluk {
 // The CSV name of a piece OBLUK_RIADOK_*: "A-TK", "TK-KT", "KT-B".
 const char* nazov_useku(int usek);
 
-enum class FormatBodov { kCsv, kTxt, kGsi };
+// From 1: the table of options keeps 0 for an extension that names no format.
+enum class FormatBodov { kCsv = 1, kTxt, kGsi };
 
 // The columns the options add; without them a file is as it always was.
 struct StlpceBodov {
     bool odsadenie = false;  // --odsadenia: the offset from the axis
     bool polarne = false;    // --stanovisko: direction, bearing and distance
 };
-
-// The format the file's extension names: .csv, .txt or .gsi in any case. False for any other
-// name (no extension, another one, or a name that is the extension alone, ".csv").
-bool format_podla_pripony(const std::string& cesta, FormatBodov* format);
 
 // The bytes of one points file, listing by listing; it counts the GSI blocks of its file.
 class ZapisovacBodov {
