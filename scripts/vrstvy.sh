@@ -13,13 +13,14 @@ src=${1:-"$(dirname "$0")/../src"}
 # path: "okno/okno.h" may be included by the diagram, which loads that module.
 povolene() {
   case "$1" in
-    app) echo "cases route small diagram konzola moduly riesenia trasa geometry plan/plan.h landxml/landxml.h gis/gis.h" ;;
-    cases | route | small) echo "konzola moduly riesenia trasa geometry" ;;
-    diagram) echo "konzola moduly riesenia trasa geometry okno/okno.h" ;;
-    konzola | moduly) echo "riesenia trasa geometry" ;;
+    app) echo "cases route small diagram konzola moduly riesenia trasa geometry rozhranie" ;;
+    cases | route | small) echo "konzola moduly riesenia trasa geometry rozhranie" ;;
+    diagram) echo "konzola moduly riesenia trasa geometry rozhranie" ;;
+    konzola | moduly) echo "riesenia trasa geometry rozhranie" ;;
     riesenia) echo "geometry" ;;
-    geometry) echo "" ;;
-    *) echo "geometry" ;;  # a module
+    geometry | rozhranie) echo "" ;;
+    trasa) echo "geometry" ;;
+    *) echo "geometry rozhranie" ;;  # a module
   esac
 }
 

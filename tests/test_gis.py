@@ -49,20 +49,37 @@ class Gis(unittest.TestCase):
             riadky = list(csv.DictReader(f))
         return b, subor, riadky, y0x0, len(kroky)
 
-    def over_trasu(self, vrcholy, y0x0):
-        """The line (easting, northing) runs A, TK, the arc within 1 cm, KT, B."""
+    def over_trasu(self, vrcholy, y0x0, riadky):
+        """The line (easting, northing) runs from A to B through TK and KT and every point of
+        the axis the listing stakes out; every vertex lies on the exact route and no chord of
+        the arc departs from it by more than 1 cm."""
         p = {k: (-y, -x) for k, (y, x) in v.presne_body(*y0x0).items()}
         self.assertLess(math.dist(vrcholy[0], p["A"]), 1e-6)
         self.assertLess(math.dist(vrcholy[-1], p["B"]), 1e-6)
-        self.assertLess(math.dist(vrcholy[1], p["TK"]), 1e-6)
-        self.assertLess(math.dist(vrcholy[-2], p["KT"]), 1e-6)
-        obluk = vrcholy[1:-1]
-        for a, b in zip(obluk, obluk[1:]):
-            self.assertAlmostEqual(math.dist(a, p["S"]), v.R, delta=1e-6)
-            stred = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
-            self.assertLessEqual(v.R - math.dist(stred, p["S"]), 0.01 + 1e-9)
-        # no coarser than needed either: the arc of 50 pi m in chords of about 2.8 m
-        self.assertLess(len(obluk), 70)
+        for bod in ("TK", "KT"):
+            self.assertLess(min(math.dist(w, p[bod]) for w in vrcholy), 1e-6, bod)
+
+        def na_useku(w, a, b):
+            t = ((w[0] - a[0]) * (b[0] - a[0]) + (w[1] - a[1]) * (b[1] - a[1])) / math.dist(a, b) ** 2
+            return -1e-9 <= t <= 1 + 1e-9 and math.dist(w, (a[0] + t * (b[0] - a[0]),
+                                                            a[1] + t * (b[1] - a[1]))) < 1e-6
+
+        na_obluku = [abs(math.dist(w, p["S"]) - v.R) < 1e-6 for w in vrcholy]
+        for w, o in zip(vrcholy, na_obluku):
+            self.assertTrue(o or na_useku(w, p["A"], p["TK"]) or na_useku(w, p["KT"], p["B"]), w)
+        for (a, b), (oa, ob) in zip(zip(vrcholy, vrcholy[1:]), zip(na_obluku, na_obluku[1:])):
+            if oa and ob:
+                stred = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+                self.assertLessEqual(v.R - math.dist(stred, p["S"]), 0.01 + 1e-9)
+        # the points of the axis, as the points file has them to the millimetre
+        for r in riadky:
+            if r.get("odsadenie", "0.000") not in ("0.000", "-0.000"):
+                continue
+            bod = (-float(r["y"]), -float(r["x"]))
+            self.assertLess(min(math.dist(w, bod) for w in vrcholy), 0.0006, r["id"])
+        # no coarser than needed either: the arc of 50 pi m in chords of about 2.8 m, and the
+        # points of the listing
+        self.assertLess(sum(na_obluku), 70 + len(riadky))
 
     def over_body(self, prvky, riadky):
         """prvky: (layer, attributes, easting, northing) of every point, in order."""
@@ -149,8 +166,9 @@ class Gis(unittest.TestCase):
         if pripona == "kml":
             self.over_kml(trasy, prvky, riadky)
             return
-        for _, vrcholy in trasy:
-            self.over_trasu(vrcholy, y0x0)
+        for i, (_, vrcholy) in enumerate(trasy):
+            zoznam = str(i + 1)
+            self.over_trasu(vrcholy, y0x0, [r for r in riadky if r["zoznam"] == zoznam])
         # DXF keeps no attributes but the layer
         self.over_body(prvky, riadky)
         srs = ds.GetLayer(0).GetSpatialRef()

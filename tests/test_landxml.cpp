@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "landxml/landxml.h"
+#include "rozhranie/obluk_modul.h"
 
 #if OBLUK_LANDXML_XML2
 
@@ -28,48 +28,61 @@ int do_retazca(void* kontext, const char* data, size_t dlzka) {
 const obluk_landxml_rozhranie* modul() {
     void* m = dlopen(OBLUK_LANDXML_MODUL, RTLD_NOW | RTLD_LOCAL);
     if (m == nullptr) return nullptr;
-    return static_cast<const obluk_landxml_rozhranie*>(dlsym(m, OBLUK_LANDXML_SYMBOL));
+    return static_cast<const obluk_landxml_rozhranie*>(dlsym(m, OBLUK_TABULKA("landxml")));
 }
 
 // A worked example: r 100 m, alfa 100 gon, TK [0, 0], KT [100, 100], S [100, 0], A 50 m
 // before TK, B 50 m after KT; one row, the point TK.
-obluk_landxml_zoznam zoznam(obluk_riadok* r) {
-    obluk_landxml_zoznam z{};
-    z.zoznam = 1;
-    z.A = {0, -50};
-    z.TK = {0, 0};
-    z.KT = {100, 100};
-    z.B = {150, 100};
-    z.VB = {0, 100};
-    z.S = {100, 0};
-    z.Q = 1;
-    z.r = 100;
-    z.alfa = 100;
-    z.dlzka_a_tk = 50;
-    z.dlzka_oblka = 157.0796;
-    z.dlzka_kt_b = 50;
-    *r = obluk_riadok{};
-    std::snprintf(r->id, sizeof r->id, "1-TK");
-    z.riadky = r;
-    z.pocet_riadkov = 1;
-    return z;
-}
+struct Zoznam {
+    obluk_prvok prvky[3];
+    obluk_riadok riadok;
+    obluk_zoznam z;
+
+    Zoznam() : prvky{}, riadok{}, z{} {
+        prvky[0].druh = OBLUK_PRVOK_PRIAMKA;
+        prvky[0].dlzka = 50;
+        prvky[0].zaciatok = {0, -50};
+        prvky[0].koniec = {0, 0};
+        prvky[1].druh = OBLUK_PRVOK_OBLUK;
+        prvky[1].stanicenie = 50;
+        prvky[1].dlzka = 157.0796;
+        prvky[1].zaciatok = {0, 0};
+        prvky[1].koniec = {100, 100};
+        prvky[1].stred = {100, 0};
+        prvky[1].polomer = 100;
+        prvky[1].krivost_zaciatku = prvky[1].krivost_konca = 0.01;
+        prvky[1].ma_pi = 1;
+        prvky[1].pi = {0, 100};
+        prvky[2].druh = OBLUK_PRVOK_PRIAMKA;
+        prvky[2].stanicenie = 207.0796;
+        prvky[2].dlzka = 50;
+        prvky[2].zaciatok = {100, 100};
+        prvky[2].koniec = {150, 100};
+        std::snprintf(riadok.id, sizeof riadok.id, "1-TK");
+        z.zoznam = 1;
+        z.dlzka = 257.0796;
+        z.prvky = prvky;
+        z.pocet_prvkov = 3;
+        z.riadky = &riadok;
+        z.pocet_riadkov = 1;
+    }
+    Zoznam(const Zoznam&) = delete;
+};
 
 TEST(ModulLandxml, NevhodnyZoznamSaNezapiseAleDalsiAno) {
     const obluk_landxml_rozhranie* t = modul();
     ASSERT_NE(t, nullptr) << dlerror();
     ASSERT_EQ(t->verzia, OBLUK_LANDXML_VERZIA);
-    obluk_riadok riadok;
     struct Pripad {
         const char* meno;
-        void (*pokaz)(obluk_landxml_zoznam*);
+        void (*pokaz)(Zoznam*);
     } pripady[] = {
-        {"alfa 0", [](obluk_landxml_zoznam* z) { z->alfa = 0, z->dlzka_oblka = 0; }},
-        {"polomer 0", [](obluk_landxml_zoznam* z) { z->r = 0; }},
-        {"bez zmyslu otocenia", [](obluk_landxml_zoznam* z) { z->Q = 0; }},
-        {"nekonecne TK", [](obluk_landxml_zoznam* z) { z->TK.y = HUGE_VAL; }},
-        {"zaporna dlzka", [](obluk_landxml_zoznam* z) { z->dlzka_kt_b = -1; }},
-        {"ina sustava", [](obluk_landxml_zoznam* z) { z->sjtsk = 1; }},
+        {"alfa 0", [](Zoznam* z) { z->prvky[1].dlzka = 0; }},
+        {"polomer 0", [](Zoznam* z) { z->prvky[1].polomer = 0; }},
+        {"bez zmyslu otocenia", [](Zoznam* z) { z->prvky[1].krivost_zaciatku = 0; }},
+        {"nekonecne TK", [](Zoznam* z) { z->prvky[1].zaciatok.y = HUGE_VAL; }},
+        {"zaporna dlzka", [](Zoznam* z) { z->prvky[2].dlzka = -1; }},
+        {"ina sustava", [](Zoznam* z) { z->z.sjtsk = 1; }},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.meno);
@@ -78,17 +91,17 @@ TEST(ModulLandxml, NevhodnyZoznamSaNezapiseAleDalsiAno) {
         obluk_landxml* f =
             t->otvor(do_retazca, &c, OBLUK_LANDXML_SJTSK, "obluk", "1", chyba, sizeof chyba);
         ASSERT_NE(f, nullptr) << chyba;
-        obluk_landxml_zoznam dobry = zoznam(&riadok);
-        ASSERT_EQ(t->zoznam(f, &dobry, chyba, sizeof chyba), OBLUK_LANDXML_OK) << chyba;
+        Zoznam dobry;
+        ASSERT_EQ(t->zoznam(f, &dobry.z, chyba, sizeof chyba), OBLUK_VYMENA_OK) << chyba;
         const std::string pred = c.bajty;
-        obluk_landxml_zoznam zly = zoznam(&riadok);
-        zly.zoznam = 2;
+        Zoznam zly;
+        zly.z.zoznam = 2;
         p.pokaz(&zly);
-        EXPECT_EQ(t->zoznam(f, &zly, chyba, sizeof chyba), OBLUK_LANDXML_ODMIETNUTY);
+        EXPECT_EQ(t->zoznam(f, &zly.z, chyba, sizeof chyba), OBLUK_VYMENA_ODMIETNUTY);
         EXPECT_NE(std::string(chyba).find("vytycenie 2"), std::string::npos) << chyba;
         EXPECT_EQ(c.bajty, pred);
-        dobry.zoznam = 3;
-        EXPECT_EQ(t->zoznam(f, &dobry, chyba, sizeof chyba), OBLUK_LANDXML_OK) << chyba;
+        dobry.z.zoznam = 3;
+        EXPECT_EQ(t->zoznam(f, &dobry.z, chyba, sizeof chyba), OBLUK_VYMENA_OK) << chyba;
         EXPECT_EQ(t->zatvor(f, chyba, sizeof chyba), 0) << chyba;
         EXPECT_NE(c.bajty.find("name=\"Trasa 3\""), std::string::npos);
         EXPECT_EQ(c.bajty.find("name=\"Trasa 2\""), std::string::npos);
@@ -105,10 +118,9 @@ TEST(ModulLandxml, ZlyhanyZapisSaOhlasi) {
     obluk_landxml* f =
         t->otvor(do_retazca, &c, OBLUK_LANDXML_SJTSK, "obluk", "1", chyba, sizeof chyba);
     ASSERT_NE(f, nullptr) << chyba;
-    obluk_riadok riadok;
-    obluk_landxml_zoznam z = zoznam(&riadok);
-    EXPECT_EQ(t->zoznam(f, &z, chyba, sizeof chyba), OBLUK_LANDXML_CHYBA);
-    EXPECT_EQ(t->zoznam(f, &z, chyba, sizeof chyba), OBLUK_LANDXML_CHYBA);
+    Zoznam z;
+    EXPECT_EQ(t->zoznam(f, &z.z, chyba, sizeof chyba), OBLUK_VYMENA_CHYBA);
+    EXPECT_EQ(t->zoznam(f, &z.z, chyba, sizeof chyba), OBLUK_VYMENA_CHYBA);
     EXPECT_EQ(t->zatvor(f, chyba, sizeof chyba), -1);
     EXPECT_STRNE(chyba, "");
 }

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "moduly/modul.h"
-#include "okno/okno.h"
+#include "rozhranie/obluk_modul.h"
 #include "spolocne.h"
 
 namespace {
@@ -132,7 +132,7 @@ TEST_F(Modul, BezPremennejSaNajdeVedlaProgramu) {
     ASSERT_NE(modul, nullptr) << chyba;
     EXPECT_EQ(obluk::nacitaj_modul("obluk_okno", &chyba), modul) << "loaded once";
 
-    void* tabulka = obluk::symbol_modulu(modul, OBLUK_OKNO_SYMBOL, &chyba);
+    void* tabulka = obluk::symbol_modulu(modul, OBLUK_TABULKA("okno"), &chyba);
     ASSERT_NE(tabulka, nullptr) << chyba;
     EXPECT_EQ(static_cast<const obluk_okno_rozhranie*>(tabulka)->verzia, OBLUK_OKNO_VERZIA);
 

@@ -30,7 +30,7 @@
 
 #include "app/subory.h"
 #include "plan/kresba.h"
-#include "plan/plan.h"
+#include "rozhranie/obluk_modul.h"
 #include "spolocne.h"
 #include "subory.h"
 
@@ -77,7 +77,57 @@ struct Zoznam {
         k.pocet_riadkov = riadky.size();
         return k;
     }
+
+    mutable std::vector<obluk_prvok> prvky;
+
+    // The listing as the program hands it to the module's table: the route's elements
+    // tangent - arc - tangent and the same rows.
+    obluk_zoznam modul() const {
+        const obluk_plan_zoznam k = c();
+        const double sa = z.stanicenie_a;
+        const double pred = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
+        prvky.assign(3, obluk_prvok{});
+        prvky[0].druh = OBLUK_PRVOK_PRIAMKA;
+        prvky[0].stanicenie = sa;
+        prvky[0].dlzka = pred;
+        prvky[0].zaciatok = z.A;
+        prvky[0].koniec = z.TK;
+        prvky[1].druh = OBLUK_PRVOK_OBLUK;
+        prvky[1].stanicenie = sa + pred;
+        prvky[1].dlzka = z.dlzka_oblka;
+        prvky[1].zaciatok = z.TK;
+        prvky[1].koniec = z.KT;
+        prvky[1].stred = z.S;
+        prvky[1].polomer = z.r;
+        prvky[1].krivost_zaciatku = prvky[1].krivost_konca = z.Q / z.r;
+        prvky[1].ma_pi = 1;
+        prvky[1].pi = z.VB;
+        prvky[1].uhol = z.alfa;
+        prvky[1].dotycnica = z.t;
+        prvky[2].druh = OBLUK_PRVOK_PRIAMKA;
+        prvky[2].stanicenie = sa + pred + z.dlzka_oblka;
+        prvky[2].dlzka = z.dlzka_trasy - pred - z.dlzka_oblka;
+        prvky[2].zaciatok = z.KT;
+        prvky[2].koniec = z.B;
+        obluk_zoznam m{};
+        m.zoznam = z.zoznam;
+        m.presne = z.presne;
+        m.krok = z.krok;
+        m.stanicenie_a = sa;
+        m.dlzka = z.dlzka_trasy;
+        m.prvky = prvky.data();
+        m.pocet_prvkov = prvky.size();
+        m.riadky = k.riadky;
+        m.pocet_riadkov = k.pocet_riadkov;
+        m.ma_stanovisko = z.ma_stanovisko;
+        m.stanovisko = z.stanovisko;
+        m.orientacia = z.orientacia;
+        return m;
+    }
 };
+
+// The elements of the route tangent - arc - tangent, as a row names the one it lies on.
+enum { kUsekATK = 0, kUsekTKKT = 1, kUsekKTB = 2 };
 
 obluk_riadok riadok(int zoznam, const char* nazov, int bod, double stanicenie, int usek,
                     obluk_plan_yx p) {
@@ -91,9 +141,9 @@ obluk_riadok riadok(int zoznam, const char* nazov, int bod, double stanicenie, i
         std::snprintf(r.kod, sizeof r.kod, "OS");
     }
     r.zoznam = zoznam;
-    r.bod = bod;
+    r.cislo = bod;
     r.stanicenie = stanicenie;
-    r.usek = usek;
+    r.prvok = usek;
     r.y = p.y;
     r.x = p.x;
     return r;
@@ -146,23 +196,23 @@ Zoznam postav(const Zadanie& d) {
         int usek;
         obluk_plan_yx p;
         if (l <= d.pred) {
-            usek = OBLUK_RIADOK_A_TK;
+            usek = kUsekATK;
             p = rajon(z.A, s1, l);
         } else if (l <= d.pred + z.dlzka_oblka) {
-            usek = OBLUK_RIADOK_TK_KT;
+            usek = kUsekTKKT;
             p = rajon(z.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
         } else {
-            usek = OBLUK_RIADOK_KT_B;
+            usek = kUsekKTB;
             p = rajon(z.KT, s2, l - d.pred - z.dlzka_oblka);
         }
         o.body.push_back(riadok(d.zoznam, "", i, d.stanicenie_a + l, usek, p));
     }
     const double sa = d.stanicenie_a;
-    o.hlavne = {riadok(d.zoznam, "A", 0, sa, OBLUK_RIADOK_A_TK, z.A),
-                riadok(d.zoznam, "TK", 0, sa + d.pred, OBLUK_RIADOK_A_TK, z.TK),
-                riadok(d.zoznam, "K", 0, sa + d.pred + z.dlzka_oblka / 2, OBLUK_RIADOK_TK_KT, z.K),
-                riadok(d.zoznam, "KT", 0, sa + d.pred + z.dlzka_oblka, OBLUK_RIADOK_TK_KT, z.KT),
-                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, OBLUK_RIADOK_KT_B, z.B)};
+    o.hlavne = {riadok(d.zoznam, "A", 0, sa, kUsekATK, z.A),
+                riadok(d.zoznam, "TK", 0, sa + d.pred, kUsekATK, z.TK),
+                riadok(d.zoznam, "K", 0, sa + d.pred + z.dlzka_oblka / 2, kUsekTKKT, z.K),
+                riadok(d.zoznam, "KT", 0, sa + d.pred + z.dlzka_oblka, kUsekTKKT, z.KT),
+                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, kUsekKTB, z.B)};
     return o;
 }
 
@@ -708,25 +758,25 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
 
     // On each piece the first, the middle and the last point clear of the main points' marks,
     // and the route midway between the middle one and the next.
-    for (int usek : {OBLUK_RIADOK_A_TK, OBLUK_RIADOK_TK_KT, OBLUK_RIADOK_KT_B}) {
+    for (int usek : {kUsekATK, kUsekTKKT, kUsekKTB}) {
         std::vector<size_t> volne;
         for (size_t i = 0; i < zoz.body.size(); ++i) {
             const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
             const bool pri_hlavnom = std::any_of(hlavne_na_strane.begin(), hlavne_na_strane.end(),
                                                  [&](Bod h) { return vzdialenost(p, h) < 7; });
-            if (zoz.body[i].usek == usek && !pri_hlavnom) volne.push_back(i);
+            if (zoz.body[i].prvok == usek && !pri_hlavnom) volne.push_back(i);
         }
         ASSERT_GE(volne.size(), 3u) << "piece " << usek;
         for (size_t i : {volne.front(), volne[volne.size() / 2], volne.back()}) {
             const Bod p = na_strane(m, {zoz.body[i].y, zoz.body[i].x});
             EXPECT_TRUE(blizko(o, p, Farba::Modra, 1))
-                << "point " << zoz.body[i].bod << " at " << p.x << ", " << p.y;
+                << "point " << zoz.body[i].cislo << " at " << p.x << ", " << p.y;
         }
         const size_t i = volne[volne.size() / 2];
         ASSERT_LT(i + 1, zoz.body.size());
         obluk_plan_yx stred{(zoz.body[i].y + zoz.body[i + 1].y) / 2,
                             (zoz.body[i].x + zoz.body[i + 1].x) / 2};
-        if (usek == OBLUK_RIADOK_TK_KT) {
+        if (usek == kUsekTKKT) {
             // Midway along the arc: on the circle, not on the chord.
             const double dy = stred.y - z.S.y, dx = stred.x - z.S.x;
             const double l = std::hypot(dy, dx);
@@ -1256,7 +1306,7 @@ TEST(PlanPdf, HustePopisyNeprekryvajuNicAKazdyDesiatyJe) {
     std::set<int> ocislovane;
     for (const obluk_riadok& b : zoz.body) {
         const Bod p = na_strane(m, {b.y, b.x});
-        if (slovo_pri(strany[0], popis_bodu(b), p, 10) != nullptr) ocislovane.insert(b.bod);
+        if (slovo_pri(strany[0], popis_bodu(b), p, 10) != nullptr) ocislovane.insert(b.cislo);
     }
     for (int c = 10; c <= 150; c += 10) EXPECT_EQ(ocislovane.count(c), 1u) << c;
     EXPECT_EQ(ocislovane.count(1), 1u);
@@ -1297,7 +1347,7 @@ TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
     auto cisla = [&](const std::vector<Slovo>& w, const Mierka& mk) {
         for (const obluk_riadok& b : zoz.body) {
             if (slovo_pri(w, popis_bodu(b), na_strane(mk, {b.y, b.x}), 10) != nullptr) {
-                ocislovane.insert(b.bod);
+                ocislovane.insert(b.cislo);
             }
         }
     };
@@ -1341,15 +1391,15 @@ TEST(PlanPdf, TesnyZhlukBodovNestratiZiadneCislo) {
     std::vector<obluk_riadok> riedke;
     for (const obluk_riadok& b : zoz.body) {
         const double l = b.stanicenie - zad.stanicenie_a;
-        const double krok = b.usek == OBLUK_RIADOK_TK_KT ? 1.0 : 50.0;
+        const double krok = b.prvok == kUsekTKKT ? 1.0 : 50.0;
         if (std::fabs(std::remainder(l, krok)) < 1e-9) {
             riedke.push_back(riadok(zad.zoznam, "", static_cast<int>(riedke.size()) + 1,
-                                    b.stanicenie, b.usek, {b.y, b.x}));
+                                    b.stanicenie, b.prvok, {b.y, b.x}));
         }
     }
     zoz.body = riedke;
     size_t na_obluku = 0;
-    for (const obluk_riadok& b : zoz.body) na_obluku += b.usek == OBLUK_RIADOK_TK_KT;
+    for (const obluk_riadok& b : zoz.body) na_obluku += b.prvok == kUsekTKKT;
     ASSERT_GE(na_obluku, 15u);
     ASSERT_LT(na_obluku * 2, zoz.body.size()) << "the median spacing must stay the straights'";
     const obluk_plan_zoznam z = zoz.c();
@@ -1480,9 +1530,9 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
         std::vector<obluk_riadok> odsadene;
         for (const obluk_riadok& b : zoz.body) {
             double smer;
-            if (b.usek == OBLUK_RIADOK_A_TK) {
+            if (b.prvok == kUsekATK) {
                 smer = s1;
-            } else if (b.usek == OBLUK_RIADOK_KT_B) {
+            } else if (b.prvok == kUsekKTB) {
                 smer = s2;
             } else {
                 smer = std::atan2(b.y - zoz.z.S.y, b.x - zoz.z.S.x) + zad->Q * kPi / 2;
@@ -1493,7 +1543,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
                 r.y = p.y;
                 r.x = p.x;
                 r.odsadenie = o;
-                std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", zad->zoznam, b.bod,
+                std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", zad->zoznam, b.cislo,
                               o < 0 ? 'L' : 'P', std::fabs(o));
                 std::snprintf(r.kod, sizeof r.kod, "%s", o < 0 ? "OL" : "OP");
                 odsadene.push_back(r);
@@ -1523,7 +1573,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
         // from the axis (3.5 m is 1.75 mm, 10 px at 1:2000).
         for (size_t i = 0; i + 2 < odsadene.size(); ++i) {
             const obluk_riadok &a = odsadene[i], &b = odsadene[i + 2];
-            if (a.odsadenie != b.odsadenie || a.usek != b.usek || a.usek == OBLUK_RIADOK_TK_KT) {
+            if (a.odsadenie != b.odsadenie || a.prvok != b.prvok || a.prvok == kUsekTKKT) {
                 continue;
             }
             const Bod p = na_strane(m, {(a.y + b.y) / 2, (a.x + b.x) / 2});
@@ -1757,9 +1807,9 @@ TEST(PlanChyby, NezvycajneZoznamy) {
              const std::vector<obluk_riadok> b = z->body;
              for (int i = 0; z->body.size() < 2000; ++i) {
                  z->body.push_back(b[static_cast<size_t>(i) % b.size()]);
-                 z->body.back().bod = static_cast<int>(z->body.size());
+                 z->body.back().cislo = static_cast<int>(z->body.size());
                  std::snprintf(z->body.back().id, sizeof z->body.back().id, "1-%d",
-                               z->body.back().bod);
+                               z->body.back().cislo);
              }
          },
          true},
@@ -1854,11 +1904,11 @@ TEST(PlanModul, ExportujeLenTabulkuAKresli) {
             const size_t m = r.find_last_of(' ');
             if (m != std::string::npos) mena.insert(r.substr(m + 1));
         }
-        EXPECT_EQ(mena, (std::set<std::string>{OBLUK_PLAN_SYMBOL}));
+        EXPECT_EQ(mena, (std::set<std::string>{OBLUK_TABULKA("plan")}));
     }
     void* h = dlopen(OBLUK_PLAN_MODUL, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(h, nullptr) << dlerror();
-    const auto* t = static_cast<const obluk_plan_rozhranie*>(dlsym(h, OBLUK_PLAN_SYMBOL));
+    const auto* t = static_cast<const obluk_plan_rozhranie*>(dlsym(h, OBLUK_TABULKA("plan")));
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->verzia, OBLUK_PLAN_VERZIA);
     auto otvor = t->otvor;
@@ -1871,12 +1921,16 @@ TEST(PlanModul, ExportujeLenTabulkuAKresli) {
     ASSERT_TRUE(d.ok());
     const Zoznam a = postav(kVlavo);
     const obluk_plan_zoznam z = a.c();
+    const obluk_zoznam m = a.modul();
     char chyba[512] = "";
-    EXPECT_EQ(otvor(OBLUK_PLAN_PDF, nullptr, chyba, sizeof chyba), nullptr);
+    EXPECT_EQ(
+        otvor(OBLUK_PLAN_PDF, OBLUK_PAPIER_A4, OBLUK_SURADNICE_ODHAD, nullptr, chyba, sizeof chyba),
+        nullptr);
     SuboroveListy listy(d / "plan.pdf");
-    obluk_plan* p = otvor(OBLUK_PLAN_PDF, listy.vystup(), chyba, sizeof chyba);
+    obluk_plan* p = otvor(OBLUK_PLAN_PDF, OBLUK_PAPIER_A4, OBLUK_SURADNICE_ODHAD, listy.vystup(),
+                          chyba, sizeof chyba);
     ASSERT_NE(p, nullptr) << chyba;
-    EXPECT_EQ(kresli(p, &z, chyba, sizeof chyba), 0) << chyba;
+    EXPECT_EQ(kresli(p, &m, chyba, sizeof chyba), 0) << chyba;
     EXPECT_EQ(kresli(p, nullptr, chyba, sizeof chyba), OBLUK_PLAN_BEZ_ZOZNAMU);
     EXPECT_EQ(zatvor(p, chyba, sizeof chyba), 0) << chyba;
     EXPECT_EQ(zatvor(nullptr, chyba, sizeof chyba), 0);

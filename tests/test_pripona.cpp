@@ -8,11 +8,10 @@
 #include <string>
 
 #include "app/volby.h"
-#include "gis/gis.h"
 #include "konzola/pripona.h"
-#include "plan/plan.h"
 #include "program.h"
 #include "route/subor_bodov.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace {
 

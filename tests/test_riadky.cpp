@@ -57,7 +57,10 @@ TEST(Riadky, IdKodStanicenieAZlucenePiky) {
         SCOPED_TRACE(ocakavane[i].id);
         EXPECT_EQ(r[i].id, ocakavane[i].id);
         EXPECT_EQ(r[i].zoznam, 3);
-        EXPECT_EQ(r[i].bod, ocakavane[i].bod);
+        EXPECT_EQ(r[i].cislo, ocakavane[i].bod);
+        // the file's name of the point: its stake-out number, else the main point's name
+        EXPECT_EQ(r[i].bod, ocakavane[i].bod > 0 ? std::to_string(ocakavane[i].bod)
+                                                 : ocakavane[i].id.substr(2));
         EXPECT_EQ(r[i].kod, ocakavane[i].kod);
         EXPECT_EQ(obluk::tri_desatinne(r[i].stanicenie), ocakavane[i].stanicenie);
         EXPECT_EQ(r[i].y, ocakavane[i].y);
@@ -73,7 +76,7 @@ TEST(Riadky, IdKodStanicenieAZlucenePiky) {
     }
     EXPECT_EQ(idy.size(), r.size()) << "ids unique";
     // the merged peg keeps the main point's piece: TK belongs to the piece before it
-    EXPECT_EQ(r[2].usek, OBLUK_RIADOK_A_TK);
+    EXPECT_EQ(r[2].prvok, 0);
     EXPECT_STREQ(r[2].nazov, "TK");
     EXPECT_STREQ(r[1].nazov, "");
 }

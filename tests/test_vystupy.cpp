@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/plan.h"
 #include "program.h"
+#include "rozhranie/obluk_modul.h"
 #include "subory.h"
 
 namespace {
@@ -534,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{"vystup.txt", "!"}, {"b.csv", "!"}}},
         Pripad{"stara_verzia_modulu_planu",
                "plan",
-               OBLUK_MODUL("int obluk_plan_modul[8];"),
+               OBLUK_MODUL("int obluk_plan_tabulka[8];"),
                "OBLUK_MODULY=mod $O --plan p.pdf <jeden.txt",
                2,
                "obluk: plan: modul planu sa neda nacitat: modul obluk_plan ma rozhranie verzie 0, "
@@ -543,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pripad{"modul_bez_dovodu",
                "plan",
                OBLUK_MODUL("static void* o(void) { return 0; }\\n"
-                           "struct { int v; void* f[3]; } obluk_plan_modul = {" OBLUK_TEXT(
+                           "struct { int v; void* f[3]; } obluk_plan_tabulka = {" OBLUK_TEXT(
                                OBLUK_PLAN_VERZIA) ", {o, o, o}};"),
                "OBLUK_MODULY=mod $O --plan p.pdf <jeden.txt",
                2,

@@ -17,16 +17,6 @@ namespace {
 // Room for the module's reasons.
 constexpr std::size_t kDlzkaDovodu = 512;
 
-// The module's table, looked up once.
-const obluk_plan_rozhranie* rozhranie_modulu(std::string* chyba) {
-    static const obluk_plan_rozhranie* r = nullptr;
-    if (r == nullptr) {
-        r = static_cast<const obluk_plan_rozhranie*>(
-            tabulka_modulu("obluk_plan", OBLUK_PLAN_SYMBOL, OBLUK_PLAN_VERZIA, chyba));
-    }
-    return r;
-}
-
 void povedz(char* chyba, std::size_t dlzka, const std::string& veta) {
     if (chyba != nullptr && dlzka > 0) std::snprintf(chyba, dlzka, "%s", veta.c_str());
 }
@@ -34,10 +24,6 @@ void povedz(char* chyba, std::size_t dlzka, const std::string& veta) {
 // The module's reason, or a sentence of ours when it gave none.
 std::string dovod_modulu(const char* dovod) {
     return dovod[0] != '\0' ? std::string(dovod) : std::string("modul planu neuviedol dovod");
-}
-
-obluk_plan_yx yx(double y, double x) {
-    return obluk_plan_yx{y, x};
 }
 
 }  // namespace
@@ -129,7 +115,7 @@ bool PlanTrasy::priprav(const std::string& cesta, bool a3, int suradnice, std::s
                  vymenuj_pripony(volba_programu("plan"), "alebo");
         return false;
     }
-    rozhranie_ = rozhranie_modulu(chyba);
+    rozhranie_ = tabulka<obluk_plan_rozhranie>("plan", OBLUK_PLAN_VERZIA, chyba);
     if (rozhranie_ == nullptr) {
         *chyba = "modul planu sa neda nacitat: " + *chyba;
         return false;
@@ -145,7 +131,8 @@ bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, con
     for (int i = 0; i < 3; ++i) prudy_[i] = prudy[i];
     vystup_ = obluk_plan_vystup{this, otvor_list, zapis, zavri_list};
     char dovod[kDlzkaDovodu] = "";
-    plan_ = rozhranie_->otvor(druh_planu(ciel->meno), &vystup_, dovod, sizeof dovod);
+    plan_ = rozhranie_->otvor(druh_planu(ciel->meno), papier_, suradnice_, &vystup_, dovod,
+                              sizeof dovod);
     if (plan_ == nullptr) {
         *chyba = dovod_modulu(dovod);
         return false;
@@ -153,40 +140,9 @@ bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, con
     return true;
 }
 
-int PlanTrasy::kresli(int zoznam, const Vytycenie& v, const std::vector<obluk_riadok>& riadky,
-                      double stanicenie_a, bool presne, const Doplnky& doplnky,
-                      std::string* chyba) {
+int PlanTrasy::kresli(const Zoznam& zoznam, std::string* chyba) {
     if (plan_ == nullptr) return OBLUK_PLAN_NAKRESLENY;
-    const HlavnePrvky& h = v.obluk;
-    obluk_plan_zoznam z{};
-    z.zoznam = zoznam;
-    const HlavnyBod& A = v.trasa.hlavne_body().front();
-    const HlavnyBod& B = v.trasa.hlavne_body().back();
-    z.A = yx(A.y, A.x);
-    z.TK = yx(h.yTK, h.xTK);
-    z.K = yx(h.yK, h.xK);
-    z.KT = yx(h.yKT, h.xKT);
-    z.B = yx(B.y, B.x);
-    z.VB = yx(h.yVB, h.xVB);
-    z.S = yx(h.yS, h.xS);
-    z.Q = h.Q;
-    z.r = h.r;
-    z.alfa = h.alfa;
-    z.t = h.t;
-    z.dlzka_oblka = v.trasa.prvok(1).dlzka();
-    z.dlzka_trasy = v.trasa.dlzka();
-    z.krok = v.krok;
-    z.stanicenie_a = stanicenie_a;
-    z.presne = presne ? 1 : 0;
-    z.papier = papier_;
-    z.suradnice = suradnice_;
-    z.riadky = riadky.data();
-    z.pocet_riadkov = riadky.size();
-    if (doplnky.polarne) {
-        z.ma_stanovisko = 1;
-        z.stanovisko = yx(doplnky.stanovisko.y, doplnky.stanovisko.x);
-        z.orientacia = yx(doplnky.stanovisko.yO, doplnky.stanovisko.xO);
-    }
+    const obluk_zoznam z = zoznam.pre_modul();
     char dovod[kDlzkaDovodu] = "";
     int vysledok = rozhranie_->kresli(plan_, &z, dovod, sizeof dovod);
     // the page of a PDF reaches its file with its listing, so that a full disk shows here

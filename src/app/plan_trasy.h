@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "app/subory.h"
-#include "geometry/riadok.h"
-#include "plan/plan.h"
 #include "route/odsadenia.h"
-#include "route/vytycenie.h"
+#include "route/zoznam.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace obluk {
 
@@ -33,13 +32,11 @@ class PlanTrasy {
     bool otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, const int prudy[3],
                std::string* chyba);
 
-    // Draws one listing with its rows (riadky_zoznamu: ids, codes, chainage, offsets, polar
-    // elements; the station of `doplnky` drawn when it has one). Returns
+    // Draws one finished listing (its rows, route and station). Returns
     // OBLUK_PLAN_NAKRESLENY, OBLUK_PLAN_BEZ_ZOZNAMU (this listing is not in the plan, the plan
     // goes on) or OBLUK_PLAN_ZLYHAL (a write failed: the plan takes no more), the last two with
     // the reason in *chyba.
-    int kresli(int zoznam, const Vytycenie& v, const std::vector<obluk_riadok>& riadky,
-               double stanicenie_a, bool presne, const Doplnky& doplnky, std::string* chyba);
+    int kresli(const Zoznam& zoznam, std::string* chyba);
 
     // Finishes the plan: the PDF is renamed into place whole. After a failure the sheet being
     // written is removed and the file it would have replaced stays. False with the reason.

@@ -13,9 +13,10 @@
 #include "app/volby.h"
 #include "app/vymena.h"
 #include "konzola/signaly.h"
-#include "plan/plan.h"
 #include "route/riadky.h"
 #include "route/subor_bodov.h"
+#include "route/zoznam.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace obluk {
 
@@ -167,9 +168,9 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (!subory.empty() || !volby.plan.empty() || vymena.pouzita()) {
         relacia.po_vytyceni = [&](const Vytycenie& v) {
             ++zoznam;
-            // the rows every output writes, built once
-            std::vector<obluk_riadok> riadky;
-            if (!riadky_zoznamu(v, zoznam, volby.stanicenie_a, {volby.doplnky}, &riadky, &dovod)) {
+            // the listing every output takes, built once
+            Zoznam z;
+            if (!zostav_zoznam(zoznam, v, volby.stanicenie_a, volby.doplnky, &z, &dovod)) {
                 std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
                 std::fflush(p.chyby);
                 odmietnuty = true;
@@ -177,14 +178,13 @@ int program(int argc, char* const argv[], const Prostredie& p) {
             }
             for (auto& s : subory) {
                 // the file keeps the listings before this one, whole
-                if (!s->o.zlyhal && !s->subor.pridaj(s->zapisovac.zoznam(riadky), &dovod)) {
+                if (!s->o.zlyhal && !s->subor.pridaj(s->zapisovac.zoznam(z.riadky), &dovod)) {
                     s->o.ohlas("zoznam c. " + std::to_string(zoznam) + " sa nezapisal: " + dovod);
                 }
             }
-            vymena.zapis(zoznam, v, volby.stanicenie_a, riadky, p.chyby);
+            vymena.zapis(z, p.chyby);
             if (!volby.plan.empty() && !o_plan.zlyhal) {
-                const int nakreslene = plan.kresli(zoznam, v, riadky, volby.stanicenie_a,
-                                                   volby.presne, volby.doplnky, &dovod);
+                const int nakreslene = plan.kresli(z, &dovod);
                 if (nakreslene == OBLUK_PLAN_ZLYHAL) o_plan.ohlas(dovod);
                 // one listing left out: the next are drawn as usual
                 if (nakreslene == OBLUK_PLAN_BEZ_ZOZNAMU) o_plan.ohlas_zoznam(dovod);

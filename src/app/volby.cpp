@@ -12,10 +12,9 @@
 
 #include "app/subory.h"
 #include "geometry/stanicenie.h"
-#include "gis/gis.h"
 #include "konzola/pripona.h"
-#include "plan/plan.h"
 #include "route/subor_bodov.h"
+#include "rozhranie/obluk_modul.h"
 
 #ifndef OBLUK_VERZIA
 #define OBLUK_VERZIA "0"

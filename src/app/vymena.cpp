@@ -9,10 +9,8 @@
 #include <cstring>
 
 #include "app/volby.h"
-#include "geometry/sjtsk.h"
-#include "gis/gis.h"
-#include "landxml/landxml.h"
 #include "moduly/modul.h"
+#include "rozhranie/obluk_modul.h"
 
 #ifndef OBLUK_VERZIA
 #define OBLUK_VERZIA "0"
@@ -33,16 +31,10 @@ namespace {
 // Room for the modules' reasons.
 constexpr std::size_t kDlzkaDovodu = 512;
 
-// The module's table, looked up once per process; nullptr with the reason, which names the
-// module as `co` (LandXML, GIS).
-const void* tabulka(const char* modul, const char* symbol, int verzia, const char* co,
-                    std::string* chyba) {
-    void* m = nacitaj_modul(modul, chyba);
-    void* t = m == nullptr ? nullptr : symbol_modulu(m, symbol, chyba);
-    if (t != nullptr && *static_cast<const int*>(t) != verzia) {
-        *chyba = std::string(modul) + " ma inu verziu";
-        t = nullptr;
-    }
+// The module's table; nullptr with the reason, which names the module as `co` (LandXML, GIS).
+template <typename Tabulka>
+const Tabulka* modul(const char* meno, int verzia, const char* co, std::string* chyba) {
+    const Tabulka* t = tabulka<Tabulka>(meno, verzia, chyba);
     if (t == nullptr) *chyba = std::string("modul ") + co + " sa neda nacitat: " + *chyba;
     return t;
 }
@@ -61,42 +53,10 @@ void odstran_priecinok(const std::string& priecinok) {
     rmdir(priecinok.c_str());
 }
 
-// What both modules take of a listing: its number and system, the main points, the turn, the
-// radius, A's chainage and the rows (which must outlive the result).
-template <typename Zoznam>
-Zoznam spolocne(int zoznam, int sjtsk, const Vytycenie& v, double stanicenie_a,
-                const std::vector<obluk_riadok>& riadky) {
-    const HlavnePrvky& h = v.obluk;
-    const HlavnyBod& A = v.trasa.hlavne_body().front();
-    const HlavnyBod& B = v.trasa.hlavne_body().back();
-    Zoznam z{};
-    z.zoznam = zoznam;
-    z.sjtsk = sjtsk;
-    z.A = {A.y, A.x};
-    z.TK = {h.yTK, h.xTK};
-    z.KT = {h.yKT, h.xKT};
-    z.B = {B.y, B.x};
-    z.S = {h.yS, h.xS};
-    z.Q = h.Q;
-    z.r = h.r;
-    z.stanicenie_a = stanicenie_a;
-    z.riadky = riadky.data();
-    z.pocet_riadkov = riadky.size();
-    return z;
-}
-
 }  // namespace
 
 int druh_gis(const std::string& cesta) {
     return druh_podla_pripony(volba_programu("gis"), cesta);
-}
-
-bool zoznam_v_sjtsk(const std::vector<obluk_riadok>& riadky) {
-    if (riadky.empty()) return false;
-    for (const obluk_riadok& r : riadky) {
-        if (!v_rozsahu_sjtsk(r.y, r.x)) return false;
-    }
-    return true;
 }
 
 int Vymena::zapis_landxml(void* kontext, const char* data, std::size_t dlzka) {
@@ -153,13 +113,11 @@ bool Vymena::otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std:
         }
     }
     if (landxml != nullptr && r_lx.t == nullptr) {
-        r_lx.t = static_cast<const obluk_landxml_rozhranie*>(
-            tabulka("obluk_landxml", OBLUK_LANDXML_SYMBOL, OBLUK_LANDXML_VERZIA, "LandXML", chyba));
+        r_lx.t = modul<obluk_landxml_rozhranie>("landxml", OBLUK_LANDXML_VERZIA, "LandXML", chyba);
         if (r_lx.t == nullptr) return false;
     }
     if (gis != nullptr && r_gis.t == nullptr) {
-        r_gis.t = static_cast<const obluk_gis_rozhranie*>(
-            tabulka("obluk_gis", OBLUK_GIS_SYMBOL, OBLUK_GIS_VERZIA, "GIS", chyba));
+        r_gis.t = modul<obluk_gis_rozhranie>("gis", OBLUK_GIS_VERZIA, "GIS", chyba);
         if (r_gis.t == nullptr) return false;
     }
     lx_ = &r_lx;
@@ -210,21 +168,14 @@ void Vymena::ohlas(const Ciel& ciel, const std::string& dovod, std::FILE* chyby)
     std::fflush(chyby);
 }
 
-void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
-                   const std::vector<obluk_riadok>& riadky, std::FILE* chyby) {
-    const int sjtsk = zoznam_v_sjtsk(riadky) ? 1 : 0;
+void Vymena::zapis(const Zoznam& zoznam, std::FILE* chyby) {
+    const obluk_zoznam z = zoznam.pre_modul();
     char dovod[kDlzkaDovodu] = "";
     if (subor_landxml_ != nullptr) {
-        auto z = spolocne<obluk_landxml_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
-        z.VB = {v.obluk.yVB, v.obluk.xVB};
-        z.alfa = v.obluk.alfa;
-        z.dlzka_a_tk = v.trasa.prvok(0).dlzka();
-        z.dlzka_oblka = v.trasa.prvok(1).dlzka();
-        z.dlzka_kt_b = v.trasa.prvok(2).dlzka();
         const int kod = lx_->t->zoznam(subor_landxml_, &z, dovod, sizeof dovod);
-        if (kod == OBLUK_LANDXML_OK) ++zoznamov_landxml_;
-        if (kod == OBLUK_LANDXML_ODMIETNUTY) ohlas(*landxml_, dovod, chyby);
-        if (kod == OBLUK_LANDXML_CHYBA) {
+        if (kod == OBLUK_VYMENA_OK) ++zoznamov_landxml_;
+        if (kod == OBLUK_VYMENA_ODMIETNUTY) ohlas(*landxml_, dovod, chyby);
+        if (kod == OBLUK_VYMENA_CHYBA) {
             // given up: the old file stays, a device keeps what got in
             ohlas(*landxml_, zapis_landxml_.chyba.empty() ? dovod : zapis_landxml_.chyba, chyby);
             zapis_landxml_.zahod = true;
@@ -234,12 +185,10 @@ void Vymena::zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
         }
     }
     if (subor_gis_ != nullptr) {
-        auto z = spolocne<obluk_gis_zoznam>(zoznam, sjtsk, v, stanicenie_a, riadky);
-        z.dlzka_trasy = v.trasa.dlzka();
         const int kod = gx_->t->zoznam(subor_gis_, &z, dovod, sizeof dovod);
-        if (kod == OBLUK_GIS_OK) ++zoznamov_gis_;
-        if (kod != OBLUK_GIS_OK) ohlas(*gis_, dovod, chyby);
-        if (kod == OBLUK_GIS_CHYBA) zahod_gis();
+        if (kod == OBLUK_VYMENA_OK) ++zoznamov_gis_;
+        if (kod != OBLUK_VYMENA_OK) ohlas(*gis_, dovod, chyby);
+        if (kod == OBLUK_VYMENA_CHYBA) zahod_gis();
     }
 }
 

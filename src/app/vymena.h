@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/subory.h"
-#include "geometry/riadok.h"
-#include "route/vytycenie.h"
+#include "route/zoznam.h"
+#include "rozhranie/obluk_modul.h"
 
 struct obluk_landxml;
 struct obluk_gis;
@@ -21,9 +21,6 @@ namespace obluk {
 // The kind of GIS file for FILE's extension (OBLUK_GIS_GPKG, _GEOJSON, _DXF, _KML, in any
 // case), or 0 for any other.
 int druh_gis(const std::string& cesta);
-
-// True when every row lies in S-JTSK's range (geometry/sjtsk.h); false for no rows.
-bool zoznam_v_sjtsk(const std::vector<obluk_riadok>& riadky);
 
 class Vymena {
    public:
@@ -42,10 +39,9 @@ class Vymena {
     // True when a file was asked for.
     bool pouzita() const { return landxml_ != nullptr || gis_ != nullptr; }
 
-    // Writes one listing (its rows from riadky_zoznamu) to each file; a failure or a listing
-    // a file cannot hold is told on `chyby` in one line, the file given up after a failure.
-    void zapis(int zoznam, const Vytycenie& v, double stanicenie_a,
-               const std::vector<obluk_riadok>& riadky, std::FILE* chyby);
+    // Writes one listing to each file; a failure or a listing a file cannot hold is told on
+    // `chyby` in one line, the file given up after a failure.
+    void zapis(const Zoznam& zoznam, std::FILE* chyby);
 
     // Finishes both files and gives them their names; a failure in one line on `chyby`.
     void zatvor(std::FILE* chyby);

@@ -91,15 +91,9 @@ class OknoModulu : public Zariadenia {
 
 const obluk_okno_rozhranie* modul_okna(int* kod, std::string* veta) {
 #if OBLUK_GRAFIKA_SDL
-    static const obluk_okno_rozhranie* nacitany = nullptr;
-    if (nacitany != nullptr) return nacitany;
     std::string dovod;
-    const void* tabulka =
-        tabulka_modulu("obluk_okno", OBLUK_OKNO_SYMBOL, OBLUK_OKNO_VERZIA, &dovod);
-    if (tabulka != nullptr) {
-        nacitany = static_cast<const obluk_okno_rozhranie*>(tabulka);
-        return nacitany;
-    }
+    const auto* t = tabulka<obluk_okno_rozhranie>("okno", OBLUK_OKNO_VERZIA, &dovod);
+    if (t != nullptr) return t;
     *kod = grafika_bez_modulu;
     *veta = "The graphics module could not be loaded: " + dovod;
     return nullptr;

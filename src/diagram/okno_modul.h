@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "okno/okno.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace obluk {
 

@@ -2,8 +2,6 @@
 // fixes the layers' spatial reference (a layer has one); GDAL's messages are caught by an
 // error handler of the module's own for the length of every call and become the one sentence
 // the program prints.
-#include "gis/gis.h"
-
 #include <cpl_error.h>
 #include <gdal.h>
 #include <ogr_api.h>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/hlasenie.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace {
 
@@ -60,17 +58,6 @@ const char* meno_ovladaca(int druh) {
     return nullptr;
 }
 
-const char* meno_useku(int usek) {
-    switch (usek) {
-        case OBLUK_RIADOK_TK_KT:
-            return "TK-KT";
-        case OBLUK_RIADOK_KT_B:
-            return "KT-B";
-        default:
-            return "A-TK";
-    }
-}
-
 // The three layers and, for DXF, their names as DXF layers.
 enum Vrstva { kTrasa = 0, kHlavneBody = 1, kBody = 2 };
 const char* const kMenaVrstiev[] = {"trasa", "hlavne_body", "body"};
@@ -85,8 +72,10 @@ constexpr double kVyskaPopisu = 0.5;
 
 // A listing kept for KML, which takes a layer's features only all together.
 struct UlozenyZoznam {
-    obluk_gis_zoznam z;  // riadky pointing into `riadky`
+    obluk_zoznam z;  // pointing into the copies below; the program's route is gone by then
     std::vector<obluk_riadok> riadky;
+    std::vector<obluk_prvok> prvky;
+    std::vector<obluk_vrchol> vrcholy;
 };
 
 struct obluk_gis {
@@ -208,7 +197,8 @@ bool pridaj(OGRLayerH l, OGRFeatureH f, OGRGeometryH geometria) {
 
 OGRGeometryH bod(double y, double x) {
     OGRGeometryH b = OGR_G_CreateGeometry(wkbPoint);
-    OGR_G_SetPoint_2D(b, 0, -y, -x);  // easting = -Y, northing = -X
+    const obluk_en e = obluk_na_5514(y, x);
+    OGR_G_SetPoint_2D(b, 0, e.vychod, e.sever);
     return b;
 }
 
@@ -216,46 +206,35 @@ bool konecne(double v) {
     return std::isfinite(v);
 }
 
-// The route A - TK - arc - KT - B as vertices (y, x), the arc cut into chords that depart from
-// it by at most OBLUK_GIS_CHYBA_TETIVY; false when it would take more than kNajviacVrcholov.
-bool vrcholy_trasy(const obluk_gis_zoznam* z, OGRGeometryH ciara) {
-    const double sTK = std::atan2(z->TK.y - z->S.y, z->TK.x - z->S.x);
-    const double sKT = std::atan2(z->KT.y - z->S.y, z->KT.x - z->S.x);
-    // the bearing from S grows along an arc that turns right
-    double uhol = sKT - sTK;
-    const double kruh = 2 * M_PI;
-    if (z->Q > 0) {
-        while (uhol <= 0) uhol += kruh;
-    } else {
-        while (uhol >= 0) uhol -= kruh;
+// The route as the program sampled it: chords within OBLUK_CHYBA_TETIVY, every row on the axis
+// a vertex. False when it would take more than kNajviacVrcholov.
+bool vrcholy_trasy(const obluk_zoznam* z, OGRGeometryH ciara) {
+    if (!(z->pocet_vrcholov < kNajviacVrcholov)) return false;
+    for (std::size_t i = 0; i < z->pocet_vrcholov; ++i) {
+        const obluk_en e = obluk_na_5514(z->vrcholy[i].y, z->vrcholy[i].x);
+        OGR_G_AddPoint_2D(ciara, e.vychod, e.sever);
     }
-    // a chord of central angle phi departs r (1 - cos(phi / 2)) from its arc
-    const double pomer = 1 - OBLUK_GIS_CHYBA_TETIVY / z->r;
-    const double najviac = pomer <= -1 ? M_PI : 2 * std::acos(pomer);
-    const double n = std::ceil(std::fabs(uhol) / najviac);
-    if (!(n < kNajviacVrcholov)) return false;
-    const long pocet = n < 1 ? 1 : static_cast<long>(n);
-    auto pridaj_vrchol = [&](double y, double x) {
-        const int k = OGR_G_GetPointCount(ciara);
-        if (k > 0 && OGR_G_GetX(ciara, k - 1) == -y && OGR_G_GetY(ciara, k - 1) == -x) return;
-        OGR_G_AddPoint_2D(ciara, -y, -x);
-    };
-    pridaj_vrchol(z->A.y, z->A.x);
-    pridaj_vrchol(z->TK.y, z->TK.x);
-    for (long i = 1; i < pocet; ++i) {
-        const double s = sTK + uhol * static_cast<double>(i) / static_cast<double>(pocet);
-        pridaj_vrchol(z->S.y + z->r * std::sin(s), z->S.x + z->r * std::cos(s));
-    }
-    pridaj_vrchol(z->KT.y, z->KT.x);
-    pridaj_vrchol(z->B.y, z->B.x);
     return true;
 }
 
-const char* prekazka(const obluk_gis_zoznam* z) {
-    if (!(z->r > 0) || !konecne(z->r) || (z->Q != 1 && z->Q != -1)) return "nema obluk";
-    const obluk_gis_yx body[] = {z->A, z->TK, z->KT, z->B, z->S};
-    for (const obluk_gis_yx& b : body) {
-        if (!konecne(b.y) || !konecne(b.x)) return "nema platne suradnice";
+// The radius of the listing's arc, 0 when it has none.
+double polomer(const obluk_zoznam* z) {
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        if (z->prvky[i].druh == OBLUK_PRVOK_OBLUK) return z->prvky[i].polomer;
+    }
+    return 0;
+}
+
+const char* prekazka(const obluk_zoznam* z) {
+    const double r = polomer(z);
+    if (!(r > 0) || !konecne(r)) return "nema obluk";
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& p = z->prvky[i];
+        if (p.druh == OBLUK_PRVOK_OBLUK && !(p.krivost_zaciatku != 0)) return "nema obluk";
+    }
+    if (z->pocet_vrcholov < 2) return "nema platne suradnice";
+    for (std::size_t i = 0; i < z->pocet_vrcholov; ++i) {
+        if (!konecne(z->vrcholy[i].y) || !konecne(z->vrcholy[i].x)) return "nema platne suradnice";
     }
     for (std::size_t i = 0; i < z->pocet_riadkov; ++i) {
         if (!konecne(z->riadky[i].y) || !konecne(z->riadky[i].x)) return "nema platne suradnice";
@@ -292,7 +271,7 @@ obluk_gis* otvor(const char* cesta, int druh, char* chyba, std::size_t dlzka) {
 }
 
 // Writes the features of listing z that belong to the layers in `ktore` (1 << Vrstva).
-bool zapis_zoznam(obluk_gis* g, const obluk_gis_zoznam* z, unsigned ktore) {
+bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
     bool ok = true;
     if (ktore & (1u << kTrasa)) {
         OGRGeometryH ciara = OGR_G_CreateGeometry(wkbLineString);
@@ -302,8 +281,8 @@ bool zapis_zoznam(obluk_gis* g, const obluk_gis_zoznam* z, unsigned ktore) {
         nastav_vrstvu(g, f, kTrasa);
         nastav_cele(f, "zoznam", z->zoznam);
         nastav_realne(f, "stanicenie_a", z->stanicenie_a);
-        nastav_realne(f, "dlzka", z->dlzka_trasy);
-        nastav_realne(f, "polomer", z->r);
+        nastav_realne(f, "dlzka", z->dlzka);
+        nastav_realne(f, "polomer", polomer(z));
         const std::string meno_trasy = "Trasa " + std::to_string(z->zoznam);
         nastav_text(f, "Name", meno_trasy.c_str());
         ok = pridaj(lt, f, ciara);
@@ -318,9 +297,9 @@ bool zapis_zoznam(obluk_gis* g, const obluk_gis_zoznam* z, unsigned ktore) {
         nastav_text(f, "id", r.id);
         nastav_text(f, "Name", r.id);  // KML's placemark name
         nastav_cele(f, "zoznam", r.zoznam);
-        nastav_cele(f, "bod", r.bod);
+        nastav_cele(f, "bod", r.cislo);
         nastav_realne(f, "stanicenie", r.stanicenie);
-        nastav_text(f, "usek", meno_useku(r.usek));
+        nastav_text(f, "usek", r.usek);
         nastav_realne(f, "odsadenie", r.odsadenie);
         nastav_text(f, "kod", r.kod);
         ok = pridaj(l, f, bod(r.y, r.x));
@@ -343,10 +322,10 @@ bool zapis_zoznam(obluk_gis* g, const obluk_gis_zoznam* z, unsigned ktore) {
 
 constexpr unsigned kVsetkyVrstvy = 7;
 
-int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlzka) {
+int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) {
     if (const char* dovod = prekazka(z)) {
         obluk_napis(chyba, dlzka, "vytycenie %d %s, do suboru GIS sa nezapisalo", z->zoznam, dovod);
-        return OBLUK_GIS_ODMIETNUTY;
+        return OBLUK_VYMENA_ODMIETNUTY;
     }
     const int s = z->sjtsk ? OBLUK_SYSTEM_SJTSK : OBLUK_SYSTEM_MIESTNY;
     if (s == OBLUK_SYSTEM_MIESTNY && g->druh == OBLUK_GIS_KML) {
@@ -354,10 +333,10 @@ int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlz
             chyba, dlzka,
             "vytycenie %d ma miestne suradnice, KML potrebuje S-JTSK (WGS 84), nezapisalo sa",
             z->zoznam);
-        return OBLUK_GIS_ODMIETNUTY;
+        return OBLUK_VYMENA_ODMIETNUTY;
     }
     if (obluk_iny_system(chyba, dlzka, z->zoznam, s, g->system, "subor GIS", "do suboru GIS")) {
-        return OBLUK_GIS_ODMIETNUTY;
+        return OBLUK_VYMENA_ODMIETNUTY;
     }
     Tichy t(&g->hlasenia);
     {
@@ -368,27 +347,35 @@ int zoznam(obluk_gis* g, const obluk_gis_zoznam* z, char* chyba, std::size_t dlz
             obluk_napis(chyba, dlzka,
                         "vytycenie %d ma prilis dlhy obluk, do suboru GIS sa nezapisalo",
                         z->zoznam);
-            return OBLUK_GIS_ODMIETNUTY;
+            return OBLUK_VYMENA_ODMIETNUTY;
         }
     }
     if (g->druh == OBLUK_GIS_KML) {
         // KML takes a layer's features only all together: they are written at the end
         try {
             g->ulozene.push_back(
-                {*z, std::vector<obluk_riadok>(z->riadky, z->riadky + z->pocet_riadkov)});
+                {*z, std::vector<obluk_riadok>(z->riadky, z->riadky + z->pocet_riadkov),
+                 std::vector<obluk_prvok>(z->prvky, z->prvky + z->pocet_prvkov),
+                 std::vector<obluk_vrchol>(z->vrcholy, z->vrcholy + z->pocet_vrcholov)});
         } catch (const std::bad_alloc&) {
             obluk_napis(chyba, dlzka, "nedostatok pamate");
-            return OBLUK_GIS_CHYBA;
+            return OBLUK_VYMENA_CHYBA;
         }
-        g->ulozene.back().z.riadky = g->ulozene.back().riadky.data();
+        UlozenyZoznam& u = g->ulozene.back();
+        u.z.riadky = u.riadky.data();
+        u.z.prvky = u.prvky.data();
+        u.z.vrcholy = u.vrcholy.data();
+        u.z.trasa = nullptr;
+        u.z.vzorky = nullptr;
+        u.z.bod = nullptr;
         g->system = s;
-        return OBLUK_GIS_OK;
+        return OBLUK_VYMENA_OK;
     }
     if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_zoznam(g, z, kVsetkyVrstvy)) {
         obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
-        return OBLUK_GIS_CHYBA;
+        return OBLUK_VYMENA_CHYBA;
     }
-    return OBLUK_GIS_OK;
+    return OBLUK_VYMENA_OK;
 }
 
 int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {

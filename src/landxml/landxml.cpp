@@ -2,8 +2,6 @@
 // function. The header (units, coordinate system, application) waits for the first listing,
 // whose system it declares; a file has one coordinate system, so a later listing of the other
 // kind is refused rather than placed wrongly.
-#include "landxml/landxml.h"
-
 #include <libxml/xmlerror.h>
 #include <libxml/xmlwriter.h>
 
@@ -13,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "geometry/hlasenie.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace {
 
@@ -81,13 +79,14 @@ struct Pisar {
 
 // "northing easting" of a point as the file's axes take it.
 std::string sever_vychod(const obluk_landxml* f, int s, double y, double x, int desatinne) {
-    const bool otocit = s == OBLUK_SYSTEM_SJTSK && f->os == OBLUK_LANDXML_5514;
-    const double n = otocit ? -x : x;
-    const double e = otocit ? -y : y;
-    return cislo(n, desatinne) + " " + cislo(e, desatinne);
+    if (s == OBLUK_SYSTEM_SJTSK && f->os == OBLUK_LANDXML_5514) {
+        const obluk_en b = obluk_na_5514(y, x);
+        return cislo(b.sever, desatinne) + " " + cislo(b.vychod, desatinne);
+    }
+    return cislo(x, desatinne) + " " + cislo(y, desatinne);
 }
 
-void bod(Pisar* p, const obluk_landxml* f, int s, const char* meno, obluk_landxml_yx b) {
+void bod(Pisar* p, const obluk_landxml* f, int s, const char* meno, obluk_yx b) {
     p->zacni(meno);
     p->text(sever_vychod(f, s, b.y, b.x, kDesatinneGeometrie));
     p->koniec();
@@ -137,23 +136,43 @@ bool konecne(double v) {
     return std::isfinite(v);
 }
 
-bool konecny_bod(obluk_landxml_yx b) {
+bool konecny_bod(obluk_yx b) {
     return konecne(b.y) && konecne(b.x);
 }
 
+// The listing's arc, or nullptr when it has none of positive length.
+const obluk_prvok* obluk_zoznamu(const obluk_zoznam* z) {
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& p = z->prvky[i];
+        if (p.druh == OBLUK_PRVOK_OBLUK && p.dlzka > 0 && konecne(p.dlzka)) return &p;
+    }
+    return nullptr;
+}
+
 // Why the listing is no route, or nullptr.
-const char* prekazka(const obluk_landxml_zoznam* z) {
-    if (!(z->alfa > 0) || !konecne(z->alfa) || !(z->dlzka_oblka > 0) || !konecne(z->dlzka_oblka)) {
-        return "nema obluk (alfa 0)";
+const char* prekazka(const obluk_zoznam* z) {
+    const obluk_prvok* o = obluk_zoznamu(z);
+    if (o == nullptr) return "nema obluk (alfa 0)";
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& p = z->prvky[i];
+        if (p.druh == OBLUK_PRVOK_OBLUK &&
+            (!(p.polomer > 0) || !konecne(p.polomer) || !(p.krivost_zaciatku != 0))) {
+            return "nema platny polomer";
+        }
     }
-    if (!(z->r > 0) || !konecne(z->r) || (z->Q != 1 && z->Q != -1)) return "nema platny polomer";
-    if (!(z->dlzka_a_tk >= 0) || !konecne(z->dlzka_a_tk) || !(z->dlzka_kt_b >= 0) ||
-        !konecne(z->dlzka_kt_b) || !konecne(z->stanicenie_a)) {
-        return "trasa nema platne dlzky";
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& p = z->prvky[i];
+        if (!(p.dlzka >= 0) || !konecne(p.dlzka) || !konecne(p.stanicenie)) {
+            return "trasa nema platne dlzky";
+        }
     }
-    if (!konecny_bod(z->A) || !konecny_bod(z->TK) || !konecny_bod(z->KT) || !konecny_bod(z->B) ||
-        !konecny_bod(z->VB) || !konecny_bod(z->S)) {
-        return "trasa nema platne suradnice";
+    if (!konecne(z->stanicenie_a)) return "trasa nema platne dlzky";
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& p = z->prvky[i];
+        if (!konecny_bod(p.zaciatok) || !konecny_bod(p.koniec) ||
+            (p.druh == OBLUK_PRVOK_OBLUK && (!konecny_bod(p.stred) || !konecny_bod(p.pi)))) {
+            return "trasa nema platne suradnice";
+        }
     }
     for (std::size_t i = 0; i < z->pocet_riadkov; ++i) {
         if (!konecne(z->riadky[i].y) || !konecne(z->riadky[i].x))
@@ -162,13 +181,25 @@ const char* prekazka(const obluk_landxml_zoznam* z) {
     return nullptr;
 }
 
-void priamka(Pisar* p, const obluk_landxml* f, int s, double stanicenie, double dlzka,
-             obluk_landxml_yx od, obluk_landxml_yx po) {
+void priamka(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const obluk_prvok& e) {
     p->zacni("Line");
     p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
-    p->atribut("length", cislo(dlzka, kDesatinneGeometrie));
-    bod(p, f, s, "Start", od);
-    bod(p, f, s, "End", po);
+    p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
+    bod(p, f, s, "Start", e.zaciatok);
+    bod(p, f, s, "End", e.koniec);
+    p->koniec();
+}
+
+void oblk(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const obluk_prvok& e) {
+    p->zacni("Curve");
+    p->atribut("rot", e.krivost_zaciatku > 0 ? "cw" : "ccw");
+    p->atribut("radius", cislo(e.polomer, kDesatinneGeometrie));
+    p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
+    p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
+    bod(p, f, s, "Start", e.zaciatok);
+    bod(p, f, s, "Center", e.stred);
+    bod(p, f, s, "End", e.koniec);
+    if (e.ma_pi) bod(p, f, s, "PI", e.pi);
     p->koniec();
 }
 
@@ -197,29 +228,30 @@ obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const cha
     return f;
 }
 
-int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::size_t dlzka) {
+int zoznam(obluk_landxml* f, const obluk_zoznam* z, char* chyba, std::size_t dlzka) {
     if (f->zlyhal) {
         obluk_napis(chyba, dlzka, "zapis zlyhal");
-        return OBLUK_LANDXML_CHYBA;
+        return OBLUK_VYMENA_CHYBA;
     }
     if (const char* dovod = prekazka(z)) {
         obluk_napis(chyba, dlzka, "vytycenie %d %s, do LandXML sa nezapisalo", z->zoznam, dovod);
-        return OBLUK_LANDXML_ODMIETNUTY;
+        return OBLUK_VYMENA_ODMIETNUTY;
     }
     const int s = z->sjtsk ? OBLUK_SYSTEM_SJTSK : OBLUK_SYSTEM_MIESTNY;
     if (obluk_iny_system(chyba, dlzka, z->zoznam, s, f->system, "subor LandXML", "do LandXML")) {
-        return OBLUK_LANDXML_ODMIETNUTY;
+        return OBLUK_VYMENA_ODMIETNUTY;
     }
     if (f->system == OBLUK_SYSTEM_ZIADNY) {
         if (!hlavicka(f, s)) {
             f->zlyhal = true;
             obluk_napis(chyba, dlzka, "zapis zlyhal");
-            return OBLUK_LANDXML_CHYBA;
+            return OBLUK_VYMENA_CHYBA;
         }
         f->system = s;
     }
     const std::string meno = "Trasa " + std::to_string(z->zoznam);
-    const double dlzka_trasy = z->dlzka_a_tk + z->dlzka_oblka + z->dlzka_kt_b;
+    double dlzka_trasy = 0;
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) dlzka_trasy += z->prvky[i].dlzka;
     Pisar p{f->w};
     p.zacni("Alignments");
     p.atribut("name", meno);
@@ -228,22 +260,19 @@ int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::si
     p.atribut("staStart", cislo(z->stanicenie_a, kDesatinneGeometrie));
     p.atribut("length", cislo(dlzka_trasy, kDesatinneGeometrie));
     p.zacni("CoordGeom");
-    // A straight piece of no length (A on TK) is left out: it has no direction to stake out.
+    // Each element's chainage grows by the lengths before it, as the alignment's own length
+    // does. A straight piece of no length (A on TK) is left out: it has no direction to stake
+    // out.
     double st = z->stanicenie_a;
-    if (z->dlzka_a_tk > 0) priamka(&p, f, s, st, z->dlzka_a_tk, z->A, z->TK);
-    st += z->dlzka_a_tk;
-    p.zacni("Curve");
-    p.atribut("rot", z->Q > 0 ? "cw" : "ccw");
-    p.atribut("radius", cislo(z->r, kDesatinneGeometrie));
-    p.atribut("staStart", cislo(st, kDesatinneGeometrie));
-    p.atribut("length", cislo(z->dlzka_oblka, kDesatinneGeometrie));
-    bod(&p, f, s, "Start", z->TK);
-    bod(&p, f, s, "Center", z->S);
-    bod(&p, f, s, "End", z->KT);
-    bod(&p, f, s, "PI", z->VB);
-    p.koniec();
-    st += z->dlzka_oblka;
-    if (z->dlzka_kt_b > 0) priamka(&p, f, s, st, z->dlzka_kt_b, z->KT, z->B);
+    for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& e = z->prvky[i];
+        if (e.druh == OBLUK_PRVOK_OBLUK) {
+            oblk(&p, f, s, st, e);
+        } else if (e.dlzka > 0) {
+            priamka(&p, f, s, st, e);
+        }
+        st += e.dlzka;
+    }
     p.koniec();  // CoordGeom
     p.koniec();  // Alignment
     p.koniec();  // Alignments
@@ -265,9 +294,9 @@ int zoznam(obluk_landxml* f, const obluk_landxml_zoznam* z, char* chyba, std::si
     if (!p.ok || f->zlyhal) {
         f->zlyhal = true;
         obluk_napis(chyba, dlzka, "zapis zlyhal");
-        return OBLUK_LANDXML_CHYBA;
+        return OBLUK_VYMENA_CHYBA;
     }
-    return OBLUK_LANDXML_OK;
+    return OBLUK_VYMENA_OK;
 }
 
 int zatvor(obluk_landxml* f, char* chyba, std::size_t dlzka) {

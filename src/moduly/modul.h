@@ -33,4 +33,19 @@ void* symbol_modulu(void* modul, const char* meno, std::string* chyba);
 // with). nullptr with the reason (Slovak, without diacritics) in *chyba.
 const void* tabulka_modulu(const char* meno, const char* symbol, int verzia, std::string* chyba);
 
+// The table of module `meno` ("plan": the file obluk_plan.so exporting obluk_plan_tabulka,
+// OBLUK_TABULKA of rozhranie/obluk_modul.h) of version `verzia`, looked up once per process
+// and kept; a failure is not kept, so the next call tries again. Every module is loaded
+// through here.
+template <typename Tabulka>
+const Tabulka* tabulka(const char* meno, int verzia, std::string* chyba) {
+    static const Tabulka* nacitana = nullptr;
+    if (nacitana == nullptr) {
+        const std::string subor = std::string("obluk_") + meno;
+        nacitana = static_cast<const Tabulka*>(
+            tabulka_modulu(subor.c_str(), (subor + "_tabulka").c_str(), verzia, chyba));
+    }
+    return nacitana;
+}
+
 }  // namespace obluk

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "okno/okno.h"
 #include "okno/platno_sdl.h"
+#include "rozhranie/obluk_modul.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -310,7 +310,7 @@ int kluc_okna_do(unsigned ms) {
 }  // namespace
 
 // The module is built with its names hidden; this one is what dlsym finds.
-extern "C" __attribute__((visibility("default"))) const obluk_okno_rozhranie obluk_okno = {
+extern "C" __attribute__((visibility("default"))) const obluk_okno_rozhranie obluk_okno_tabulka = {
     OBLUK_OKNO_VERZIA,
     obluk::okno::platno_vytvor,
     obluk::okno::platno_zrus,

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "okno/okno.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace obluk {
 namespace okno {

@@ -606,7 +606,7 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
         return detail != nullptr && i < detail->odkaz.size() && detail->odkaz[i];
     };
     auto poradie = [&](size_t i) {
-        const int c = z.riadky[i].bod;
+        const int c = z.riadky[i].cislo;
         if (pre_detail(i)) return -1;
         if (i == body.front() || i == body.back()) return 0;
         if (z.riadky[i].odsadenie != 0) return 4;
@@ -661,9 +661,9 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
         const obluk_riadok& b = z.riadky[i];
         const obluk_plan_yx yx{b.y, b.x};
         Bod n = n1, d = d1;
-        if (b.usek == OBLUK_RIADOK_TK_KT) {
+        if (b.prvok == 1) {
             na_obluku(yx, &n, &d);
-        } else if (b.usek == OBLUK_RIADOK_KT_B) {
+        } else if (b.prvok == 2) {
             n = n2;
             d = d2;
         }

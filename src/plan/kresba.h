@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "plan/plan.h"
 #include "plan/rozlozenie.h"
+#include "plan/zoznam_planu.h"
 
 namespace obluk::plan {
 

@@ -7,8 +7,6 @@
 // its points), opened at the first listing and closed when the plan is; an SVG or PNG plan is a
 // file for each sheet. After a failed write the plan takes no
 // more listings and leaves its sheet unclosed, for the program to discard.
-#include "plan/plan.h"
-
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
@@ -21,11 +19,15 @@
 #include <vector>
 
 #include "plan/kresba.h"
+#include "plan/zoznam_planu.h"
+#include "rozhranie/obluk_modul.h"
 
 #define OBLUK_PLAN_VEREJNE extern "C" __attribute__((visibility("default")))
 
 struct obluk_plan {
-    int druh = 0;  // OBLUK_PLAN_*
+    int druh = 0;                           // OBLUK_PLAN_*
+    int papier = OBLUK_PAPIER_A4;           // for the table's listings
+    int suradnice = OBLUK_SURADNICE_ODHAD;  // likewise
     obluk_plan_vystup vystup{};
     bool list_otvoreny = false;  // a sheet is open for writing
     cairo_surface_t* pdf = nullptr;
@@ -279,7 +281,66 @@ extern "C" int obluk_plan_zatvor(obluk_plan* plan, char* chyba, size_t dlzka) {
     }
 }
 
+extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int suradnice) {
+    obluk_plan_zoznam p{};
+    p.zdroj = z;
+    p.zoznam = z->zoznam;
+    p.krok = z->krok;
+    p.stanicenie_a = z->stanicenie_a;
+    p.presne = z->presne;
+    p.dlzka_trasy = z->dlzka;
+    p.riadky = z->riadky;
+    p.pocet_riadkov = z->pocet_riadkov;
+    p.papier = papier;
+    p.suradnice = suradnice;
+    p.ma_stanovisko = z->ma_stanovisko;
+    p.stanovisko = z->stanovisko;
+    p.orientacia = z->orientacia;
+    if (z->pocet_prvkov > 0) {
+        p.A = z->prvky[0].zaciatok;
+        p.B = z->prvky[z->pocet_prvkov - 1].koniec;
+    }
+    for (size_t i = 0; i < z->pocet_prvkov; ++i) {
+        const obluk_prvok& o = z->prvky[i];
+        if (o.druh != OBLUK_PRVOK_OBLUK) continue;
+        p.TK = o.zaciatok;
+        p.KT = o.koniec;
+        p.S = o.stred;
+        p.VB = o.pi;
+        p.r = o.polomer;
+        p.Q = o.krivost_zaciatku > 0 ? 1 : o.krivost_zaciatku < 0 ? -1 : 0;
+        p.alfa = o.uhol;
+        p.t = o.dotycnica;
+        p.dlzka_oblka = o.dlzka;
+        break;
+    }
+    for (size_t i = 0; i < z->pocet_riadkov; ++i) {
+        if (std::strcmp(z->riadky[i].nazov, "K") == 0) p.K = {z->riadky[i].y, z->riadky[i].x};
+    }
+    return p;
+}
+
+namespace {
+
+obluk_plan* otvor_tabulky(int druh, int papier, int suradnice, const obluk_plan_vystup* vystup,
+                          char* chyba, size_t dlzka) {
+    obluk_plan* p = obluk_plan_otvor(druh, vystup, chyba, dlzka);
+    if (p != nullptr) {
+        p->papier = papier;
+        p->suradnice = suradnice;
+    }
+    return p;
+}
+
+int kresli_tabulky(obluk_plan* plan, const obluk_zoznam* z, char* chyba, size_t dlzka) {
+    if (plan == nullptr || z == nullptr) return obluk_plan_kresli(plan, nullptr, chyba, dlzka);
+    const obluk_plan_zoznam p = zoznam_planu(z, plan->papier, plan->suradnice);
+    return obluk_plan_kresli(plan, &p, chyba, dlzka);
+}
+
+}  // namespace
+
 // The one exported symbol.
-OBLUK_PLAN_VEREJNE const obluk_plan_rozhranie obluk_plan_modul;
-const obluk_plan_rozhranie obluk_plan_modul = {OBLUK_PLAN_VERZIA, obluk_plan_otvor,
-                                               obluk_plan_kresli, obluk_plan_zatvor};
+OBLUK_PLAN_VEREJNE const obluk_plan_rozhranie obluk_plan_tabulka;
+const obluk_plan_rozhranie obluk_plan_tabulka = {OBLUK_PLAN_VERZIA, otvor_tabulky, kresli_tabulky,
+                                                 obluk_plan_zatvor};

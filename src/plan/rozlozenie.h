@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "plan/plan.h"
+#include "plan/zoznam_planu.h"
 
 namespace obluk::plan {
 

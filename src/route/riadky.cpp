@@ -29,22 +29,29 @@ void do_pola(char (&pole)[N], const std::string& s) {
     pole[n] = '\0';
 }
 
-obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a) {
+obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a, const Trasa& trasa) {
     obluk_riadok r{};
     char t[kNajdlhsieCislo];
     const std::string predpona = std::string(t, zapis_d(t, zoznam, 0)) + "-";
     if (b.cislo > 0) {
-        do_pola(r.id, predpona + std::string(t, zapis_d(t, b.cislo, 0)));
+        const std::string cislo(t, zapis_d(t, b.cislo, 0));
+        do_pola(r.id, predpona + cislo);
+        do_pola(r.bod, cislo);
         do_pola(r.kod, kKodOsi);
     } else {
         do_pola(r.id, predpona + b.nazov);
+        do_pola(r.bod, b.nazov);
         do_pola(r.nazov, b.nazov);
         do_pola(r.kod, b.nazov);
     }
     r.zoznam = zoznam;
-    r.bod = b.cislo;
+    r.cislo = b.cislo;
     r.stanicenie = stanicenie_a + b.stanicenie;
-    r.usek = static_cast<int>(b.prvok);
+    r.prvok = static_cast<int>(b.prvok);
+    if (b.prvok < trasa.pocet_prvkov()) {
+        const UdajePrvku& u = trasa.prvok(b.prvok).udaje();
+        do_pola(r.usek, std::string(u.nazov0) + "-" + u.nazov1);
+    }
     r.y = b.y;
     r.x = b.x;
     return r;
@@ -118,15 +125,20 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     };
     std::size_t h = 0;
     auto hlavny = [&]() {
-        obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a);
-        if (zlucene[h] >= 0) r.bod = v.body[static_cast<std::size_t>(zlucene[h])].cislo;
+        obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a, v.trasa);
+        if (zlucene[h] >= 0) {
+            // the stake-out number is the point's name in the file
+            r.cislo = v.body[static_cast<std::size_t>(zlucene[h])].cislo;
+            char t[kNajdlhsieCislo];
+            do_pola(r.bod, std::string(t, zapis_d(t, r.cislo, 0)));
+        }
         pridaj(r, v.hlavne[h]);
         ++h;
     };
     for (std::size_t i = 0; i < v.body.size(); ++i) {
         const BodTrasy& b = v.body[i];
         while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) hlavny();
-        if (!zlucony[i]) pridaj(riadok(zoznam, b, stanicenie_a), b);
+        if (!zlucony[i]) pridaj(riadok(zoznam, b, stanicenie_a, v.trasa), b);
     }
     while (h < v.hlavne.size()) hlavny();
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/riadok.h"
 #include "route/odsadenia.h"
 #include "route/vytycenie.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace obluk {
 

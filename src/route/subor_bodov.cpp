@@ -7,19 +7,6 @@
 
 namespace obluk {
 
-const char* nazov_useku(int usek) {
-    switch (usek) {
-        case OBLUK_RIADOK_A_TK:
-            return "A-TK";
-        case OBLUK_RIADOK_TK_KT:
-            return "TK-KT";
-        case OBLUK_RIADOK_KT_B:
-            return "KT-B";
-        default:
-            return "";
-    }
-}
-
 namespace {
 
 void pripis_f(std::string* s, double m) {
@@ -69,14 +56,9 @@ void riadok_csv(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
     s->append(r.id).append(",");
     pripis_d(s, r.zoznam);
     s->append(",");
-    if (r.bod > 0) {
-        pripis_d(s, r.bod);
-    } else {
-        s->append(r.nazov);
-    }
-    s->append(",");
+    s->append(r.bod).append(",");
     pripis_f(s, r.stanicenie);
-    s->append(",").append(nazov_useku(r.usek)).append(",");
+    s->append(",").append(r.usek).append(",");
     pripis_yx_kod(s, r, stlpce, ',', "");
 }
 

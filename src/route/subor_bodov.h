@@ -33,12 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/riadok.h"
+#include "rozhranie/obluk_modul.h"
 
 namespace obluk {
-
-// The CSV name of a piece OBLUK_RIADOK_*: "A-TK", "TK-KT", "KT-B".
-const char* nazov_useku(int usek);
 
 // From 1: the table of options keeps 0 for an extension that names no format.
 enum class FormatBodov { kCsv = 1, kTxt, kGsi };

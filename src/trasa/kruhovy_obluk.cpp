@@ -21,8 +21,8 @@ double dotycnica(double smernik_polomeru, int Q) {
 
 UdajePrvku udaje_obluka(Uhly uhly, double s0, double s1, double dlzka, double y0, double x0,
                         double y1, double x1, double yS, double xS, double r, int Q,
-                        double smernikS0, double yPI, double xPI, const char* nazov0,
-                        const char* nazov1) {
+                        double smernikS0, double yPI, double xPI, double t, double alfa,
+                        const char* nazov0, const char* nazov1) {
     UdajePrvku u;
     u.druh = DruhPrvku::kObluk;
     u.s0 = s0;
@@ -35,6 +35,8 @@ UdajePrvku udaje_obluka(Uhly uhly, double s0, double s1, double dlzka, double y0
     u.krivost0 = u.krivost1 = Q / r;
     u.ma_pi = true;
     u.yPI = yPI, u.xPI = xPI;
+    u.dotycnica = t;
+    u.uhol = alfa;
     u.nazov0 = nazov0;
     u.nazov1 = nazov1;
     return u;
@@ -51,10 +53,10 @@ double do_otacky(double x, double od) {
 
 KruhovyObluk::KruhovyObluk(Uhly uhly, double s0, double s1, double dlzka, double y0, double x0,
                            double y1, double x1, double yS, double xS, double r, int Q,
-                           double smernikS0, double yPI, double xPI, const char* nazov0,
-                           const char* nazov1)
+                           double smernikS0, double yPI, double xPI, double t, double alfa,
+                           const char* nazov0, const char* nazov1)
     : Prvok(uhly, udaje_obluka(uhly, s0, s1, dlzka, y0, x0, y1, x1, yS, xS, r, Q, smernikS0, yPI,
-                               xPI, nazov0, nazov1)),
+                               xPI, t, alfa, nazov0, nazov1)),
       q_(Q),
       smernikS0_(smernikS0) {}
 

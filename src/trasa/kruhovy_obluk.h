@@ -11,10 +11,11 @@ class KruhovyObluk final : public Prvok {
     // The arc from (y0, x0) (TK) to (y1, x1) (KT), the main points as solved, about (yS, xS)
     // with radius r (m, > 0) turning Q (+1 right, -1 left), whose radius at its start has the
     // bearing smernikS0 (gon, S -> start); chainage s0 at its start, s1 at its end, length dlzka
-    // (m). (yPI, xPI) is the intersection of its tangents (VB).
+    // (m). (yPI, xPI) is the intersection of its tangents (VB), t the tangent length and alfa
+    // the central angle (gon) as the curve was solved.
     KruhovyObluk(Uhly uhly, double s0, double s1, double dlzka, double y0, double x0, double y1,
                  double x1, double yS, double xS, double r, int Q, double smernikS0, double yPI,
-                 double xPI, const char* nazov0, const char* nazov1);
+                 double xPI, double t, double alfa, const char* nazov0, const char* nazov1);
 
     int Q() const { return q_; }
     double smernik_polomeru_zaciatku() const { return smernikS0_; }

@@ -35,6 +35,8 @@ struct UdajePrvku {
     double parameter = 0;          // a clothoid's A (m); 0 otherwise
     bool ma_pi = false;            // true: yPI, xPI hold the intersection of its tangents
     double yPI = 0, xPI = 0;       // the tangents' intersection of an arc (m)
+    double uhol = 0;               // an arc's central angle as solved (gon)
+    double dotycnica = 0;          // an arc's tangent length start - PI as solved (m)
     const char* nazov0 = "";       // the main point at its start ("A", "TK", ...)
     const char* nazov1 = "";       // at its end
 };

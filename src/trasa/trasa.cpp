@@ -29,9 +29,9 @@ Trasa Trasa::krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, doubl
     const double oblukDlzka = h.r * h.alfa / uhly.ro;
     t.dlzka_ = (oblukDlzka + dATK) + dKTB;
 
-    const auto obluk = std::make_shared<KruhovyObluk>(uhly, dATK, dATK + oblukDlzka, oblukDlzka,
-                                                      h.yTK, h.xTK, h.yKT, h.xKT, h.yS, h.xS, h.r,
-                                                      h.Q, h.smernikSTK, h.yVB, h.xVB, "TK", "KT");
+    const auto obluk = std::make_shared<KruhovyObluk>(
+        uhly, dATK, dATK + oblukDlzka, oblukDlzka, h.yTK, h.xTK, h.yKT, h.xKT, h.yS, h.xS, h.r, h.Q,
+        h.smernikSTK, h.yVB, h.xVB, h.t, h.alfa, "TK", "KT");
     // A line of no length has no bearing of its own (two identical points give 0): it takes
     // the arc's tangent where they meet. No point is ever laid out on it.
     if (dATK == 0) smernikATK = obluk->udaje().smernik0;
@@ -125,10 +125,14 @@ PriemetNaTrasu Trasa::premietni(double y, double x) const {
 
 std::vector<VrcholTrasy> Trasa::vzorky(double chyba, const std::vector<VrcholTrasy>& presne) const {
     std::vector<VrcholTrasy> v;
+    // a vertex on the very spot of the one before (A on TK) draws nothing
+    auto pridaj = [&v](const VrcholTrasy& w) {
+        if (v.empty() || v.back().y != w.y || v.back().x != w.x) v.push_back(w);
+    };
     std::size_t j = 0;
     for (const auto& p : prvky_) {
         const UdajePrvku& u = p->udaje();
-        v.push_back({u.s0, u.y0, u.x0});
+        pridaj({u.s0, u.y0, u.x0});
         double n = 1;
         if (p->zakriveny() && u.r > 0) {
             // a chord of central angle phi departs r (1 - cos(phi / 2)) from its arc
@@ -142,16 +146,16 @@ std::vector<VrcholTrasy> Trasa::vzorky(double chyba, const std::vector<VrcholTra
         for (double k = 1; k <= n; ++k) {
             // the chord's end: the next sample, or the element's end
             const double s = k < n ? u.s0 + u.dlzka * (k / n) : u.s1;
-            for (; j < presne.size() && presne[j].s < s; ++j) v.push_back(presne[j]);
+            for (; j < presne.size() && presne[j].s < s; ++j) pridaj(presne[j]);
             if (k < n) {
                 const BodPrvku b = p->bod(s);
-                v.push_back({s, b.y, b.x});
+                pridaj({s, b.y, b.x});
             }
         }
     }
     if (!prvky_.empty()) {
         const UdajePrvku& u = prvky_.back()->udaje();
-        v.push_back({u.s1, u.y1, u.x1});
+        pridaj({u.s1, u.y1, u.x1});
     }
     return v;
 }

@@ -1,0 +1,35 @@
+// A stake-out listing, finished: the value every output takes and nothing else. Built once
+// when key p has laid out its points: the route with its stake-out, the rows every file
+// writes, and the route's elements and polyline as the modules take them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "route/odsadenia.h"
+#include "route/vytycenie.h"
+#include "rozhranie/obluk_modul.h"
+
+namespace obluk {
+
+struct Zoznam {
+    int cislo = 0;            // the listing's number in the session, 1, 2, ...
+    Vytycenie vytycenie;      // the route, its main and stake-out points, the step, the factor
+    double stanicenie_a = 0;  // the route's chainage of A (m)
+    Doplnky doplnky;          // the offsets and the station
+    bool sjtsk = false;       // every row lies in S-JTSK's range; else a local system
+    std::vector<obluk_riadok> riadky;   // in order of chainage, as every file writes them
+    std::vector<obluk_prvok> prvky;     // the route's elements, on the route's chainage
+    std::vector<obluk_vrchol> vrcholy;  // the route sampled to OBLUK_CHYBA_TETIVY
+
+    // The listing for a module: pointers into this value, valid while it lives unchanged.
+    obluk_zoznam pre_modul() const;
+};
+
+// Listing number `cislo` of v, A at chainage stanicenie_a (m), with what `doplnky` adds.
+// False, with the reason in *dovod (naming the listing), when its rows cannot be written to the
+// millimetre (riadky_zoznamu()): the listing then goes to no file.
+bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
+                   Zoznam* z, std::string* dovod);
+
+}  // namespace obluk
