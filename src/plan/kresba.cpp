@@ -361,6 +361,11 @@ void siet(cairo_t* cr, const Zobrazenie& v, Popisy* popisy) {
     }
 }
 
+// The groups of the stake-out points' numbers, in the order they are placed (kresba.h): on a
+// detail the points it was made for, then the first and the last point, the multiples of 10,
+// the multiples of 5, the others, and the offset points last.
+enum class Poradie { ZDetailu, Krajny, Desiaty, Piaty, Ostatny, Odsadeny };
+
 // The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
 // frame; on a detail, its match lines. A number finding no room by its point stands away with
 // a leader line on a detail, and on the plan when `odkazy`. Returns the rows of stake-out
@@ -607,12 +612,12 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
     };
     auto poradie = [&](size_t i) {
         const int c = z.riadky[i].bod;
-        if (pre_detail(i)) return -1;
-        if (i == body.front() || i == body.back()) return 0;
-        if (z.riadky[i].odsadenie != 0) return 4;
-        if (c % 10 == 0) return 1;
-        if (c % 5 == 0) return 2;
-        return 3;
+        if (pre_detail(i)) return Poradie::ZDetailu;
+        if (i == body.front() || i == body.back()) return Poradie::Krajny;
+        if (z.riadky[i].odsadenie != 0) return Poradie::Odsadeny;
+        if (c % 10 == 0) return Poradie::Desiaty;
+        if (c % 5 == 0) return Poradie::Piaty;
+        return Poradie::Ostatny;
     };
     std::vector<size_t> podla_poradia;
     if (body.size() <= kNajviacCisel) podla_poradia = body;
@@ -654,7 +659,7 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
     std::vector<size_t> bez_cisla;
     if (body.size() > kNajviacCisel) bez_cisla = body;
     for (size_t i : podla_poradia) {
-        if (!stanicenia_hotove && poradie(i) >= 2) {
+        if (!stanicenia_hotove && poradie(i) >= Poradie::Piaty) {
             stanicenia();
             stanicenia_hotove = true;
         }
@@ -987,6 +992,20 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     }
 }
 
+// What a line of the legend shows before its text: the way the frame draws that thing, or
+// nothing for a note.
+enum class Znak {
+    Trasa,
+    Dotycnica,
+    Polomer,
+    HlavnyBod,
+    PodrobnyBod,
+    OdsadenyBod,
+    Stanovisko,
+    Orientacia,
+    Ziadny
+};
+
 // The legend and the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
 // kNajdlhsiaMierka long) at the right below the frame; the north arrow or the local axes under
 // the main points' table.
@@ -1003,59 +1022,71 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
     const double bodky[] = {8, 2, 1.5, 2};
     struct Polozka {
         std::string text;
-        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point, 5 offset
-                   // point, 6 station, 7 a note, 8 backsight
+        Znak znak;
     };
-    std::vector<Polozka> polozky = {{"trasa", 0},
-                                    {"dotycnica k VB", 1},
-                                    {"polomer S - K", 2},
-                                    {"hlavny bod", 3},
-                                    {"podrobny bod", 4}};
+    std::vector<Polozka> polozky = {{"trasa", Znak::Trasa},
+                                    {"dotycnica k VB", Znak::Dotycnica},
+                                    {"polomer S - K", Znak::Polomer},
+                                    {"hlavny bod", Znak::HlavnyBod},
+                                    {"podrobny bod", Znak::PodrobnyBod}};
     bool odsadene = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
-    if (odsadene) polozky.push_back({"odsadeny bod", 5});
+    if (odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
     // The station and its backsight each on a line of its own: together they ran past the
     // sheet's edge.
     if (z.ma_stanovisko) {
-        polozky.push_back({"stanovisko ST", 6});
-        polozky.push_back({"orientacia OR", 8});
+        polozky.push_back({"stanovisko ST", Znak::Stanovisko});
+        polozky.push_back({"orientacia OR", Znak::Orientacia});
     }
-    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", 7});
+    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
     for (const Polozka& p : polozky) {
         const double ys = y - 3;
-        if (p.druh <= 2) {
-            farba(cr, p.druh == 0 ? kCierna : kSeda);
-            cairo_set_line_width(cr, p.druh == 0 ? 1.4 : 0.7);
-            if (p.druh == 1) cairo_set_dash(cr, carky, 2, 0);
-            if (p.druh == 2) cairo_set_dash(cr, bodky, 4, 0);
-            ciara(cr, {x0, ys}, {x0 + 22, ys});
-            cairo_set_dash(cr, nullptr, 0, 0);
-        } else if (p.druh <= 4) {
-            farba(cr, p.druh == 3 ? kCervena : kModra);
-            plny_kruh(cr, {x0 + 11, ys}, p.druh == 3 ? kZnackaHlavna : kZnackaPodrobna);
-        } else if (p.druh == 5) {
-            farba(cr, kModra);
-            cairo_set_line_width(cr, 1.0);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x0 + 11, ys, kZnackaPodrobna, 0, 2 * kPi);
-            cairo_stroke(cr);
-        } else if (p.druh == 6) {
-            farba(cr, kZelena);
-            cairo_move_to(cr, x0 + 11, ys - 4);
-            cairo_line_to(cr, x0 + 14.5, ys + 2.2);
-            cairo_line_to(cr, x0 + 7.5, ys + 2.2);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        } else if (p.druh == 8) {
-            farba(cr, kZelena);
-            cairo_set_line_width(cr, 0.9);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x0 + 11, ys, kZnackaHlavna, 0, 2 * kPi);
-            cairo_stroke(cr);
-            plny_kruh(cr, {x0 + 11, ys}, 1);
+        switch (p.znak) {
+            case Znak::Trasa:
+            case Znak::Dotycnica:
+            case Znak::Polomer:
+                farba(cr, p.znak == Znak::Trasa ? kCierna : kSeda);
+                cairo_set_line_width(cr, p.znak == Znak::Trasa ? 1.4 : 0.7);
+                if (p.znak == Znak::Dotycnica) cairo_set_dash(cr, carky, 2, 0);
+                if (p.znak == Znak::Polomer) cairo_set_dash(cr, bodky, 4, 0);
+                ciara(cr, {x0, ys}, {x0 + 22, ys});
+                cairo_set_dash(cr, nullptr, 0, 0);
+                break;
+            case Znak::HlavnyBod:
+            case Znak::PodrobnyBod:
+                farba(cr, p.znak == Znak::HlavnyBod ? kCervena : kModra);
+                plny_kruh(cr, {x0 + 11, ys},
+                          p.znak == Znak::HlavnyBod ? kZnackaHlavna : kZnackaPodrobna);
+                break;
+            case Znak::OdsadenyBod:
+                farba(cr, kModra);
+                cairo_set_line_width(cr, 1.0);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x0 + 11, ys, kZnackaPodrobna, 0, 2 * kPi);
+                cairo_stroke(cr);
+                break;
+            case Znak::Stanovisko:
+                farba(cr, kZelena);
+                cairo_move_to(cr, x0 + 11, ys - 4);
+                cairo_line_to(cr, x0 + 14.5, ys + 2.2);
+                cairo_line_to(cr, x0 + 7.5, ys + 2.2);
+                cairo_close_path(cr);
+                cairo_fill(cr);
+                break;
+            case Znak::Orientacia:
+                farba(cr, kZelena);
+                cairo_set_line_width(cr, 0.9);
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x0 + 11, ys, kZnackaHlavna, 0, 2 * kPi);
+                cairo_stroke(cr);
+                plny_kruh(cr, {x0 + 11, ys}, 1);
+                break;
+            case Znak::Ziadny:
+                break;
         }
         farba(cr, kCierna);
-        text(cr, p.druh == 7 ? x0 : x0 + 28, y, p.text);
+        // a note, with no sign, from the legend's left edge
+        text(cr, p.znak == Znak::Ziadny ? x0 : x0 + 28, y, p.text);
         y += riadok;
     }
 
