@@ -293,6 +293,17 @@ size_t pocet_riadkov(const obluk_plan_zoznam& z) {
     return z.riadky != nullptr ? z.pocet_riadkov : 0;
 }
 
+// The rows drawn as stake-out points, by chainage: the stake-out and offset points (all but the
+// main points) whose coordinates are numbers.
+std::vector<size_t> podrobne_body(const obluk_plan_zoznam& z) {
+    std::vector<size_t> body;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        if (r.nazov[0] == '\0' && konecny(r.y, r.x)) body.push_back(i);
+    }
+    return body;
+}
+
 // A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
 // sheets before and after it (0 none).
 struct Detail {
@@ -337,6 +348,24 @@ void plne(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The lines of the route, the tangents and the radius, the same in the frame and in the legend.
+void pero_trasy(cairo_t* cr) {
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 1.4);
+}
+
+void pero_dotycnice(cairo_t* cr) {
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.7);
+    ciarkovane(cr, kCiarkyDotycnice);
+}
+
+void pero_polomeru(cairo_t* cr) {
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.7);
+    ciarkovane(cr, kCiarkyPolomeru);
+}
+
 // A ring of `polomer` (pt) drawn with a line `hrubka` wide.
 void kruzok(cairo_t* cr, Bod p, double polomer, double hrubka) {
     cairo_set_line_width(cr, hrubka);
@@ -363,6 +392,22 @@ struct Hlavny {
     bool na_trase;  // a point of the route (a full mark) or of the construction (a ring)
 };
 
+// The main points that have a place on the sheet, in the order of their marks: S and VB only
+// where the plan shows them.
+std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    std::vector<Hlavny> hlavne;
+    for (const Hlavny& h :
+         {Hlavny{"TK", &z.TK, true}, Hlavny{"KT", &z.KT, true}, Hlavny{"K", &z.K, true},
+          Hlavny{"VB", &z.VB, false}, Hlavny{"S", &z.S, false}, Hlavny{"A", &z.A, true},
+          Hlavny{"B", &z.B, true}}) {
+        if (!konecny(*h.bod)) continue;
+        if (h.bod == &z.S && !v.S) continue;
+        if (h.bod == &z.VB && !v.VB) continue;
+        hlavne.push_back(h);
+    }
+    return hlavne;
+}
+
 // One sheet being drawn, what its passes share: the cairo context, the page's transform, the
 // listing, the fonts' measure and the boxes the labels keep clear of, and the curve's points
 // as the page shows them. Each pass sets the colour, the line and the dashes it draws with.
@@ -386,10 +431,10 @@ struct Kresba {
     const bool tk, kt, s, vb;  // TK, KT, S and VB are numbers
     const Bod pTK, pKT, pK, pS, pVB;
     const Os os;
-    const Stanicenie st;         // the chainage ticks
-    std::vector<size_t> body;    // the rows drawn as stake-out points (all but the main points)
-    std::vector<Hlavny> hlavne;  // the main points drawn, in the order of their marks
-    bool st_ok = false;          // the station and its ray are drawn
+    const Stanicenie st;               // the chainage ticks
+    const std::vector<size_t> body;    // podrobne_body()
+    const std::vector<Hlavny> hlavne;  // the main points drawn, in the order of their marks
+    const bool st_ok;                  // the station and its ray are drawn
     // The straight pieces' directions on the page and their normals on the side away from S:
     // where the labels of their points look first.
     Bod d1{0, 0}, d2{0, 0}, n1{0, 0}, n2{0, 0};
@@ -421,21 +466,10 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazen
       pS(zobr.na_strane(zoznam.S)),
       pVB(zobr.na_strane(zoznam.VB)),
       os(zoznam),
-      st(stanicenie(zoznam, zobr)) {
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
-        const obluk_riadok& r = z.riadky[i];
-        if (r.nazov[0] == '\0' && konecny(r.y, r.x)) body.push_back(i);
-    }
-    st_ok = z.ma_stanovisko && v.stanovisko && konecny(z.orientacia);
-    for (const Hlavny& h :
-         {Hlavny{"TK", &z.TK, true}, Hlavny{"KT", &z.KT, true}, Hlavny{"K", &z.K, true},
-          Hlavny{"VB", &z.VB, false}, Hlavny{"S", &z.S, false}, Hlavny{"A", &z.A, true},
-          Hlavny{"B", &z.B, true}}) {
-        if (!konecny(*h.bod)) continue;
-        if (h.bod == &z.S && !v.S) continue;
-        if (h.bod == &z.VB && !v.VB) continue;
-        hlavne.push_back(h);
-    }
+      st(stanicenie(zoznam, zobr)),
+      body(podrobne_body(zoznam)),
+      hlavne(hlavne_na_plane(zoznam, zobr)),
+      st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {
     // Without S, any normal.
     auto von = [&](Bod smer, Bod na_trase) {
         Bod n{smer.y, -smer.x};
@@ -513,9 +547,7 @@ void siet(Kresba& k) {
 
 // The tangents from TK and KT to VB, dashed; towards a VB off the plan up to the frame.
 void dotycnice(Kresba& k) {
-    farba(k.cr, kSeda);
-    cairo_set_line_width(k.cr, 0.7);
-    ciarkovane(k.cr, kCiarkyDotycnice);
+    pero_dotycnice(k.cr);
     for (const auto& [bod, ma] : {std::pair{&k.z.TK, k.tk}, std::pair{&k.z.KT, k.kt}}) {
         if (!ma || !k.vb) continue;
         const Bod p = k.v.na_strane(*bod);
@@ -533,9 +565,7 @@ void dotycnice(Kresba& k) {
 // The radius S-K, dash-dotted; towards an S off the plan up to the frame.
 void polomer(Kresba& k) {
     if (!k.s || !konecny(k.z.K)) return;
-    farba(k.cr, kSeda);
-    cairo_set_line_width(k.cr, 0.7);
-    ciarkovane(k.cr, kCiarkyPolomeru);
+    pero_polomeru(k.cr);
     if (k.v.S) {
         ciara(k.cr, k.pS, k.pK);
     } else {
@@ -548,8 +578,7 @@ void polomer(Kresba& k) {
 
 // The route, solid: the straight pieces and the arc between them.
 void trasa(const Kresba& k) {
-    farba(k.cr, kCierna);
-    cairo_set_line_width(k.cr, 1.4);
+    pero_trasy(k.cr);
     if (konecny(k.z.A) && k.tk) ciara(k.cr, k.v.na_strane(k.z.A), k.pTK);
     if (k.tk && k.kt && k.s) obluk(k.cr, k.z, k.v);
     if (k.kt && konecny(k.z.B)) ciara(k.cr, k.pKT, k.v.na_strane(k.z.B));
@@ -980,11 +1009,7 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     Rozvrh r;
     if (!zobrazenie(z, &r.v).empty()) return r;
     r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
-    std::vector<size_t> body;  // the rows of the stake-out and offset points, by chainage
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
-        if (z.riadky[i].nazov[0] == '\0' && konecny(z.riadky[i].y, z.riadky[i].x))
-            body.push_back(i);
-    }
+    const std::vector<size_t> body = podrobne_body(z);
     const Os os(z);
     if (!os.platna() || body.size() < 2 || body.size() > kNajviacCisel) return r;
     // The points' spacing: the median of each one's distance to its nearest neighbour (m).
@@ -1042,10 +1067,15 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     return r;
 }
 
+// Below the frame: the tables' and the legend's titles' baseline from the frame, and their
+// lines (pt).
+constexpr double kNadpisPodRamom = 22;
+constexpr double kRiadokPodRamom = 12;
+
 // The curve's elements and the main points' coordinates, below the frame.
 void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
-    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
-    const double riadok = 12;
+    const double hore = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
+    const double riadok = kRiadokPodRamom;
     farba(cr, kCierna);
 
     pismo(cr, kPismoNazov, true);
@@ -1174,29 +1204,18 @@ enum class Znak {
     Ziadny
 };
 
-// The legend and the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
-// kNajdlhsiaMierka long) at the right below the frame; the north arrow or the local axes under
-// the main points' table.
-void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk) {
-    const double x0 = v.list.ram_x + 422;
-    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
-    const double riadok = 12;
-    farba(cr, kCierna);
-    pismo(cr, kPismoNazov, true);
-    text(cr, x0, hore, "Legenda");
-    pismo(cr, kPismoTabulka);
-    double y = hore + riadok + 2;
-    const double carky[] = {6, 3};
-    const double bodky[] = {8, 2, 1.5, 2};
-    struct Polozka {
-        std::string text;
-        Znak znak;
-    };
-    std::vector<Polozka> polozky = {{"trasa", Znak::Trasa},
-                                    {"dotycnica k VB", Znak::Dotycnica},
-                                    {"polomer S - K", Znak::Polomer},
-                                    {"hlavny bod", Znak::HlavnyBod},
-                                    {"podrobny bod", Znak::PodrobnyBod}};
+struct PolozkaLegendy {
+    std::string text;
+    Znak znak;
+};
+
+// The legend's lines: what the listing's sheet can show, and how its points are numbered.
+std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
+    std::vector<PolozkaLegendy> polozky = {{"trasa", Znak::Trasa},
+                                           {"dotycnica k VB", Znak::Dotycnica},
+                                           {"polomer S - K", Znak::Polomer},
+                                           {"hlavny bod", Znak::HlavnyBod},
+                                           {"podrobny bod", Znak::PodrobnyBod}};
     bool odsadene = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
     if (odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
@@ -1207,133 +1226,168 @@ void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool 
         polozky.push_back({"orientacia OR", Znak::Orientacia});
     }
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
-    for (const Polozka& p : polozky) {
-        const double ys = y - 3;
-        switch (p.znak) {
-            case Znak::Trasa:
-            case Znak::Dotycnica:
-            case Znak::Polomer:
-                farba(cr, p.znak == Znak::Trasa ? kCierna : kSeda);
-                cairo_set_line_width(cr, p.znak == Znak::Trasa ? 1.4 : 0.7);
-                if (p.znak == Znak::Dotycnica) cairo_set_dash(cr, carky, 2, 0);
-                if (p.znak == Znak::Polomer) cairo_set_dash(cr, bodky, 4, 0);
-                ciara(cr, {x0, ys}, {x0 + 22, ys});
-                cairo_set_dash(cr, nullptr, 0, 0);
-                break;
-            case Znak::HlavnyBod:
-            case Znak::PodrobnyBod:
-                farba(cr, p.znak == Znak::HlavnyBod ? kCervena : kModra);
-                plny_kruh(cr, {x0 + 11, ys},
-                          p.znak == Znak::HlavnyBod ? kZnackaHlavna : kZnackaPodrobna);
-                break;
-            case Znak::OdsadenyBod:
-                farba(cr, kModra);
-                cairo_set_line_width(cr, 1.0);
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x0 + 11, ys, kZnackaPodrobna, 0, 2 * kPi);
-                cairo_stroke(cr);
-                break;
-            case Znak::Stanovisko:
-                farba(cr, kZelena);
-                cairo_move_to(cr, x0 + 11, ys - 4);
-                cairo_line_to(cr, x0 + 14.5, ys + 2.2);
-                cairo_line_to(cr, x0 + 7.5, ys + 2.2);
-                cairo_close_path(cr);
-                cairo_fill(cr);
-                break;
-            case Znak::Orientacia:
-                farba(cr, kZelena);
-                cairo_set_line_width(cr, 0.9);
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x0 + 11, ys, kZnackaHlavna, 0, 2 * kPi);
-                cairo_stroke(cr);
-                plny_kruh(cr, {x0 + 11, ys}, 1);
-                break;
-            case Znak::Ziadny:
-                break;
-        }
-        farba(cr, kCierna);
-        // a note, with no sign, from the legend's left edge
-        text(cr, p.znak == Znak::Ziadny ? x0 : x0 + 28, y, p.text);
-        y += riadok;
-    }
+    return polozky;
+}
 
-    // The scale as a number above its bar, as a title block gives it.
-    pismo(cr, kPismoTabulka, true);
-    text(cr, x0, y + 4, "Mierka 1:" + cislo_mierky(v.N));
-    y += riadok;
-
-    // The scale bar.
-    double dlzka = 0;  // m
-    for (int e = static_cast<int>(std::floor(std::log10(kNajdlhsiaMierka / v.s))) + 1;
-         dlzka == 0 && e >= -12; --e) {
-        for (double m : {5.0, 2.0, 1.0}) {
-            const double l = m * std::pow(10.0, e);
-            if (l * v.s <= kNajdlhsiaMierka) {
-                dlzka = l;
-                break;
-            }
-        }
-    }
-    if (dlzka > 0) {
-        const double w = dlzka * v.s;
-        const double ym = y + 8;
-        cairo_set_line_width(cr, 0.6);
-        for (int i = 0; i < 4; ++i) {
-            cairo_rectangle(cr, x0 + i * w / 4, ym, w / 4, 4);
-            farba(cr, i % 2 == 0 ? kCierna : Farba{1, 1, 1});
-            cairo_fill_preserve(cr);
-            farba(cr, kCierna);
-            cairo_stroke(cr);
-        }
-        char b[48];
-        const bool km = dlzka >= 1000;
-        std::snprintf(b, sizeof b, "%g %s", km ? dlzka / 1000 : dlzka, km ? "km" : "m");
-        pismo(cr, kPismoCislo + 0.5);
-        text_na_stred(cr, x0, ym + 13, "0");
-        text_na_stred(cr, x0 + w, ym + 13, b);
-    }
-
-    // The north arrow or the axes under the main points' table, at its right: below the
-    // legend they ran into the footer and the scale bar.
-    const double xs = v.list.ram_x + 400;
-    y = hore + 110;
-    if (sjtsk) {
-        // The north arrow: a half-filled arrowhead on a shaft.
-        const double yv = y + 8, yd = y + 46;
-        farba(cr, kCierna);
-        cairo_set_line_width(cr, 0.8);
-        ciara(cr, {xs, yv + 8}, {xs, yd});
-        cairo_move_to(cr, xs, yv);
-        cairo_line_to(cr, xs + 5, yv + 14);
-        cairo_line_to(cr, xs, yv + 11);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_move_to(cr, xs, yv);
-        cairo_line_to(cr, xs - 5, yv + 14);
-        cairo_line_to(cr, xs, yv + 11);
-        cairo_close_path(cr);
-        cairo_stroke(cr);
-        pismo(cr, kPismoTabulka, true);
-        text_na_stred(cr, xs, yv - 3, "Sever");
-    } else {
-        // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
-        const double ys = y + 4, l = 38;
-        farba(cr, kCierna);
-        cairo_set_line_width(cr, 0.8);
-        ciara(cr, {xs, ys}, {xs, ys + l});
-        ciara(cr, {xs, ys}, {xs - l, ys});
-        for (const auto& [hrot, u] :
-             {std::pair{Bod{xs, ys + l}, Bod{0, 1}}, std::pair{Bod{xs - l, ys}, Bod{-1, 0}}}) {
-            cairo_move_to(cr, hrot.x + 4 * u.x, hrot.y + 4 * u.y);
-            cairo_line_to(cr, hrot.x - 3 * u.y, hrot.y - 3 * u.x);
-            cairo_line_to(cr, hrot.x + 3 * u.y, hrot.y + 3 * u.x);
+// A line's sign, 22 pt wide from x0, its middle at the height ys.
+void znak_legendy(cairo_t* cr, Znak znak, double x0, double ys) {
+    const Bod stred{x0 + 11, ys};
+    switch (znak) {
+        case Znak::Trasa:
+        case Znak::Dotycnica:
+        case Znak::Polomer:
+            if (znak == Znak::Trasa) pero_trasy(cr);
+            if (znak == Znak::Dotycnica) pero_dotycnice(cr);
+            if (znak == Znak::Polomer) pero_polomeru(cr);
+            ciara(cr, {x0, ys}, {x0 + 22, ys});
+            plne(cr);
+            break;
+        case Znak::HlavnyBod:
+            farba(cr, kCervena);
+            plny_kruh(cr, stred, kZnackaHlavna);
+            break;
+        case Znak::PodrobnyBod:
+            farba(cr, kModra);
+            plny_kruh(cr, stred, kZnackaPodrobna);
+            break;
+        case Znak::OdsadenyBod:
+            farba(cr, kModra);
+            znacka_odsadeneho(cr, stred);
+            break;
+        case Znak::Stanovisko:
+            farba(cr, kZelena);
+            cairo_move_to(cr, x0 + 11, ys - 4);
+            cairo_line_to(cr, x0 + 14.5, ys + 2.2);
+            cairo_line_to(cr, x0 + 7.5, ys + 2.2);
             cairo_close_path(cr);
             cairo_fill(cr);
+            break;
+        case Znak::Orientacia:
+            farba(cr, kZelena);
+            znacka_orientacie(cr, stred);
+            break;
+        case Znak::Ziadny:
+            break;
+    }
+}
+
+// The legend's title and its lines from x0, the title's baseline at `hore`; the baseline of
+// the line after the last.
+double polozky(const Kresba& k, double x0, double hore) {
+    farba(k.cr, kCierna);
+    pismo(k.cr, kPismoNazov, true);
+    text(k.cr, x0, hore, "Legenda");
+    pismo(k.cr, kPismoTabulka);
+    double y = hore + kRiadokPodRamom + 2;
+    for (const PolozkaLegendy& p : polozky_legendy(k.z)) {
+        znak_legendy(k.cr, p.znak, x0, y - 3);
+        farba(k.cr, kCierna);
+        // a note, with no sign, from the legend's left edge
+        text(k.cr, p.znak == Znak::Ziadny ? x0 : x0 + 28, y, p.text);
+        y += kRiadokPodRamom;
+    }
+    return y;
+}
+
+// The scale as a number, as a title block gives it, on the line at y.
+void mierka_cislom(const Kresba& k, double x0, double y) {
+    pismo(k.cr, kPismoTabulka, true);
+    text(k.cr, x0, y + 4, "Mierka 1:" + cislo_mierky(k.v.N));
+}
+
+// The scale bar's length (m): a round one, 1, 2 or 5 times a power of 10 m, at most
+// kNajdlhsiaMierka long at s pt per metre; 0 when none is.
+double dlzka_mierky(double s) {
+    for (int e = static_cast<int>(std::floor(std::log10(kNajdlhsiaMierka / s))) + 1; e >= -12;
+         --e) {
+        for (double m : {5.0, 2.0, 1.0}) {
+            const double l = m * std::pow(10.0, e);
+            if (l * s <= kNajdlhsiaMierka) return l;
         }
-        pismo(cr, kPismoTabulka, true);
-        text_na_stred(cr, xs, ys + l + 13, "+X");
-        text_vpravo(cr, xs - l - 6, ys + 3, "+Y");
+    }
+    return 0;
+}
+
+// The scale bar from x0 below the line at y: four fields, black and white, with its ends'
+// lengths.
+void graficka_mierka(const Kresba& k, double x0, double y) {
+    const double dlzka = dlzka_mierky(k.v.s);
+    if (dlzka <= 0) return;
+    const double w = dlzka * k.v.s;
+    const double ym = y + 8;
+    cairo_set_line_width(k.cr, 0.6);
+    for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(k.cr, x0 + i * w / 4, ym, w / 4, 4);
+        farba(k.cr, i % 2 == 0 ? kCierna : Farba{1, 1, 1});
+        cairo_fill_preserve(k.cr);
+        farba(k.cr, kCierna);
+        cairo_stroke(k.cr);
+    }
+    char b[48];
+    const bool km = dlzka >= 1000;
+    std::snprintf(b, sizeof b, "%g %s", km ? dlzka / 1000 : dlzka, km ? "km" : "m");
+    pismo(k.cr, kPismoCislo + 0.5);
+    text_na_stred(k.cr, x0, ym + 13, "0");
+    text_na_stred(k.cr, x0 + w, ym + 13, b);
+}
+
+// The north arrow, on the line at xs below y: a half-filled arrowhead on a shaft.
+void sipka_severu(const Kresba& k, double xs, double y) {
+    cairo_t* cr = k.cr;
+    const double yv = y + 8, yd = y + 46;
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 0.8);
+    ciara(cr, {xs, yv + 8}, {xs, yd});
+    cairo_move_to(cr, xs, yv);
+    cairo_line_to(cr, xs + 5, yv + 14);
+    cairo_line_to(cr, xs, yv + 11);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, xs, yv);
+    cairo_line_to(cr, xs - 5, yv + 14);
+    cairo_line_to(cr, xs, yv + 11);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    pismo(cr, kPismoTabulka, true);
+    text_na_stred(cr, xs, yv - 3, "Sever");
+}
+
+// The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left, from
+// (xs, y + 4).
+void osi_sustavy(const Kresba& k, double xs, double y) {
+    cairo_t* cr = k.cr;
+    const double ys = y + 4, l = 38;
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 0.8);
+    ciara(cr, {xs, ys}, {xs, ys + l});
+    ciara(cr, {xs, ys}, {xs - l, ys});
+    for (const auto& [hrot, u] :
+         {std::pair{Bod{xs, ys + l}, Bod{0, 1}}, std::pair{Bod{xs - l, ys}, Bod{-1, 0}}}) {
+        cairo_move_to(cr, hrot.x + 4 * u.x, hrot.y + 4 * u.y);
+        cairo_line_to(cr, hrot.x - 3 * u.y, hrot.y - 3 * u.x);
+        cairo_line_to(cr, hrot.x + 3 * u.y, hrot.y + 3 * u.x);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    pismo(cr, kPismoTabulka, true);
+    text_na_stred(cr, xs, ys + l + 13, "+X");
+    text_vpravo(cr, xs - l - 6, ys + 3, "+Y");
+}
+
+// The legend, the scale and the scale bar at the right below the frame; the north arrow or the
+// local axes under the main points' table, at its right: below the legend they ran into the
+// footer and the scale bar.
+void legenda(const Kresba& k) {
+    const List& l = k.v.list;
+    const double x0 = l.ram_x + 422;
+    const double hore = l.ram_y + l.ram_vyska + kNadpisPodRamom;
+    const double y = polozky(k, x0, hore);
+    mierka_cislom(k, x0, y);
+    graficka_mierka(k, x0, y + kRiadokPodRamom);
+    if (k.sjtsk) {
+        sipka_severu(k, l.ram_x + 400, hore + 110);
+    } else {
+        osi_sustavy(k, l.ram_x + 400, hore + 110);
     }
 }
 
@@ -1379,8 +1433,8 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
         hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
         vykres(k);
         tabulky(cr, z, v);
-        legenda(cr, z, v, sjtsk);
-        pata(cr, v, sjtsk);
+        legenda(k);
+        pata(cr, v, k.sjtsk);
     } else {
         const size_t t = list - detailov - 1;
         size_t od = 0;
