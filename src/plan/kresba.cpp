@@ -293,6 +293,17 @@ size_t pocet_riadkov(const obluk_plan_zoznam& z) {
     return z.riadky != nullptr ? z.pocet_riadkov : 0;
 }
 
+// The rows drawn as stake-out points, by chainage: the stake-out and offset points (all but the
+// main points) whose coordinates are numbers.
+std::vector<size_t> podrobne_body(const obluk_plan_zoznam& z) {
+    std::vector<size_t> body;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        if (r.nazov[0] == '\0' && konecny(r.y, r.x)) body.push_back(i);
+    }
+    return body;
+}
+
 // A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
 // sheets before and after it (0 none).
 struct Detail {
@@ -318,211 +329,72 @@ std::vector<double> rady_pod(double N, double krat) {
     return v;
 }
 
-// The coordinate grid (rozlozenie.h): a cross at every crossing of its lines, ticks at the
-// frame, the Y of each line along the frame's top and the X along its left side, their boxes
-// kept from the points' labels.
-void siet(cairo_t* cr, const Zobrazenie& v, Popisy* popisy) {
-    const Mriezka m = mriezka(v);
-    const List& l = v.list;
-    const double vlavo = l.ram_x, hore = l.ram_y;
-    const double vpravo = l.ram_x + l.ram_sirka, dole = l.ram_y + l.ram_vyska;
-    farba(cr, kSeda);
-    cairo_set_line_width(cr, 0.4);
-    for (const Mriezka::Ciara& y : m.y) {
-        for (const Mriezka::Ciara& x : m.x) {
-            ciara(cr, {y.poloha - kRamenoKriza, x.poloha}, {y.poloha + kRamenoKriza, x.poloha});
-            ciara(cr, {y.poloha, x.poloha - kRamenoKriza}, {y.poloha, x.poloha + kRamenoKriza});
-        }
-        ciara(cr, {y.poloha, hore}, {y.poloha, hore + kZnacka});
-        ciara(cr, {y.poloha, dole - kZnacka}, {y.poloha, dole});
-    }
-    for (const Mriezka::Ciara& x : m.x) {
-        ciara(cr, {vlavo, x.poloha}, {vlavo + kZnacka, x.poloha});
-        ciara(cr, {vpravo - kZnacka, x.poloha}, {vpravo, x.poloha});
-    }
-    double nad = 0, pod = 0;
-    meradlo_vyska(cr, kPismoSiet, &nad, &pod);
-    pismo(cr, kPismoSiet);
-    for (const Mriezka::Ciara& y : m.y) {
-        const std::string s = "Y " + popis_suradnice(y.hodnota, m.krok);
-        const double w = sirka_textu(cr, s);
-        if (y.poloha + 2 + w > vpravo - 2) continue;
-        text(cr, y.poloha + 2, hore + kZnacka + nad, s);
-        popisy->obsad({y.poloha + 2, hore + kZnacka, y.poloha + 2 + w, hore + kZnacka + nad + pod});
-    }
-    for (const Mriezka::Ciara& x : m.x) {
-        const std::string s = "X " + popis_suradnice(x.hodnota, m.krok);
-        const double w = sirka_textu(cr, s);
-        // clear of the band of the Y labels
-        if (x.poloha - 2 - nad - pod < hore + kZnacka + nad + pod + kOdstup) continue;
-        text(cr, vlavo + kZnacka + 1, x.poloha - 2 - pod, s);
-        popisy->obsad(
-            {vlavo + kZnacka + 1, x.poloha - 2 - nad - pod, vlavo + kZnacka + 1 + w, x.poloha - 2});
-    }
+// --- the frame -------------------------------------------------------------------------------
+
+// The lines' dashes (pt): the tangents, the radius, the offset lines, the station's ray, a
+// detail's match lines.
+constexpr double kCiarkyDotycnice[] = {6, 3};
+constexpr double kCiarkyPolomeru[] = {8, 2, 1.5, 2};
+constexpr double kCiarkyOdsadenia[] = {4, 2};
+constexpr double kCiarkyLuca[] = {2, 2};
+constexpr double kCiarkyDeliacej[] = {10, 3, 2, 3};
+
+template <int n>
+void ciarkovane(cairo_t* cr, const double (&ciarky)[n]) {
+    cairo_set_dash(cr, ciarky, n, 0);
 }
 
-// The route, the tangents to VB, the radius S-K, the marks and the labels, clipped to the
-// frame; on a detail, its match lines. A number finding no room by its point stands away with
-// a leader line on a detail, and on the plan when `odkazy`. Returns the rows of stake-out
-// points whose numbers found no place.
-std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v,
-                           const Detail* detail, bool odkazy) {
-    cairo_save(cr);
-    cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
-    cairo_clip(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-
-    const MeradloCairo meradlo(cr);
-    Popisy popisy(meradlo, {v.list.ram_x + 2, v.list.ram_y + 2, v.list.ram_x + v.list.ram_sirka - 2,
-                            v.list.ram_y + v.list.ram_vyska - 2});
-    siet(cr, v, &popisy);
-
-    const bool tk = konecny(z.TK), kt = konecny(z.KT), s = konecny(z.S), vb = konecny(z.VB);
-    const Bod pTK = v.na_strane(z.TK), pKT = v.na_strane(z.KT), pK = v.na_strane(z.K);
-    const Bod pS = v.na_strane(z.S), pVB = v.na_strane(z.VB);
-    // A construction point off the plan: the lines towards it end at the frame, and its name
-    // stands where they leave.
-    std::vector<std::pair<Bod, Bod>> k_S, k_VB;  // (where, the direction out)
-
-    // The tangents to VB, dashed.
-    farba(cr, kSeda);
-    cairo_set_line_width(cr, 0.7);
-    const double carky[] = {6, 3};
-    cairo_set_dash(cr, carky, 2, 0);
-    for (const auto& [bod, ma] : {std::pair{&z.TK, tk}, std::pair{&z.KT, kt}}) {
-        if (!ma || !vb) continue;
-        const Bod p = v.na_strane(*bod);
-        if (v.VB) {
-            ciara(cr, p, pVB);
-        } else {
-            const Bod u = smer_na_strane(*bod, z.VB);
-            ciara(cr, p, vystup(v, p, u, 0));
-            k_VB.push_back({vystup(v, p, u, 12), u});
-        }
-    }
-    // The radius S-K, dash-dotted.
-    const double bodky[] = {8, 2, 1.5, 2};
-    cairo_set_dash(cr, bodky, 4, 0);
-    if (s && konecny(z.K)) {
-        if (v.S) {
-            ciara(cr, pS, pK);
-        } else {
-            const Bod u = smer_na_strane(z.K, z.S);
-            ciara(cr, pK, vystup(v, pK, u, 0));
-            k_S.push_back({vystup(v, pK, u, 12), u});
-        }
-    }
+void plne(cairo_t* cr) {
     cairo_set_dash(cr, nullptr, 0, 0);
+}
 
-    // The route, solid.
+// The lines of the route, the tangents and the radius, the same in the frame and in the legend.
+void pero_trasy(cairo_t* cr) {
     farba(cr, kCierna);
     cairo_set_line_width(cr, 1.4);
-    if (konecny(z.A) && tk) ciara(cr, v.na_strane(z.A), pTK);
-    if (tk && kt && s) obluk(cr, z, v);
-    if (kt && konecny(z.B)) ciara(cr, pKT, v.na_strane(z.B));
+}
 
-    // The offset lines: each offset of the rows, parallel to the straight pieces and concentric
-    // to the arc, thin and dashed.
-    std::vector<double> odsadenia;
-    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
-        const double o = z.riadky[i].odsadenie;
-        if (o != 0 && std::isfinite(o) && odsadenia.size() < kNajviacOdsadeni &&
-            std::find(odsadenia.begin(), odsadenia.end(), o) == odsadenia.end()) {
-            odsadenia.push_back(o);
-        }
-    }
-    const Os os(z);
-    farba(cr, kModra);
-    cairo_set_line_width(cr, 0.6);
-    const double ciarky[] = {4, 2};
-    cairo_set_dash(cr, ciarky, 2, 0);
-    for (double o : odsadenia) {
-        // arc steps keeping the chord within 0.05 pt of the arc
-        const double krok = std::sqrt(0.4 / std::max(z.r * v.s, 1e-9)) * z.r;
-        for (const std::vector<obluk_plan_yx>& c : os.odsadena(o, krok)) {
-            for (size_t i = 0; i < c.size(); ++i) {
-                const Bod p = v.na_strane(c[i]);
-                if (i == 0) {
-                    cairo_move_to(cr, p.x, p.y);
-                } else {
-                    cairo_line_to(cr, p.x, p.y);
-                }
-            }
-            cairo_stroke(cr);
-        }
-    }
-    cairo_set_dash(cr, nullptr, 0, 0);
+void pero_dotycnice(cairo_t* cr) {
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.7);
+    ciarkovane(cr, kCiarkyDotycnice);
+}
 
-    // The station, and the ray to the backsight (to the frame when the backsight is off it).
-    const bool st_ok = z.ma_stanovisko && v.stanovisko && konecny(z.orientacia);
-    if (st_ok) {
-        const Bod pSt = v.na_strane(z.stanovisko);
-        farba(cr, kZelena);
-        cairo_set_line_width(cr, 0.7);
-        const double luc[] = {2, 2};
-        cairo_set_dash(cr, luc, 2, 0);
-        ciara(cr, pSt,
-              v.orientacia ? v.na_strane(z.orientacia)
-                           : vystup(v, pSt, smer_na_strane(z.stanovisko, z.orientacia), 0));
-        cairo_set_dash(cr, nullptr, 0, 0);
-    }
+void pero_polomeru(cairo_t* cr) {
+    farba(cr, kSeda);
+    cairo_set_line_width(cr, 0.7);
+    ciarkovane(cr, kCiarkyPolomeru);
+}
 
-    // The chainage ticks across the axis; their labels come after the main points' names.
-    const Stanicenie st = stanicenie(z, v);
-    cairo_set_line_width(cr, 0.6);
-    for (const Znacka& t : st.znacky) {
-        const double d = t.hlavna ? kZnackaHlavna * 2 : kZnackaHlavna;
-        ciara(cr, {t.p.x - d * t.n.x, t.p.y - d * t.n.y}, {t.p.x + d * t.n.x, t.p.y + d * t.n.y});
-    }
+// A ring of `polomer` (pt) drawn with a line `hrubka` wide.
+void kruzok(cairo_t* cr, Bod p, double polomer, double hrubka) {
+    cairo_set_line_width(cr, hrubka);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, p.x, p.y, polomer, 0, 2 * kPi);
+    cairo_stroke(cr);
+}
 
-    // The marks: the stake-out points, then the main points over them.
-    std::vector<size_t> body;  // the rows drawn as stake-out points (all but the main points)
-    if (z.riadky != nullptr) {
-        for (size_t i = 0; i < z.pocet_riadkov; ++i) {
-            const obluk_riadok& r = z.riadky[i];
-            if (r.nazov[0] == '\0' && konecny(r.y, r.x)) body.push_back(i);
-        }
-    }
-    farba(cr, kModra);
-    for (size_t i : body) {
-        const Bod p = v.na_strane(z.riadky[i].y, z.riadky[i].x);
-        if (z.riadky[i].odsadenie != 0) {
-            // an offset point: a ring, whose line is wide enough to show its colour
-            cairo_set_line_width(cr, 1.0);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, p.x, p.y, kZnackaPodrobna, 0, 2 * kPi);
-            cairo_stroke(cr);
-        } else {
-            plny_kruh(cr, p, kZnackaPodrobna);
-        }
-        popisy.znacka(p, kZnackaPodrobna);
-    }
-    // The station a triangle, the backsight a ring with a dot.
-    if (st_ok) {
-        farba(cr, kZelena);
-        const Bod p = v.na_strane(z.stanovisko);
-        cairo_move_to(cr, p.x, p.y - kZnackaHlavna * 1.3);
-        cairo_line_to(cr, p.x + kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
-        cairo_line_to(cr, p.x - kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        popisy.znacka(p, kZnackaHlavna);
-        if (v.orientacia) {
-            const Bod o = v.na_strane(z.orientacia);
-            cairo_set_line_width(cr, 0.9);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, o.x, o.y, kZnackaHlavna, 0, 2 * kPi);
-            cairo_stroke(cr);
-            plny_kruh(cr, o, 1);
-            popisy.znacka(o, kZnackaHlavna);
-        }
-    }
-    struct Hlavny {
-        const char* meno;
-        const obluk_plan_yx* bod;
-        bool na_trase;  // a point of the route (a full mark) or of the construction (a ring)
-    };
+// An offset point: a ring, whose line is wide enough to show its colour.
+void znacka_odsadeneho(cairo_t* cr, Bod p) {
+    kruzok(cr, p, kZnackaPodrobna, 1.0);
+}
+
+// The backsight: a ring with a dot.
+void znacka_orientacie(cairo_t* cr, Bod p) {
+    kruzok(cr, p, kZnackaHlavna, 0.9);
+    plny_kruh(cr, p, 1);
+}
+
+// A main point as the frame draws it.
+struct Hlavny {
+    const char* meno;
+    const obluk_plan_yx* bod;
+    bool na_trase;  // a point of the route (a full mark) or of the construction (a ring)
+};
+
+// The main points that have a place on the sheet, in the order of their marks: S and VB only
+// where the plan shows them.
+std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie& v) {
     std::vector<Hlavny> hlavne;
     for (const Hlavny& h :
          {Hlavny{"TK", &z.TK, true}, Hlavny{"KT", &z.KT, true}, Hlavny{"K", &z.K, true},
@@ -533,178 +405,503 @@ std::vector<size_t> vykres(cairo_t* cr, const obluk_plan_zoznam& z, const Zobraz
         if (h.bod == &z.VB && !v.VB) continue;
         hlavne.push_back(h);
     }
-    farba(cr, kCervena);
-    cairo_set_line_width(cr, 1.1);
-    for (const Hlavny& h : hlavne) {
-        const Bod p = v.na_strane(*h.bod);
-        if (h.na_trase) {
-            plny_kruh(cr, p, kZnackaHlavna);
-        } else {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, p.x, p.y, kZnackaHlavna - 0.55, 0, 2 * kPi);
-            cairo_stroke(cr);
-            plny_kruh(cr, p, 1.2);
-        }
-        popisy.znacka(p, kZnackaHlavna);
-    }
+    return hlavne;
+}
 
-    // Directions for the labels: the normal of the route on the side away from S, and the
-    // route's direction. Without S, any normal.
+// One sheet being drawn, what its passes share: the cairo context, the page's transform, the
+// listing, the fonts' measure and the boxes the labels keep clear of, and the curve's points
+// as the page shows them. Each pass sets the colour, the line and the dashes it draws with.
+struct Kresba {
+    Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazenie& zobr,
+           const Detail* d, bool s_odkazmi);
+    Kresba(const Kresba&) = delete;
+    Kresba& operator=(const Kresba&) = delete;
+
+    cairo_t* const cr;
+    const obluk_plan_zoznam& z;
+    const Zobrazenie& v;
+    const Detail* const detail;  // the detail drawn; nullptr on the plan
+    // A number finding no room by its point stands away with a leader line on a detail, and on
+    // the plan when this is set.
+    const bool odkazy;
+    const bool sjtsk;
+    const MeradloCairo meradlo;
+    Popisy popisy;  // the marks and labels placed so far
+
+    const bool tk, kt, s, vb;  // TK, KT, S and VB are numbers
+    const Bod pTK, pKT, pK, pS, pVB;
+    const Os os;
+    const Stanicenie st;               // the chainage ticks
+    const std::vector<size_t> body;    // podrobne_body()
+    const std::vector<Hlavny> hlavne;  // the main points drawn, in the order of their marks
+    const bool st_ok;                  // the station and its ray are drawn
+    // The straight pieces' directions on the page and their normals on the side away from S:
+    // where the labels of their points look first.
+    Bod d1{0, 0}, d2{0, 0}, n1{0, 0}, n2{0, 0};
+    // A construction point off the plan: the lines towards it end at the frame, and its name
+    // stands where they leave (where, the direction out).
+    std::vector<std::pair<Bod, Bod>> k_S, k_VB;
+    std::vector<size_t> bez_cisla;  // the stake-out points' rows whose numbers found no place
+};
+
+Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazenie& zobr,
+               const Detail* d, bool s_odkazmi)
+    : cr(kontext),
+      z(zoznam),
+      v(zobr),
+      detail(d),
+      odkazy(s_odkazmi),
+      sjtsk(je_sjtsk(zoznam)),
+      meradlo(kontext),
+      popisy(meradlo,
+             {zobr.list.ram_x + 2, zobr.list.ram_y + 2, zobr.list.ram_x + zobr.list.ram_sirka - 2,
+              zobr.list.ram_y + zobr.list.ram_vyska - 2}),
+      tk(konecny(zoznam.TK)),
+      kt(konecny(zoznam.KT)),
+      s(konecny(zoznam.S)),
+      vb(konecny(zoznam.VB)),
+      pTK(zobr.na_strane(zoznam.TK)),
+      pKT(zobr.na_strane(zoznam.KT)),
+      pK(zobr.na_strane(zoznam.K)),
+      pS(zobr.na_strane(zoznam.S)),
+      pVB(zobr.na_strane(zoznam.VB)),
+      os(zoznam),
+      st(stanicenie(zoznam, zobr)),
+      body(podrobne_body(zoznam)),
+      hlavne(hlavne_na_plane(zoznam, zobr)),
+      st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {
+    // Without S, any normal.
     auto von = [&](Bod smer, Bod na_trase) {
         Bod n{smer.y, -smer.x};
         if (s && (na_trase.x - pS.x) * n.x + (na_trase.y - pS.y) * n.y < 0) n = {-n.x, -n.y};
         return n;
     };
-    const Bod d1 = konecny(z.A) && tk ? smer_na_strane(z.A, z.TK) : Bod{0, 0};
-    const Bod d2 = kt && konecny(z.B) ? smer_na_strane(z.KT, z.B) : Bod{0, 0};
-    const Bod n1 = von(d1, pTK), n2 = von(d2, pKT);
-    auto na_obluku = [&](const obluk_plan_yx& b, Bod* n, Bod* d) {
-        *n = s ? smer_na_strane(z.S, b) : Bod{0, -1};
-        *d = {-n->y, n->x};
-    };
+    if (konecny(z.A) && tk) d1 = smer_na_strane(z.A, z.TK);
+    if (kt && konecny(z.B)) d2 = smer_na_strane(z.KT, z.B);
+    n1 = von(d1, pTK);
+    n2 = von(d2, pKT);
+}
 
-    farba(cr, kCervena);
-    for (const Hlavny& h : hlavne) {
-        const Bod p = v.na_strane(*h.bod);
+// Where a label of a point b on the arc looks first (away from S, up without S), and the
+// route's direction there.
+void na_obluku(const Kresba& k, const obluk_plan_yx& b, Bod* n, Bod* d) {
+    *n = k.s ? smer_na_strane(k.z.S, b) : Bod{0, -1};
+    *d = {-n->y, n->x};
+}
+
+// The coordinate grid's crosses at every crossing of its lines, and its ticks at the frame.
+void krize_siete(const Kresba& k, const Mriezka& m) {
+    const List& l = k.v.list;
+    const double vlavo = l.ram_x, hore = l.ram_y;
+    const double vpravo = l.ram_x + l.ram_sirka, dole = l.ram_y + l.ram_vyska;
+    farba(k.cr, kSeda);
+    cairo_set_line_width(k.cr, 0.4);
+    for (const Mriezka::Ciara& y : m.y) {
+        for (const Mriezka::Ciara& x : m.x) {
+            ciara(k.cr, {y.poloha - kRamenoKriza, x.poloha}, {y.poloha + kRamenoKriza, x.poloha});
+            ciara(k.cr, {y.poloha, x.poloha - kRamenoKriza}, {y.poloha, x.poloha + kRamenoKriza});
+        }
+        ciara(k.cr, {y.poloha, hore}, {y.poloha, hore + kZnacka});
+        ciara(k.cr, {y.poloha, dole - kZnacka}, {y.poloha, dole});
+    }
+    for (const Mriezka::Ciara& x : m.x) {
+        ciara(k.cr, {vlavo, x.poloha}, {vlavo + kZnacka, x.poloha});
+        ciara(k.cr, {vpravo - kZnacka, x.poloha}, {vpravo, x.poloha});
+    }
+}
+
+// The Y of each grid line along the frame's top and the X along its left side, their boxes
+// kept from the points' labels.
+void popisy_siete(Kresba& k, const Mriezka& m) {
+    const List& l = k.v.list;
+    const double vlavo = l.ram_x, hore = l.ram_y, vpravo = l.ram_x + l.ram_sirka;
+    double nad = 0, pod = 0;
+    meradlo_vyska(k.cr, kPismoSiet, &nad, &pod);
+    farba(k.cr, kSeda);
+    pismo(k.cr, kPismoSiet);
+    for (const Mriezka::Ciara& y : m.y) {
+        const std::string s = "Y " + popis_suradnice(y.hodnota, m.krok);
+        const double w = sirka_textu(k.cr, s);
+        if (y.poloha + 2 + w > vpravo - 2) continue;
+        text(k.cr, y.poloha + 2, hore + kZnacka + nad, s);
+        k.popisy.obsad(
+            {y.poloha + 2, hore + kZnacka, y.poloha + 2 + w, hore + kZnacka + nad + pod});
+    }
+    for (const Mriezka::Ciara& x : m.x) {
+        const std::string s = "X " + popis_suradnice(x.hodnota, m.krok);
+        const double w = sirka_textu(k.cr, s);
+        // clear of the band of the Y labels
+        if (x.poloha - 2 - nad - pod < hore + kZnacka + nad + pod + kOdstup) continue;
+        text(k.cr, vlavo + kZnacka + 1, x.poloha - 2 - pod, s);
+        k.popisy.obsad(
+            {vlavo + kZnacka + 1, x.poloha - 2 - nad - pod, vlavo + kZnacka + 1 + w, x.poloha - 2});
+    }
+}
+
+// The coordinate grid (rozlozenie.h).
+void siet(Kresba& k) {
+    const Mriezka m = mriezka(k.v);
+    krize_siete(k, m);
+    popisy_siete(k, m);
+}
+
+// The tangents from TK and KT to VB, dashed; towards a VB off the plan up to the frame.
+void dotycnice(Kresba& k) {
+    pero_dotycnice(k.cr);
+    for (const auto& [bod, ma] : {std::pair{&k.z.TK, k.tk}, std::pair{&k.z.KT, k.kt}}) {
+        if (!ma || !k.vb) continue;
+        const Bod p = k.v.na_strane(*bod);
+        if (k.v.VB) {
+            ciara(k.cr, p, k.pVB);
+        } else {
+            const Bod u = smer_na_strane(*bod, k.z.VB);
+            ciara(k.cr, p, vystup(k.v, p, u, 0));
+            k.k_VB.push_back({vystup(k.v, p, u, 12), u});
+        }
+    }
+    plne(k.cr);
+}
+
+// The radius S-K, dash-dotted; towards an S off the plan up to the frame.
+void polomer(Kresba& k) {
+    if (!k.s || !konecny(k.z.K)) return;
+    pero_polomeru(k.cr);
+    if (k.v.S) {
+        ciara(k.cr, k.pS, k.pK);
+    } else {
+        const Bod u = smer_na_strane(k.z.K, k.z.S);
+        ciara(k.cr, k.pK, vystup(k.v, k.pK, u, 0));
+        k.k_S.push_back({vystup(k.v, k.pK, u, 12), u});
+    }
+    plne(k.cr);
+}
+
+// The route, solid: the straight pieces and the arc between them.
+void trasa(const Kresba& k) {
+    pero_trasy(k.cr);
+    if (konecny(k.z.A) && k.tk) ciara(k.cr, k.v.na_strane(k.z.A), k.pTK);
+    if (k.tk && k.kt && k.s) obluk(k.cr, k.z, k.v);
+    if (k.kt && konecny(k.z.B)) ciara(k.cr, k.pKT, k.v.na_strane(k.z.B));
+}
+
+// The rows' offsets, each once, in the order of the rows; at most kNajviacOdsadeni.
+std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
+    std::vector<double> o;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const double r = z.riadky[i].odsadenie;
+        if (r != 0 && std::isfinite(r) && o.size() < kNajviacOdsadeni &&
+            std::find(o.begin(), o.end(), r) == o.end()) {
+            o.push_back(r);
+        }
+    }
+    return o;
+}
+
+// The offset lines: each offset of the rows, parallel to the straight pieces and concentric to
+// the arc, thin and dashed.
+void odsadene_ciary(const Kresba& k) {
+    farba(k.cr, kModra);
+    cairo_set_line_width(k.cr, 0.6);
+    ciarkovane(k.cr, kCiarkyOdsadenia);
+    for (double o : odsadenia(k.z)) {
+        // arc steps keeping the chord within 0.05 pt of the arc
+        const double krok = std::sqrt(0.4 / std::max(k.z.r * k.v.s, 1e-9)) * k.z.r;
+        for (const std::vector<obluk_plan_yx>& c : k.os.odsadena(o, krok)) {
+            for (size_t i = 0; i < c.size(); ++i) {
+                const Bod p = k.v.na_strane(c[i]);
+                if (i == 0) {
+                    cairo_move_to(k.cr, p.x, p.y);
+                } else {
+                    cairo_line_to(k.cr, p.x, p.y);
+                }
+            }
+            cairo_stroke(k.cr);
+        }
+    }
+    plne(k.cr);
+}
+
+// The ray from the station to the backsight (to the frame when the backsight is off it).
+void luc_stanoviska(const Kresba& k) {
+    if (!k.st_ok) return;
+    const Bod pSt = k.v.na_strane(k.z.stanovisko);
+    farba(k.cr, kZelena);
+    cairo_set_line_width(k.cr, 0.7);
+    ciarkovane(k.cr, kCiarkyLuca);
+    ciara(k.cr, pSt,
+          k.v.orientacia ? k.v.na_strane(k.z.orientacia)
+                         : vystup(k.v, pSt, smer_na_strane(k.z.stanovisko, k.z.orientacia), 0));
+    plne(k.cr);
+}
+
+// The chainage ticks across the axis, a major one twice as long; their labels come after the
+// main points' names.
+void znacky_stanicenia(const Kresba& k) {
+    // In the colour of the lines drawn before them: the station's ray, else the offset lines.
+    farba(k.cr, k.st_ok ? kZelena : kModra);
+    cairo_set_line_width(k.cr, 0.6);
+    for (const Znacka& t : k.st.znacky) {
+        const double d = t.hlavna ? kZnackaHlavna * 2 : kZnackaHlavna;
+        ciara(k.cr, {t.p.x - d * t.n.x, t.p.y - d * t.n.y}, {t.p.x + d * t.n.x, t.p.y + d * t.n.y});
+    }
+}
+
+// The stake-out points' marks: a full one, a ring for an offset point.
+void znacky_podrobnych(Kresba& k) {
+    farba(k.cr, kModra);
+    for (size_t i : k.body) {
+        const Bod p = k.v.na_strane(k.z.riadky[i].y, k.z.riadky[i].x);
+        if (k.z.riadky[i].odsadenie != 0) {
+            znacka_odsadeneho(k.cr, p);
+        } else {
+            plny_kruh(k.cr, p, kZnackaPodrobna);
+        }
+        k.popisy.znacka(p, kZnackaPodrobna);
+    }
+}
+
+// The station a triangle, the backsight a ring with a dot.
+void znacky_stanoviska(Kresba& k) {
+    if (!k.st_ok) return;
+    farba(k.cr, kZelena);
+    const Bod p = k.v.na_strane(k.z.stanovisko);
+    cairo_move_to(k.cr, p.x, p.y - kZnackaHlavna * 1.3);
+    cairo_line_to(k.cr, p.x + kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
+    cairo_line_to(k.cr, p.x - kZnackaHlavna * 1.1, p.y + kZnackaHlavna * 0.7);
+    cairo_close_path(k.cr);
+    cairo_fill(k.cr);
+    k.popisy.znacka(p, kZnackaHlavna);
+    if (k.v.orientacia) {
+        const Bod o = k.v.na_strane(k.z.orientacia);
+        znacka_orientacie(k.cr, o);
+        k.popisy.znacka(o, kZnackaHlavna);
+    }
+}
+
+// The main points' marks, over the stake-out points': full on the route, a ring with a dot for
+// S and VB.
+void znacky_hlavnych(Kresba& k) {
+    farba(k.cr, kCervena);
+    for (const Hlavny& h : k.hlavne) {
+        const Bod p = k.v.na_strane(*h.bod);
+        if (h.na_trase) {
+            plny_kruh(k.cr, p, kZnackaHlavna);
+        } else {
+            kruzok(k.cr, p, kZnackaHlavna - 0.55, 1.1);
+            plny_kruh(k.cr, p, 1.2);
+        }
+        k.popisy.znacka(p, kZnackaHlavna);
+    }
+}
+
+// Where a main point's name looks first, and the route's direction there: away from S on the
+// route, outwards from the route for S and VB.
+void smer_mena(const Kresba& k, const Hlavny& h, Bod* n, Bod* d) {
+    const obluk_plan_zoznam& z = k.z;
+    if (h.bod == &z.A || h.bod == &z.TK) {
+        *n = k.n1;
+        *d = k.d1;
+    } else if (h.bod == &z.B || h.bod == &z.KT) {
+        *n = k.n2;
+        *d = k.d2;
+    } else if (h.bod == &z.K) {
+        na_obluku(k, z.K, n, d);
+    } else if (h.bod == &z.VB && k.s) {
+        *n = smer_na_strane(z.S, z.VB);
+    } else if (h.bod == &z.S && konecny(z.K)) {
+        *n = smer_na_strane(z.K, z.S);
+    }
+}
+
+// The main points' names, each placed whatever the room.
+void mena_hlavnych(Kresba& k) {
+    farba(k.cr, kCervena);
+    for (const Hlavny& h : k.hlavne) {
         Bod n{0, -1}, d{0, 0};
-        if (h.bod == &z.A || h.bod == &z.TK) {
-            n = n1;
-            d = d1;
-        } else if (h.bod == &z.B || h.bod == &z.KT) {
-            n = n2;
-            d = d2;
-        } else if (h.bod == &z.K) {
-            na_obluku(z.K, &n, &d);
-        } else if (h.bod == &z.VB && s) {
-            n = smer_na_strane(z.S, z.VB);
-        } else if (h.bod == &z.S && konecny(z.K)) {
-            n = smer_na_strane(z.K, z.S);
-        }
-        popis(cr, &popisy, h.meno, {kPismoNazov, true}, p, kZnackaHlavna, n, d, true);
+        smer_mena(k, h, &n, &d);
+        popis(k.cr, &k.popisy, h.meno, {kPismoNazov, true}, k.v.na_strane(*h.bod), kZnackaHlavna, n,
+              d, true);
     }
-    for (const auto& [p, u] : k_S) {
-        popis(cr, &popisy, "k S", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
-    }
-    if (st_ok) {
-        farba(cr, kZelena);
-        const Bod p = v.na_strane(z.stanovisko);
-        const Bod u = smer_na_strane(z.stanovisko, z.orientacia);
-        popis(cr, &popisy, "ST", {kPismoNazov, true}, p, kZnackaHlavna, {-u.x, -u.y}, {-u.y, u.x},
-              true);
-        if (v.orientacia) {
-            popis(cr, &popisy, "OR", {kPismoNazov, true}, v.na_strane(z.orientacia), kZnackaHlavna,
-                  u, {-u.y, u.x}, true);
-        }
-        farba(cr, kCervena);
-    }
-    for (const auto& [p, u] : k_VB) {
-        popis(cr, &popisy, "k VB", {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
-    }
+}
 
-    // The numbers, in the order of kresba.h; on a detail, the rows it was made for first.
-    auto pre_detail = [&](size_t i) {
-        return detail != nullptr && i < detail->odkaz.size() && detail->odkaz[i];
-    };
-    auto poradie = [&](size_t i) {
-        const int c = z.riadky[i].cislo;
-        if (pre_detail(i)) return -1;
-        if (i == body.front() || i == body.back()) return 0;
-        if (z.riadky[i].odsadenie != 0) return 4;
-        if (c % 10 == 0) return 1;
-        if (c % 5 == 0) return 2;
-        return 3;
-    };
-    std::vector<size_t> podla_poradia;
-    if (body.size() <= kNajviacCisel) podla_poradia = body;
-    std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
-                     [&](size_t a, size_t b) { return poradie(a) < poradie(b); });
-    farba(cr, kModra);
-    // The major ticks' chainage after the first, the last and every tenth number, on the side
-    // of S (the points' labels take the other where they can).
-    auto stanicenia = [&]() {
-        farba(cr, kCierna);
-        for (const Znacka& t : st.znacky) {
-            if (!t.hlavna) continue;
-            char b[32];
-            if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
-            Bod n = t.n;
-            if (s && (pS.x - t.p.x) * n.x + (pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
-            popis(cr, &popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
-                  {-t.n.y, t.n.x}, false);
-        }
-        farba(cr, kModra);
-    };
-    // A leader names its point only where that point's mark stands apart from the others';
-    // where marks run together the number waits for a larger scale. Points on the same spot
-    // (within kTenIstyBod) are one peg, which no scale parts.
+// "k S", "k VB": the name of a construction point off the plan where the lines towards it
+// leave the frame.
+void mena_mimo_planu(Kresba& k, const std::vector<std::pair<Bod, Bod>>& kde, const char* meno) {
+    farba(k.cr, kCervena);
+    for (const auto& [p, u] : kde) {
+        popis(k.cr, &k.popisy, meno, {kPismoNazov - 1, true}, p, 0, {-u.x, -u.y}, u, true);
+    }
+}
+
+// "ST" and "OR", each on the side away from the other.
+void mena_stanoviska(Kresba& k) {
+    if (!k.st_ok) return;
+    farba(k.cr, kZelena);
+    const Bod p = k.v.na_strane(k.z.stanovisko);
+    const Bod u = smer_na_strane(k.z.stanovisko, k.z.orientacia);
+    popis(k.cr, &k.popisy, "ST", {kPismoNazov, true}, p, kZnackaHlavna, {-u.x, -u.y}, {-u.y, u.x},
+          true);
+    if (k.v.orientacia) {
+        popis(k.cr, &k.popisy, "OR", {kPismoNazov, true}, k.v.na_strane(k.z.orientacia),
+              kZnackaHlavna, u, {-u.y, u.x}, true);
+    }
+}
+
+// The groups of the stake-out points' numbers, in the order they are placed (kresba.h): on a
+// detail the points it was made for, then the first and the last point, the multiples of 10,
+// the multiples of 5, the others, and the offset points last.
+enum class Poradie { ZDetailu, Krajny, Desiaty, Piaty, Ostatny, Odsadeny };
+
+Poradie poradie(const Kresba& k, size_t i) {
+    const int c = k.z.riadky[i].cislo;
+    if (k.detail != nullptr && i < k.detail->odkaz.size() && k.detail->odkaz[i]) {
+        return Poradie::ZDetailu;
+    }
+    if (i == k.body.front() || i == k.body.back()) return Poradie::Krajny;
+    if (k.z.riadky[i].odsadenie != 0) return Poradie::Odsadeny;
+    if (c % 10 == 0) return Poradie::Desiaty;
+    if (c % 5 == 0) return Poradie::Piaty;
+    return Poradie::Ostatny;
+}
+
+// The major ticks' chainage, on the side of S (the points' labels take the other where they
+// can), each only where it finds room.
+void popisy_stanicenia(Kresba& k) {
+    farba(k.cr, kCierna);
+    for (const Znacka& t : k.st.znacky) {
+        if (!t.hlavna) continue;
+        char b[32];
+        if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
+        Bod n = t.n;
+        if (k.s && (k.pS.x - t.p.x) * n.x + (k.pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
+        popis(k.cr, &k.popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
+              {-t.n.y, t.n.x}, false);
+    }
+}
+
+// The ground positions of every mark: the stake-out points' (in the order of k.body), then the
+// main points'.
+std::vector<obluk_plan_yx> polohy_znaciek(const Kresba& k) {
     std::vector<obluk_plan_yx> znacky;
-    for (size_t i : body) znacky.push_back({z.riadky[i].y, z.riadky[i].x});
-    for (const Hlavny& h : hlavne) znacky.push_back(*h.bod);
-    auto oddeleny = [&](const obluk_plan_yx& b, size_t riadok) {
-        const Bod p = v.na_strane(b);
-        for (size_t k = 0; k < znacky.size(); ++k) {
-            if (k < body.size() && body[k] == riadok) continue;
-            if (std::hypot(znacky[k].y - b.y, znacky[k].x - b.x) < kTenIstyBod) continue;
-            const Bod q = v.na_strane(znacky[k]);
-            if (std::hypot(q.x - p.x, q.y - p.y) < kOddeleneZnacky) return false;
-        }
-        return true;
-    };
+    for (size_t i : k.body) znacky.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
+    for (const Hlavny& h : k.hlavne) znacky.push_back(*h.bod);
+    return znacky;
+}
+
+// A leader names its point only where that point's mark stands apart from the others'; where
+// marks run together the number waits for a larger scale. Points on the same spot (within
+// kTenIstyBod) are one peg, which no scale parts.
+bool oddeleny(const Kresba& k, const std::vector<obluk_plan_yx>& znacky, const obluk_plan_yx& b,
+              size_t riadok) {
+    const Bod p = k.v.na_strane(b);
+    for (size_t j = 0; j < znacky.size(); ++j) {
+        if (j < k.body.size() && k.body[j] == riadok) continue;
+        if (std::hypot(znacky[j].y - b.y, znacky[j].x - b.x) < kTenIstyBod) continue;
+        const Bod q = k.v.na_strane(znacky[j]);
+        if (std::hypot(q.x - p.x, q.y - p.y) < kOddeleneZnacky) return false;
+    }
+    return true;
+}
+
+// The number of row i, away from S on its piece of the route; false when it found no place.
+bool cislo_bodu(Kresba& k, size_t i, const std::vector<obluk_plan_yx>& znacky) {
+    const obluk_riadok& b = k.z.riadky[i];
+    const obluk_plan_yx yx{b.y, b.x};
+    Bod n = k.n1, d = k.d1;
+    if (b.prvok == 1) {
+        na_obluku(k, yx, &n, &d);
+    } else if (b.prvok == 2) {
+        n = k.n2;
+        d = k.d2;
+    }
+    const bool s_odkazom = (k.odkazy || k.detail != nullptr) && oddeleny(k, znacky, yx, i);
+    return popis(k.cr, &k.popisy, kratke_id(b), {kPismoCislo, false}, k.v.na_strane(yx),
+                 kZnackaPodrobna, n, d, false, s_odkazom);
+}
+
+// The stake-out points' numbers in the order of kresba.h (none for more than kNajviacCisel
+// points), the major ticks' chainage after the first, the last and every tenth number; the
+// rows left without a number go to k.bez_cisla.
+void cisla_bodov(Kresba& k) {
+    std::vector<size_t> podla_poradia;
+    if (k.body.size() <= kNajviacCisel) podla_poradia = k.body;
+    std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
+                     [&](size_t a, size_t b) { return poradie(k, a) < poradie(k, b); });
+    if (k.body.size() > kNajviacCisel) k.bez_cisla = k.body;
+    const std::vector<obluk_plan_yx> znacky = polohy_znaciek(k);
     bool stanicenia_hotove = false;
-    std::vector<size_t> bez_cisla;
-    if (body.size() > kNajviacCisel) bez_cisla = body;
+    farba(k.cr, kModra);
     for (size_t i : podla_poradia) {
-        if (!stanicenia_hotove && poradie(i) >= 2) {
-            stanicenia();
+        if (!stanicenia_hotove && poradie(k, i) >= Poradie::Piaty) {
+            popisy_stanicenia(k);
             stanicenia_hotove = true;
+            farba(k.cr, kModra);
         }
-        const obluk_riadok& b = z.riadky[i];
-        const obluk_plan_yx yx{b.y, b.x};
-        Bod n = n1, d = d1;
-        if (b.prvok == 1) {
-            na_obluku(yx, &n, &d);
-        } else if (b.prvok == 2) {
-            n = n2;
-            d = d2;
-        }
-        if (!popis(cr, &popisy, kratke_id(b), {kPismoCislo, false}, v.na_strane(yx),
-                   kZnackaPodrobna, n, d, false,
-                   (odkazy || detail != nullptr) && oddeleny(yx, i))) {
-            bez_cisla.push_back(i);
-        }
+        if (!cislo_bodu(k, i, znacky)) k.bez_cisla.push_back(i);
     }
-    if (!stanicenia_hotove) stanicenia();
+    if (!stanicenia_hotove) popisy_stanicenia(k);
+}
 
-    // A detail's match lines: across the route where the sheet's piece begins and ends, with
-    // the sheet the route goes on to.
-    if (detail != nullptr) {
-        farba(cr, kCierna);
-        for (const auto& [l, list] : {std::pair{detail->od, detail->predchodca},
-                                      std::pair{detail->po, detail->nasledovnik}}) {
-            obluk_plan_yx p, u;
-            if (list <= 0 || !os.bod(l, &p, &u)) continue;
-            const Bod b = v.na_strane(p);
-            const Bod n = jednotkovy(-u.x, -u.y);
-            cairo_set_line_width(cr, 1.2);
-            const double delenie[] = {10, 3, 2, 3};
-            cairo_set_dash(cr, delenie, 4, 0);
-            ciara(cr, {b.x - kPolDeliacej * n.x, b.y - kPolDeliacej * n.y},
-                  {b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y});
-            cairo_set_dash(cr, nullptr, 0, 0);
-            popis(
-                cr, &popisy,
-                "pokracuje na list " + std::to_string(list) + "/" + std::to_string(detail->listov),
-                {kPismoStanicenie, true}, {b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y}, 0,
-                n, {-n.y, n.x}, true);
-        }
+// A detail's match lines: across the route where the sheet's piece begins and ends, with the
+// sheet the route goes on to.
+void deliace_ciary(Kresba& k) {
+    if (k.detail == nullptr) return;
+    const Detail& dt = *k.detail;
+    farba(k.cr, kCierna);
+    for (const auto& [l, list] :
+         {std::pair{dt.od, dt.predchodca}, std::pair{dt.po, dt.nasledovnik}}) {
+        obluk_plan_yx p, u;
+        if (list <= 0 || !k.os.bod(l, &p, &u)) continue;
+        const Bod b = k.v.na_strane(p);
+        const Bod n = jednotkovy(-u.x, -u.y);
+        const Bod koniec{b.x + kPolDeliacej * n.x, b.y + kPolDeliacej * n.y};
+        cairo_set_line_width(k.cr, 1.2);
+        ciarkovane(k.cr, kCiarkyDeliacej);
+        ciara(k.cr, {b.x - kPolDeliacej * n.x, b.y - kPolDeliacej * n.y}, koniec);
+        plne(k.cr);
+        popis(k.cr, &k.popisy,
+              "pokracuje na list " + std::to_string(list) + "/" + std::to_string(dt.listov),
+              {kPismoStanicenie, true}, koniec, 0, n, {-n.y, n.x}, true);
     }
-    cairo_restore(cr);
+}
 
-    cairo_set_line_width(cr, 0.8);
-    farba(cr, kCierna);
-    cairo_rectangle(cr, v.list.ram_x, v.list.ram_y, v.list.ram_sirka, v.list.ram_vyska);
-    cairo_stroke(cr);
-    return bez_cisla;
+// The frame round the drawing.
+void ramik(const Kresba& k) {
+    cairo_set_line_width(k.cr, 0.8);
+    farba(k.cr, kCierna);
+    cairo_rectangle(k.cr, k.v.list.ram_x, k.v.list.ram_y, k.v.list.ram_sirka, k.v.list.ram_vyska);
+    cairo_stroke(k.cr);
+}
+
+// The drawing in the frame, clipped to it: the grid, the construction lines and the route, the
+// marks and the labels; on a detail, its match lines. The rows of stake-out points whose
+// numbers found no place are left in k.bez_cisla.
+void vykres(Kresba& k) {
+    cairo_save(k.cr);
+    cairo_rectangle(k.cr, k.v.list.ram_x, k.v.list.ram_y, k.v.list.ram_sirka, k.v.list.ram_vyska);
+    cairo_clip(k.cr);
+    cairo_set_line_cap(k.cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(k.cr, CAIRO_LINE_JOIN_ROUND);
+    siet(k);
+    dotycnice(k);
+    polomer(k);
+    trasa(k);
+    odsadene_ciary(k);
+    luc_stanoviska(k);
+    znacky_stanicenia(k);
+    // the stake-out points' marks, then the station's, then the main points' over them
+    znacky_podrobnych(k);
+    znacky_stanoviska(k);
+    znacky_hlavnych(k);
+    // the names before the numbers: a name always gets a place
+    mena_hlavnych(k);
+    mena_mimo_planu(k, k.k_S, "k S");
+    mena_stanoviska(k);
+    mena_mimo_planu(k, k.k_VB, "k VB");
+    cisla_bodov(k);
+    deliace_ciary(k);
+    cairo_restore(k.cr);
+    ramik(k);
 }
 
 // Text measured without hinting, so that a width is the same on every kind of sheet and in the
@@ -724,7 +921,12 @@ std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Zobrazenie& v, c
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);
     bez_hintovania(cr);
-    std::vector<size_t> vysledok = vykres(cr, z, v, d, odkazy);
+    std::vector<size_t> vysledok;
+    {
+        Kresba k(cr, z, v, d, odkazy);
+        vykres(k);
+        vysledok = std::move(k.bez_cisla);
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(s);
     return vysledok;
@@ -807,11 +1009,7 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     Rozvrh r;
     if (!zobrazenie(z, &r.v).empty()) return r;
     r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
-    std::vector<size_t> body;  // the rows of the stake-out and offset points, by chainage
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
-        if (z.riadky[i].nazov[0] == '\0' && konecny(z.riadky[i].y, z.riadky[i].x))
-            body.push_back(i);
-    }
+    const std::vector<size_t> body = podrobne_body(z);
     const Os os(z);
     if (!os.platna() || body.size() < 2 || body.size() > kNajviacCisel) return r;
     // The points' spacing: the median of each one's distance to its nearest neighbour (m).
@@ -869,10 +1067,15 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     return r;
 }
 
+// Below the frame: the tables' and the legend's titles' baseline from the frame, and their
+// lines (pt).
+constexpr double kNadpisPodRamom = 22;
+constexpr double kRiadokPodRamom = 12;
+
 // The curve's elements and the main points' coordinates, below the frame.
 void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
-    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
-    const double riadok = 12;
+    const double hore = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
+    const double riadok = kRiadokPodRamom;
     farba(cr, kCierna);
 
     pismo(cr, kPismoNazov, true);
@@ -987,154 +1190,204 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     }
 }
 
-// The legend and the scale bar (a round length: 1, 2 or 5 times a power of 10 m, at most
-// kNajdlhsiaMierka long) at the right below the frame; the north arrow or the local axes under
-// the main points' table.
-void legenda(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk) {
-    const double x0 = v.list.ram_x + 422;
-    const double hore = v.list.ram_y + v.list.ram_vyska + 22;
-    const double riadok = 12;
-    farba(cr, kCierna);
-    pismo(cr, kPismoNazov, true);
-    text(cr, x0, hore, "Legenda");
-    pismo(cr, kPismoTabulka);
-    double y = hore + riadok + 2;
-    const double carky[] = {6, 3};
-    const double bodky[] = {8, 2, 1.5, 2};
-    struct Polozka {
-        std::string text;
-        int druh;  // 0 route, 1 tangent, 2 radius, 3 main point, 4 stake-out point, 5 offset
-                   // point, 6 station, 7 a note, 8 backsight
-    };
-    std::vector<Polozka> polozky = {{"trasa", 0},
-                                    {"dotycnica k VB", 1},
-                                    {"polomer S - K", 2},
-                                    {"hlavny bod", 3},
-                                    {"podrobny bod", 4}};
+// What a line of the legend shows before its text: the way the frame draws that thing, or
+// nothing for a note.
+enum class Znak {
+    Trasa,
+    Dotycnica,
+    Polomer,
+    HlavnyBod,
+    PodrobnyBod,
+    OdsadenyBod,
+    Stanovisko,
+    Orientacia,
+    Ziadny
+};
+
+struct PolozkaLegendy {
+    std::string text;
+    Znak znak;
+};
+
+// The legend's lines: what the listing's sheet can show, and how its points are numbered.
+std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
+    std::vector<PolozkaLegendy> polozky = {{"trasa", Znak::Trasa},
+                                           {"dotycnica k VB", Znak::Dotycnica},
+                                           {"polomer S - K", Znak::Polomer},
+                                           {"hlavny bod", Znak::HlavnyBod},
+                                           {"podrobny bod", Znak::PodrobnyBod}};
     bool odsadene = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
-    if (odsadene) polozky.push_back({"odsadeny bod", 5});
+    if (odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
     // The station and its backsight each on a line of its own: together they ran past the
     // sheet's edge.
     if (z.ma_stanovisko) {
-        polozky.push_back({"stanovisko ST", 6});
-        polozky.push_back({"orientacia OR", 8});
+        polozky.push_back({"stanovisko ST", Znak::Stanovisko});
+        polozky.push_back({"orientacia OR", Znak::Orientacia});
     }
-    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", 7});
-    for (const Polozka& p : polozky) {
-        const double ys = y - 3;
-        if (p.druh <= 2) {
-            farba(cr, p.druh == 0 ? kCierna : kSeda);
-            cairo_set_line_width(cr, p.druh == 0 ? 1.4 : 0.7);
-            if (p.druh == 1) cairo_set_dash(cr, carky, 2, 0);
-            if (p.druh == 2) cairo_set_dash(cr, bodky, 4, 0);
+    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
+    return polozky;
+}
+
+// A line's sign, 22 pt wide from x0, its middle at the height ys.
+void znak_legendy(cairo_t* cr, Znak znak, double x0, double ys) {
+    const Bod stred{x0 + 11, ys};
+    switch (znak) {
+        case Znak::Trasa:
+        case Znak::Dotycnica:
+        case Znak::Polomer:
+            if (znak == Znak::Trasa) pero_trasy(cr);
+            if (znak == Znak::Dotycnica) pero_dotycnice(cr);
+            if (znak == Znak::Polomer) pero_polomeru(cr);
             ciara(cr, {x0, ys}, {x0 + 22, ys});
-            cairo_set_dash(cr, nullptr, 0, 0);
-        } else if (p.druh <= 4) {
-            farba(cr, p.druh == 3 ? kCervena : kModra);
-            plny_kruh(cr, {x0 + 11, ys}, p.druh == 3 ? kZnackaHlavna : kZnackaPodrobna);
-        } else if (p.druh == 5) {
+            plne(cr);
+            break;
+        case Znak::HlavnyBod:
+            farba(cr, kCervena);
+            plny_kruh(cr, stred, kZnackaHlavna);
+            break;
+        case Znak::PodrobnyBod:
             farba(cr, kModra);
-            cairo_set_line_width(cr, 1.0);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x0 + 11, ys, kZnackaPodrobna, 0, 2 * kPi);
-            cairo_stroke(cr);
-        } else if (p.druh == 6) {
+            plny_kruh(cr, stred, kZnackaPodrobna);
+            break;
+        case Znak::OdsadenyBod:
+            farba(cr, kModra);
+            znacka_odsadeneho(cr, stred);
+            break;
+        case Znak::Stanovisko:
             farba(cr, kZelena);
             cairo_move_to(cr, x0 + 11, ys - 4);
             cairo_line_to(cr, x0 + 14.5, ys + 2.2);
             cairo_line_to(cr, x0 + 7.5, ys + 2.2);
             cairo_close_path(cr);
             cairo_fill(cr);
-        } else if (p.druh == 8) {
+            break;
+        case Znak::Orientacia:
             farba(cr, kZelena);
-            cairo_set_line_width(cr, 0.9);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x0 + 11, ys, kZnackaHlavna, 0, 2 * kPi);
-            cairo_stroke(cr);
-            plny_kruh(cr, {x0 + 11, ys}, 1);
-        }
-        farba(cr, kCierna);
-        text(cr, p.druh == 7 ? x0 : x0 + 28, y, p.text);
-        y += riadok;
+            znacka_orientacie(cr, stred);
+            break;
+        case Znak::Ziadny:
+            break;
     }
+}
 
-    // The scale as a number above its bar, as a title block gives it.
-    pismo(cr, kPismoTabulka, true);
-    text(cr, x0, y + 4, "Mierka 1:" + cislo_mierky(v.N));
-    y += riadok;
+// The legend's title and its lines from x0, the title's baseline at `hore`; the baseline of
+// the line after the last.
+double polozky(const Kresba& k, double x0, double hore) {
+    farba(k.cr, kCierna);
+    pismo(k.cr, kPismoNazov, true);
+    text(k.cr, x0, hore, "Legenda");
+    pismo(k.cr, kPismoTabulka);
+    double y = hore + kRiadokPodRamom + 2;
+    for (const PolozkaLegendy& p : polozky_legendy(k.z)) {
+        znak_legendy(k.cr, p.znak, x0, y - 3);
+        farba(k.cr, kCierna);
+        // a note, with no sign, from the legend's left edge
+        text(k.cr, p.znak == Znak::Ziadny ? x0 : x0 + 28, y, p.text);
+        y += kRiadokPodRamom;
+    }
+    return y;
+}
 
-    // The scale bar.
-    double dlzka = 0;  // m
-    for (int e = static_cast<int>(std::floor(std::log10(kNajdlhsiaMierka / v.s))) + 1;
-         dlzka == 0 && e >= -12; --e) {
+// The scale as a number, as a title block gives it, on the line at y.
+void mierka_cislom(const Kresba& k, double x0, double y) {
+    pismo(k.cr, kPismoTabulka, true);
+    text(k.cr, x0, y + 4, "Mierka 1:" + cislo_mierky(k.v.N));
+}
+
+// The scale bar's length (m): a round one, 1, 2 or 5 times a power of 10 m, at most
+// kNajdlhsiaMierka long at s pt per metre; 0 when none is.
+double dlzka_mierky(double s) {
+    for (int e = static_cast<int>(std::floor(std::log10(kNajdlhsiaMierka / s))) + 1; e >= -12;
+         --e) {
         for (double m : {5.0, 2.0, 1.0}) {
             const double l = m * std::pow(10.0, e);
-            if (l * v.s <= kNajdlhsiaMierka) {
-                dlzka = l;
-                break;
-            }
+            if (l * s <= kNajdlhsiaMierka) return l;
         }
     }
-    if (dlzka > 0) {
-        const double w = dlzka * v.s;
-        const double ym = y + 8;
-        cairo_set_line_width(cr, 0.6);
-        for (int i = 0; i < 4; ++i) {
-            cairo_rectangle(cr, x0 + i * w / 4, ym, w / 4, 4);
-            farba(cr, i % 2 == 0 ? kCierna : Farba{1, 1, 1});
-            cairo_fill_preserve(cr);
-            farba(cr, kCierna);
-            cairo_stroke(cr);
-        }
-        char b[48];
-        const bool km = dlzka >= 1000;
-        std::snprintf(b, sizeof b, "%g %s", km ? dlzka / 1000 : dlzka, km ? "km" : "m");
-        pismo(cr, kPismoCislo + 0.5);
-        text_na_stred(cr, x0, ym + 13, "0");
-        text_na_stred(cr, x0 + w, ym + 13, b);
-    }
+    return 0;
+}
 
-    // The north arrow or the axes under the main points' table, at its right: below the
-    // legend they ran into the footer and the scale bar.
-    const double xs = v.list.ram_x + 400;
-    y = hore + 110;
-    if (sjtsk) {
-        // The north arrow: a half-filled arrowhead on a shaft.
-        const double yv = y + 8, yd = y + 46;
-        farba(cr, kCierna);
-        cairo_set_line_width(cr, 0.8);
-        ciara(cr, {xs, yv + 8}, {xs, yd});
-        cairo_move_to(cr, xs, yv);
-        cairo_line_to(cr, xs + 5, yv + 14);
-        cairo_line_to(cr, xs, yv + 11);
+// The scale bar from x0 below the line at y: four fields, black and white, with its ends'
+// lengths.
+void graficka_mierka(const Kresba& k, double x0, double y) {
+    const double dlzka = dlzka_mierky(k.v.s);
+    if (dlzka <= 0) return;
+    const double w = dlzka * k.v.s;
+    const double ym = y + 8;
+    cairo_set_line_width(k.cr, 0.6);
+    for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(k.cr, x0 + i * w / 4, ym, w / 4, 4);
+        farba(k.cr, i % 2 == 0 ? kCierna : Farba{1, 1, 1});
+        cairo_fill_preserve(k.cr);
+        farba(k.cr, kCierna);
+        cairo_stroke(k.cr);
+    }
+    char b[48];
+    const bool km = dlzka >= 1000;
+    std::snprintf(b, sizeof b, "%g %s", km ? dlzka / 1000 : dlzka, km ? "km" : "m");
+    pismo(k.cr, kPismoCislo + 0.5);
+    text_na_stred(k.cr, x0, ym + 13, "0");
+    text_na_stred(k.cr, x0 + w, ym + 13, b);
+}
+
+// The north arrow, on the line at xs below y: a half-filled arrowhead on a shaft.
+void sipka_severu(const Kresba& k, double xs, double y) {
+    cairo_t* cr = k.cr;
+    const double yv = y + 8, yd = y + 46;
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 0.8);
+    ciara(cr, {xs, yv + 8}, {xs, yd});
+    cairo_move_to(cr, xs, yv);
+    cairo_line_to(cr, xs + 5, yv + 14);
+    cairo_line_to(cr, xs, yv + 11);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, xs, yv);
+    cairo_line_to(cr, xs - 5, yv + 14);
+    cairo_line_to(cr, xs, yv + 11);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    pismo(cr, kPismoTabulka, true);
+    text_na_stred(cr, xs, yv - 3, "Sever");
+}
+
+// The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left, from
+// (xs, y + 4).
+void osi_sustavy(const Kresba& k, double xs, double y) {
+    cairo_t* cr = k.cr;
+    const double ys = y + 4, l = 38;
+    farba(cr, kCierna);
+    cairo_set_line_width(cr, 0.8);
+    ciara(cr, {xs, ys}, {xs, ys + l});
+    ciara(cr, {xs, ys}, {xs - l, ys});
+    for (const auto& [hrot, u] :
+         {std::pair{Bod{xs, ys + l}, Bod{0, 1}}, std::pair{Bod{xs - l, ys}, Bod{-1, 0}}}) {
+        cairo_move_to(cr, hrot.x + 4 * u.x, hrot.y + 4 * u.y);
+        cairo_line_to(cr, hrot.x - 3 * u.y, hrot.y - 3 * u.x);
+        cairo_line_to(cr, hrot.x + 3 * u.y, hrot.y + 3 * u.x);
         cairo_close_path(cr);
         cairo_fill(cr);
-        cairo_move_to(cr, xs, yv);
-        cairo_line_to(cr, xs - 5, yv + 14);
-        cairo_line_to(cr, xs, yv + 11);
-        cairo_close_path(cr);
-        cairo_stroke(cr);
-        pismo(cr, kPismoTabulka, true);
-        text_na_stred(cr, xs, yv - 3, "Sever");
+    }
+    pismo(cr, kPismoTabulka, true);
+    text_na_stred(cr, xs, ys + l + 13, "+X");
+    text_vpravo(cr, xs - l - 6, ys + 3, "+Y");
+}
+
+// The legend, the scale and the scale bar at the right below the frame; the north arrow or the
+// local axes under the main points' table, at its right: below the legend they ran into the
+// footer and the scale bar.
+void legenda(const Kresba& k) {
+    const List& l = k.v.list;
+    const double x0 = l.ram_x + 422;
+    const double hore = l.ram_y + l.ram_vyska + kNadpisPodRamom;
+    const double y = polozky(k, x0, hore);
+    mierka_cislom(k, x0, y);
+    graficka_mierka(k, x0, y + kRiadokPodRamom);
+    if (k.sjtsk) {
+        sipka_severu(k, l.ram_x + 400, hore + 110);
     } else {
-        // The axes of a local system, as S-JTSK's lie on the sheet: +X down, +Y to the left.
-        const double ys = y + 4, l = 38;
-        farba(cr, kCierna);
-        cairo_set_line_width(cr, 0.8);
-        ciara(cr, {xs, ys}, {xs, ys + l});
-        ciara(cr, {xs, ys}, {xs - l, ys});
-        for (const auto& [hrot, u] :
-             {std::pair{Bod{xs, ys + l}, Bod{0, 1}}, std::pair{Bod{xs - l, ys}, Bod{-1, 0}}}) {
-            cairo_move_to(cr, hrot.x + 4 * u.x, hrot.y + 4 * u.y);
-            cairo_line_to(cr, hrot.x - 3 * u.y, hrot.y - 3 * u.x);
-            cairo_line_to(cr, hrot.x + 3 * u.y, hrot.y + 3 * u.x);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
-        pismo(cr, kPismoTabulka, true);
-        text_na_stred(cr, xs, ys + l + 13, "+X");
-        text_vpravo(cr, xs - l - 6, ys + 3, "+Y");
+        osi_sustavy(k, l.ram_x + 400, hore + 110);
     }
 }
 
@@ -1176,11 +1429,12 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
     if (list <= detailov) {
         const Detail* d = list == 0 ? nullptr : &r.detaily[list - 1];
         const Zobrazenie& v = d == nullptr ? r.v : d->v;
+        Kresba k(cr, z, v, d, r.odkazy);
         hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
-        vykres(cr, z, v, d, r.odkazy);
+        vykres(k);
         tabulky(cr, z, v);
-        legenda(cr, z, v, sjtsk);
-        pata(cr, v, sjtsk);
+        legenda(k);
+        pata(cr, v, k.sjtsk);
     } else {
         const size_t t = list - detailov - 1;
         size_t od = 0;
