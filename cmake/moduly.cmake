@@ -38,7 +38,9 @@ function(obluk_modul target mapa)
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
     LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${mapa})
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  # its own folder, rozhranie and geometry, as scripts/vrstvy.sh says of a module
+  get_filename_component(vrstva ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  obluk_koren(${target} ${vrstva})
   target_link_options(${target} PRIVATE
                       -Wl,--version-script=${CMAKE_CURRENT_SOURCE_DIR}/${mapa})
   if(M_C)
