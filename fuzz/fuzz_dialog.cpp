@@ -12,9 +12,11 @@
 
 #include "app/menu.h"
 #include "app/relacia.h"
+#include "app/vystup.h"
 #include "diagram/schema.h"
 #include "route/riadky.h"
 #include "route/subor_bodov.h"
+#include "route/zoznam.h"
 
 namespace obluk {
 
@@ -52,6 +54,33 @@ ssize_t zapis(void* cookie, const char* /*data*/, std::size_t velkost) {
 
 }  // namespace
 
+// Every finished listing turned into the bytes of every points file's format, and its route
+// sampled as the modules take it.
+class VsetkyFormaty final : public obluk::Vystup {
+   public:
+    explicit VsetkyFormaty(const obluk::Doplnky& d)
+        : zapisovace_{obluk::ZapisovacBodov(obluk::FormatBodov::kCsv, stlpce(d)),
+                      obluk::ZapisovacBodov(obluk::FormatBodov::kTxt, stlpce(d)),
+                      obluk::ZapisovacBodov(obluk::FormatBodov::kGsi, stlpce(d))} {}
+
+    void zoznam(const obluk::Zoznam& z) override {
+        for (obluk::ZapisovacBodov& w : zapisovace_) {
+            if (w.zoznam(z.riadky).size() < z.riadky.size()) std::abort();
+        }
+        const obluk_zoznam m = z.pre_modul();
+        obluk_vrchol v[8];
+        (void)m.vzorky(m.trasa, 0.5, v, 8);
+    }
+    void zatvor() override {}
+    bool zlyhal() const override { return false; }
+
+   private:
+    static obluk::StlpceBodov stlpce(const obluk::Doplnky& d) {
+        return {!d.odsadenia.empty(), d.polarne};
+    }
+    obluk::ZapisovacBodov zapisovace_[3];
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // fmemopen refuses an empty buffer, and must not see the fuzzer's read-only bytes.
     std::vector<char> vstup(data, data + size);
@@ -78,25 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         relacia.doplnky.stanovisko = {10, -20, -5, 300, 0.99};
         z.limit *= 3;
     }
-    const obluk::VolbyRiadkov volby{relacia.doplnky};
-    const obluk::StlpceBodov stlpce{!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne};
-    obluk::ZapisovacBodov zapisovace[] = {obluk::ZapisovacBodov(obluk::FormatBodov::kCsv, stlpce),
-                                          obluk::ZapisovacBodov(obluk::FormatBodov::kTxt, stlpce),
-                                          obluk::ZapisovacBodov(obluk::FormatBodov::kGsi, stlpce)};
-    std::string dovod;
-    int zoznam = 0;
-    relacia.po_vytyceni = [&](const obluk::Vytycenie& v) {
-        std::vector<obluk_riadok> riadky;
-        // a listing beyond a double's millimetres, or with ids too long, is refused, which is
-        // no finding
-        if (!obluk::riadky_zoznamu(v, ++zoznam, relacia.stanicenie.a, volby, &riadky, &dovod)) {
-            return;
-        }
-        for (obluk::ZapisovacBodov& z : zapisovace) {
-            if (z.zoznam(riadky).size() < riadky.size()) std::abort();
-        }
-    };
+    relacia.chyby = std::fopen("/dev/null", "w");
+    if (relacia.chyby == nullptr) std::abort();
+    relacia.vystupy.push_back(std::make_shared<VsetkyFormaty>(relacia.doplnky));
     const int kod = obluk::spusti(in, out, false, relacia);
+    std::fclose(relacia.chyby);
     std::fclose(out);
     std::fclose(in);
     // Without the diagram nothing ends the program with a status other than 0.

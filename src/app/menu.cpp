@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "app/relacia.h"
 #include "cases/pripady.h"
@@ -10,6 +13,7 @@
 #include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 #include "route/podrobne_body.h"
+#include "route/zoznam.h"
 #include "small/drobnosti.h"
 
 #ifndef OBLUK_KONTAKT
@@ -137,7 +141,11 @@ void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
                 if (relacia.obluk) {
                     const HlavnePrvky h = *relacia.obluk;
                     relacia.obluk.reset();
-                    podrobne_body(konzola, uhly, h, relacia.po_vytyceni, relacia.stanicenie,
+                    std::function<void(const Vytycenie&)> po_vypocte;
+                    if (!relacia.vystupy.empty()) {
+                        po_vypocte = [&relacia](const Vytycenie& v) { odovzdaj(relacia, v); };
+                    }
+                    podrobne_body(konzola, uhly, h, po_vypocte, relacia.stanicenie,
                                   relacia.doplnky);
                 }
                 break;
@@ -178,6 +186,20 @@ void vysledky(Konzola& konzola, const HlavnePrvky& h) {
         "\t                      \t  K [ %11.3lf, %11.3lf ]\n");
     konzola.vypis<kVysledky>(h.alfa, h.yVB, h.xVB, h.tau, h.yTK, h.xTK, h.r, h.yKT, h.xKT, h.t,
                              h.yS, h.xS, h.yK, h.xK);
+}
+
+void odovzdaj(Relacia& r, const Vytycenie& v) {
+    ++r.zoznamov;
+    // the listing every output takes, built once
+    Zoznam z;
+    std::string dovod;
+    if (!zostav_zoznam(r.zoznamov, v, r.stanicenie.a, r.doplnky, &z, &dovod)) {
+        std::fprintf(r.chyby, "obluk: %s\n", dovod.c_str());
+        std::fflush(r.chyby);
+        r.odmietnuty = true;
+        return;
+    }
+    for (const auto& vystup : r.vystupy) vystup->zoznam(z);
 }
 
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny) {

@@ -1,9 +1,12 @@
 // The state of one session of the dialogue, owned by the main loop and handed to what needs it.
 #pragma once
 
-#include <functional>
+#include <cstdio>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "app/vystup.h"
 #include "diagram/zariadenia.h"
 #include "geometry/hlavne_prvky.h"
 #include "route/odsadenia.h"
@@ -22,14 +25,23 @@ struct Relacia {
     // Where key s draws and reads its keys; nullptr: this machine's window system and
     // terminal.
     Zariadenia* zariadenia = nullptr;
-    // Called with every stake-out list key p computes, before it is listed (the points file
-    // and the plan); empty: nothing else receives it.
-    std::function<void(const Vytycenie&)> po_vytyceni;
+    // The files the session writes: each stake-out list key p computes becomes one finished
+    // listing, handed to every one of them in this order before it is listed. Empty: the
+    // listing goes to the console alone.
+    std::vector<std::shared_ptr<Vystup>> vystupy;
+    // Where a listing that no file can hold is told.
+    std::FILE* chyby = stderr;
+    int zoznamov = 0;         // listings made so far
+    bool odmietnuty = false;  // one of them was told on `chyby`: the session ends with status 1
     // What the command line adds to every stake-out listing: offsets and polar elements.
     Doplnky doplnky;
     // Set when the dialogue ends: errno of the read error that ended its input, 0 when the
     // input simply ended (or was not at its end).
     int chyba_citania = 0;
 };
+
+// Listing number ++zoznamov of v, handed to every output of r; a listing the files could not hold
+// to the millimetre is told on r.chyby instead.
+void odovzdaj(Relacia& r, const Vytycenie& v);
 
 }  // namespace obluk

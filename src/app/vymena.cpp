@@ -18,14 +18,6 @@
 
 namespace obluk {
 
-struct Vymena::RozhranieLandxml {
-    const obluk_landxml_rozhranie* t;
-};
-
-struct Vymena::RozhranieGis {
-    const obluk_gis_rozhranie* t;
-};
-
 namespace {
 
 // Room for the modules' reasons.
@@ -59,8 +51,14 @@ int druh_gis(const std::string& cesta) {
     return druh_podla_pripony(volba_programu("gis"), cesta);
 }
 
-int Vymena::zapis_landxml(void* kontext, const char* data, std::size_t dlzka) {
-    auto* z = static_cast<ZapisLandxml*>(kontext);
+// ---- LandXML -------------------------------------------------------------------------------
+
+struct SuborLandxml::Rozhranie {
+    const obluk_landxml_rozhranie* t;
+};
+
+int SuborLandxml::zapis(void* kontext, const char* data, std::size_t dlzka) {
+    auto* z = static_cast<Zapis*>(kontext);
     if (z->zahod) return 0;
     std::string chyba;
     if (z->subor.zapis(data, dlzka, &chyba)) return 0;
@@ -68,160 +66,200 @@ int Vymena::zapis_landxml(void* kontext, const char* data, std::size_t dlzka) {
     return -1;
 }
 
-Vymena::~Vymena() {
+SuborLandxml::~SuborLandxml() {
     char dovod[kDlzkaDovodu];
-    if (subor_landxml_ != nullptr) {
-        zapis_landxml_.zahod = true;
-        lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
+    if (subor_ != nullptr) {
+        zapis_.zahod = true;
+        modul_->t->zatvor(subor_, dovod, sizeof dovod);
     }
-    zahod_gis();
 }
 
-void Vymena::zahod_gis() {
-    char dovod[kDlzkaDovodu];
-    if (subor_gis_ != nullptr) gx_->t->zatvor(subor_gis_, dovod, sizeof dovod);
-    subor_gis_ = nullptr;
-    odstran_priecinok(priecinok_gis_);
-    priecinok_gis_.clear();
+namespace {
+
+bool over_ciel(const std::string& meno, Ciel* ciel, std::string* chyba) {
+    if (over_vystup(meno, false, ciel, chyba)) return true;
+    *chyba = "subor " + v_uvodzovkach(meno) + ": " + *chyba;
+    return false;
 }
 
-bool Vymena::otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std::string* chyba) {
-    static RozhranieLandxml r_lx{nullptr};
-    static RozhranieGis r_gis{nullptr};
-    // every check first, so that a failure leaves nothing behind
-    if (landxml != nullptr && !landxml->priamo) {
-        // a device or a FIFO is written as it is named (/dev/null has no extension)
+}  // namespace
+
+bool SuborLandxml::over(const std::string& meno, std::string* chyba) {
+    return over_ciel(meno, &ciel_, chyba);
+}
+
+bool SuborGis::over(const std::string& meno, std::string* chyba) {
+    return over_ciel(meno, &ciel_, chyba);
+}
+
+bool SuborLandxml::priprav(bool v_5514, std::string* chyba) {
+    const Ciel* ciel = &ciel_;
+    static Rozhranie r{nullptr};
+    // a device or a FIFO is written as it is named (/dev/null has no extension)
+    if (!ciel->priamo) {
         const Volba& v = volba_programu("landxml");
-        if (druh_podla_pripony(v, landxml->meno) == 0) {
-            *chyba = "subor " + v_uvodzovkach(landxml->meno) +
+        if (druh_podla_pripony(v, ciel->meno) == 0) {
+            *chyba = "subor " + v_uvodzovkach(ciel->meno) +
                      " ma neznamu priponu, LandXML moze byt " + vymenuj_pripony(v, "alebo");
             return false;
         }
     }
-    int druh = 0;
-    if (gis != nullptr) {
-        if (gis->priamo) {
-            *chyba = "subor " + v_uvodzovkach(gis->meno) +
-                     ": GIS sa zapisuje len do obycajneho suboru, nie do zariadenia ani FIFO";
-            return false;
-        }
-        druh = druh_gis(gis->meno);
-        if (druh == 0) {
-            *chyba = "subor " + v_uvodzovkach(gis->meno) + " ma neznamu priponu, GIS moze byt " +
-                     vymenuj_pripony(volba_programu("gis"), "alebo");
-            return false;
-        }
+    if (r.t == nullptr) {
+        r.t = modul<obluk_landxml_rozhranie>("landxml", OBLUK_LANDXML_VERZIA, "LandXML", chyba);
+        if (r.t == nullptr) return false;
     }
-    if (landxml != nullptr && r_lx.t == nullptr) {
-        r_lx.t = modul<obluk_landxml_rozhranie>("landxml", OBLUK_LANDXML_VERZIA, "LandXML", chyba);
-        if (r_lx.t == nullptr) return false;
+    modul_ = &r;
+    v_5514_ = v_5514;
+    return true;
+}
+
+bool SuborLandxml::otvor(std::string* chyba) {
+    if (!zapis_.subor.otvor(ciel_, chyba)) {
+        *chyba = "subor " + v_uvodzovkach(ciel_.meno) + ": " + *chyba;
+        return false;
     }
-    if (gis != nullptr && r_gis.t == nullptr) {
-        r_gis.t = modul<obluk_gis_rozhranie>("gis", OBLUK_GIS_VERZIA, "GIS", chyba);
-        if (r_gis.t == nullptr) return false;
-    }
-    lx_ = &r_lx;
-    gx_ = &r_gis;
     char dovod[kDlzkaDovodu] = "";
-    if (gis != nullptr) {
-        // GDAL creates its file by name, and some drivers files beside it: a folder of our
-        // own beside the target holds them until the file is whole.
-        std::string vzor = gis->adresar + "/." + gis->zaklad + ".XXXXXX";
-        if (mkdtemp(vzor.data()) == nullptr) {
-            *chyba =
-                "subor " + v_uvodzovkach(gis->meno) + ": nemozno vytvorit: " + std::strerror(errno);
-            return false;
-        }
-        priecinok_gis_ = vzor;
-        docasny_gis_ = vzor + "/" + gis->zaklad;
-        subor_gis_ = gx_->t->otvor(docasny_gis_.c_str(), druh, dovod, sizeof dovod);
-        if (subor_gis_ == nullptr) {
-            zahod_gis();
-            *chyba = "subor " + v_uvodzovkach(gis->meno) + ": " + dovod;
-            return false;
-        }
-        gis_ = gis;
-    }
-    if (landxml != nullptr) {
-        if (!zapis_landxml_.subor.otvor(*landxml, chyba)) {
-            zahod_gis();
-            *chyba = "subor " + v_uvodzovkach(landxml->meno) + ": " + *chyba;
-            return false;
-        }
-        subor_landxml_ = lx_->t->otvor(zapis_landxml, &zapis_landxml_,
-                                       landxml_5514 ? OBLUK_LANDXML_5514 : OBLUK_LANDXML_SJTSK,
-                                       "obluk", OBLUK_VERZIA, dovod, sizeof dovod);
-        if (subor_landxml_ == nullptr) {
-            zapis_landxml_.subor.zahod();
-            zahod_gis();
-            *chyba = "subor " + v_uvodzovkach(landxml->meno) + ": " + dovod;
-            return false;
-        }
-        landxml_ = landxml;
+    subor_ = modul_->t->otvor(zapis, &zapis_, v_5514_ ? OBLUK_LANDXML_5514 : OBLUK_LANDXML_SJTSK,
+                              "obluk", OBLUK_VERZIA, dovod, sizeof dovod);
+    if (subor_ == nullptr) {
+        zapis_.subor.zahod();
+        *chyba = "subor " + v_uvodzovkach(ciel_.meno) + ": " + dovod;
+        return false;
     }
     return true;
 }
 
-void Vymena::ohlas(const Ciel& ciel, const std::string& dovod, std::FILE* chyby) {
-    zlyhala_ = true;
-    std::fprintf(chyby, "obluk: subor %s: %s\n", v_uvodzovkach(ciel.meno).c_str(), dovod.c_str());
-    std::fflush(chyby);
+void SuborLandxml::ohlas(const std::string& dovod) {
+    zlyhal_ = true;
+    std::fprintf(chyby_, "obluk: subor %s: %s\n", v_uvodzovkach(ciel_.meno).c_str(), dovod.c_str());
+    std::fflush(chyby_);
 }
 
-void Vymena::zapis(const Zoznam& zoznam, std::FILE* chyby) {
+void SuborLandxml::zoznam(const Zoznam& zoznam) {
+    if (subor_ == nullptr) return;
     const obluk_zoznam z = zoznam.pre_modul();
     char dovod[kDlzkaDovodu] = "";
-    if (subor_landxml_ != nullptr) {
-        const int kod = lx_->t->zoznam(subor_landxml_, &z, dovod, sizeof dovod);
-        if (kod == OBLUK_VYMENA_OK) ++zoznamov_landxml_;
-        if (kod == OBLUK_VYMENA_ODMIETNUTY) ohlas(*landxml_, dovod, chyby);
-        if (kod == OBLUK_VYMENA_CHYBA) {
-            // given up: the old file stays, a device keeps what got in
-            ohlas(*landxml_, zapis_landxml_.chyba.empty() ? dovod : zapis_landxml_.chyba, chyby);
-            zapis_landxml_.zahod = true;
-            lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
-            subor_landxml_ = nullptr;
-            zapis_landxml_.subor.zahod();
-        }
-    }
-    if (subor_gis_ != nullptr) {
-        const int kod = gx_->t->zoznam(subor_gis_, &z, dovod, sizeof dovod);
-        if (kod == OBLUK_VYMENA_OK) ++zoznamov_gis_;
-        if (kod != OBLUK_VYMENA_OK) ohlas(*gis_, dovod, chyby);
-        if (kod == OBLUK_VYMENA_CHYBA) zahod_gis();
+    const int kod = modul_->t->zoznam(subor_, &z, dovod, sizeof dovod);
+    if (kod == OBLUK_VYMENA_OK) ++zoznamov_;
+    if (kod == OBLUK_VYMENA_ODMIETNUTY) ohlas(dovod);
+    if (kod == OBLUK_VYMENA_CHYBA) {
+        // given up: the old file stays, a device keeps what got in
+        ohlas(zapis_.chyba.empty() ? dovod : zapis_.chyba);
+        zapis_.zahod = true;
+        modul_->t->zatvor(subor_, dovod, sizeof dovod);
+        subor_ = nullptr;
+        zapis_.subor.zahod();
     }
 }
 
-void Vymena::zatvor(std::FILE* chyby) {
+void SuborLandxml::zatvor() {
+    if (subor_ == nullptr) return;
     char dovod[kDlzkaDovodu] = "";
-    if (subor_landxml_ != nullptr) {
-        // a file that took no listing is not written: an old one stays as it was
-        zapis_landxml_.zahod = zoznamov_landxml_ == 0;
-        const int kod = lx_->t->zatvor(subor_landxml_, dovod, sizeof dovod);
-        subor_landxml_ = nullptr;
-        std::string chyba;
-        if (kod != 0) {
-            ohlas(*landxml_, zapis_landxml_.chyba.empty() ? dovod : zapis_landxml_.chyba, chyby);
-        } else if (zoznamov_landxml_ > 0 && (!zapis_landxml_.subor.zverejni(&chyba) ||
-                                             !zapis_landxml_.subor.zatvor(&chyba))) {
-            ohlas(*landxml_, chyba, chyby);
-        }
-        zapis_landxml_.subor.zahod();
+    // a file that took no listing is not written: an old one stays as it was
+    zapis_.zahod = zoznamov_ == 0;
+    const int kod = modul_->t->zatvor(subor_, dovod, sizeof dovod);
+    subor_ = nullptr;
+    std::string chyba;
+    if (kod != 0) {
+        ohlas(zapis_.chyba.empty() ? dovod : zapis_.chyba);
+    } else if (zoznamov_ > 0 && (!zapis_.subor.zverejni(&chyba) || !zapis_.subor.zatvor(&chyba))) {
+        ohlas(chyba);
     }
-    if (subor_gis_ != nullptr) {
-        const int kod = gx_->t->zatvor(subor_gis_, dovod, sizeof dovod);
-        subor_gis_ = nullptr;
-        if (kod != 0) {
-            ohlas(*gis_, dovod, chyby);
-        } else if (zoznamov_gis_ > 0) {
-            // GDAL made the file with its own mode: a replaced file keeps the old one
-            if (chmod(docasny_gis_.c_str(), gis_->mod) != 0 ||
-                rename(docasny_gis_.c_str(), gis_->cesta.c_str()) != 0) {
-                ohlas(*gis_, std::string("nemozno nahradit subor: ") + std::strerror(errno), chyby);
-            }
-        }
-        zahod_gis();
+    zapis_.subor.zahod();
+}
+
+// ---- GIS ------------------------------------------------------------------------------------
+
+struct SuborGis::Rozhranie {
+    const obluk_gis_rozhranie* t;
+};
+
+SuborGis::~SuborGis() {
+    zahod();
+}
+
+void SuborGis::zahod() {
+    char dovod[kDlzkaDovodu];
+    if (subor_ != nullptr) modul_->t->zatvor(subor_, dovod, sizeof dovod);
+    subor_ = nullptr;
+    odstran_priecinok(priecinok_);
+    priecinok_.clear();
+}
+
+bool SuborGis::priprav(std::string* chyba) {
+    const Ciel* ciel = &ciel_;
+    static Rozhranie r{nullptr};
+    if (ciel->priamo) {
+        *chyba = "subor " + v_uvodzovkach(ciel->meno) +
+                 ": GIS sa zapisuje len do obycajneho suboru, nie do zariadenia ani FIFO";
+        return false;
     }
+    druh_ = druh_gis(ciel->meno);
+    if (druh_ == 0) {
+        *chyba = "subor " + v_uvodzovkach(ciel->meno) + " ma neznamu priponu, GIS moze byt " +
+                 vymenuj_pripony(volba_programu("gis"), "alebo");
+        return false;
+    }
+    if (r.t == nullptr) {
+        r.t = modul<obluk_gis_rozhranie>("gis", OBLUK_GIS_VERZIA, "GIS", chyba);
+        if (r.t == nullptr) return false;
+    }
+    modul_ = &r;
+    return true;
+}
+
+bool SuborGis::otvor(std::string* chyba) {
+    // GDAL creates its file by name, and some drivers files beside it: a folder of our own
+    // beside the target holds them until the file is whole.
+    std::string vzor = ciel_.adresar + "/." + ciel_.zaklad + ".XXXXXX";
+    if (mkdtemp(vzor.data()) == nullptr) {
+        *chyba =
+            "subor " + v_uvodzovkach(ciel_.meno) + ": nemozno vytvorit: " + std::strerror(errno);
+        return false;
+    }
+    priecinok_ = vzor;
+    docasny_ = vzor + "/" + ciel_.zaklad;
+    char dovod[kDlzkaDovodu] = "";
+    subor_ = modul_->t->otvor(docasny_.c_str(), druh_, dovod, sizeof dovod);
+    if (subor_ == nullptr) {
+        zahod();
+        *chyba = "subor " + v_uvodzovkach(ciel_.meno) + ": " + dovod;
+        return false;
+    }
+    return true;
+}
+
+void SuborGis::ohlas(const std::string& dovod) {
+    zlyhal_ = true;
+    std::fprintf(chyby_, "obluk: subor %s: %s\n", v_uvodzovkach(ciel_.meno).c_str(), dovod.c_str());
+    std::fflush(chyby_);
+}
+
+void SuborGis::zoznam(const Zoznam& zoznam) {
+    if (subor_ == nullptr) return;
+    const obluk_zoznam z = zoznam.pre_modul();
+    char dovod[kDlzkaDovodu] = "";
+    const int kod = modul_->t->zoznam(subor_, &z, dovod, sizeof dovod);
+    if (kod == OBLUK_VYMENA_OK) ++zoznamov_;
+    if (kod != OBLUK_VYMENA_OK) ohlas(dovod);
+    if (kod == OBLUK_VYMENA_CHYBA) zahod();
+}
+
+void SuborGis::zatvor() {
+    if (subor_ == nullptr) return;
+    char dovod[kDlzkaDovodu] = "";
+    const int kod = modul_->t->zatvor(subor_, dovod, sizeof dovod);
+    subor_ = nullptr;
+    if (kod != 0) {
+        ohlas(dovod);
+    } else if (zoznamov_ > 0) {
+        // GDAL made the file with its own mode: a replaced file keeps the old one
+        if (chmod(docasny_.c_str(), ciel_.mod) != 0 ||
+            rename(docasny_.c_str(), ciel_.cesta.c_str()) != 0) {
+            ohlas(std::string("nemozno nahradit subor: ") + std::strerror(errno));
+        }
+    }
+    zahod();
 }
 
 }  // namespace obluk

@@ -1,8 +1,8 @@
 // The exchange files: the session's listings as a LandXML alignment (--landxml) and as GIS
-// layers (--gis), each written by a module loaded only when its option is given (libxml2 and
-// GDAL bring many libraries). Each file goes through the program's file layer (app/subory.h):
-// a new version beside the target that takes its name only when the session closes it whole
-// with at least one listing in it, so an existing file stays as it was until then.
+// layers (--gis), each an output of its own written by a module loaded only when its option is
+// given (libxml2 and GDAL bring many libraries). Each file goes through the program's file layer
+// (app/subory.h): a new version beside the target that takes its name only when the session closes
+// it whole with at least one listing in it, so an existing file stays as it was until then.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/subory.h"
+#include "app/vystup.h"
 #include "route/zoznam.h"
 #include "rozhranie/obluk_modul.h"
 
@@ -22,60 +23,82 @@ namespace obluk {
 // case), or 0 for any other.
 int druh_gis(const std::string& cesta);
 
-class Vymena {
+// The LandXML file (--landxml): every listing as an alignment with its points.
+class SuborLandxml final : public Vystup {
    public:
-    Vymena() = default;
-    Vymena(const Vymena&) = delete;
-    Vymena& operator=(const Vymena&) = delete;
-    ~Vymena();  // an unfinished file's temporary is removed
+    explicit SuborLandxml(std::FILE* chyby) : chyby_(chyby) {}
+    SuborLandxml(const SuborLandxml&) = delete;
+    SuborLandxml& operator=(const SuborLandxml&) = delete;
+    ~SuborLandxml() override;  // an unfinished file's temporary is removed
 
-    // Takes both files as over_vystup and over_roly checked them (nullptr: none; each must
-    // outlive this object) and checks what the file layer does not: the extension, the module,
-    // and that a GIS file is a regular file (GDAL creates and reopens it by name). Only then
-    // creates what they need. False with the one line to print in *chyba, and nothing left
-    // behind, when any of that fails.
-    bool otvor(const Ciel* landxml, bool landxml_5514, const Ciel* gis, std::string* chyba);
+    // The start's check of the file `meno` (over_vystup); false with the line in *chyba.
+    bool over(const std::string& meno, std::string* chyba);
+    const Ciel& ciel() const { return ciel_; }
+    // After over_roly, checks what the file layer does not: the extension and the module.
+    // Creates nothing. False with the one line to print in *chyba.
+    bool priprav(bool v_5514, std::string* chyba);
+    // Creates the new version beside the target. False with the line, nothing left behind.
+    bool otvor(std::string* chyba);
 
-    // True when a file was asked for.
-    bool pouzita() const { return landxml_ != nullptr || gis_ != nullptr; }
+    void zoznam(const Zoznam& z) override;
+    void zatvor() override;
+    bool zlyhal() const override { return zlyhal_; }
 
-    // Writes one listing to each file; a failure or a listing a file cannot hold is told on
-    // `chyby` in one line, the file given up after a failure.
-    void zapis(const Zoznam& zoznam, std::FILE* chyby);
-
-    // Finishes both files and gives them their names; a failure in one line on `chyby`.
-    void zatvor(std::FILE* chyby);
-
-    // True when anything was told on `chyby` (the session then ends with status 1).
-    bool zlyhala() const { return zlyhala_; }
-
-    struct RozhranieLandxml;
-    struct RozhranieGis;
+    struct Rozhranie;
 
    private:
-    void ohlas(const Ciel& ciel, const std::string& dovod, std::FILE* chyby);
-    void zahod_gis();
-    static int zapis_landxml(void* kontext, const char* data, std::size_t dlzka);
-
-    // The LandXML's bytes, for the module's write callback.
-    struct ZapisLandxml {
+    static int zapis(void* kontext, const char* data, std::size_t dlzka);
+    void ohlas(const std::string& dovod);
+    // The file's bytes, for the module's write callback.
+    struct Zapis {
         NovaVerzia subor;
         bool zahod = false;  // a file without a listing: its bytes go nowhere
         std::string chyba;   // the system's reason of the first failed write
     };
+    std::FILE* chyby_;
+    Ciel ciel_;
+    bool v_5514_ = false;
+    const Rozhranie* modul_ = nullptr;
+    Zapis zapis_;
+    obluk_landxml* subor_ = nullptr;
+    int zoznamov_ = 0;  // listings the file holds
+    bool zlyhal_ = false;
+};
 
-    const Ciel* landxml_ = nullptr;  // the targets
-    const Ciel* gis_ = nullptr;
-    ZapisLandxml zapis_landxml_;
-    std::string priecinok_gis_;  // a folder of our own beside the GIS target, for GDAL's files
-    std::string docasny_gis_;    // the file GDAL writes in it
-    int zoznamov_landxml_ = 0;   // listings each file holds
-    int zoznamov_gis_ = 0;
-    const RozhranieLandxml* lx_ = nullptr;
-    const RozhranieGis* gx_ = nullptr;
-    obluk_landxml* subor_landxml_ = nullptr;
-    obluk_gis* subor_gis_ = nullptr;
-    bool zlyhala_ = false;
+// The GIS layers (--gis), written by GDAL in a folder of our own beside the target and moved
+// into place whole when the session closes them with at least one listing.
+class SuborGis final : public Vystup {
+   public:
+    explicit SuborGis(std::FILE* chyby) : chyby_(chyby) {}
+    SuborGis(const SuborGis&) = delete;
+    SuborGis& operator=(const SuborGis&) = delete;
+    ~SuborGis() override;  // GDAL's folder is removed
+
+    bool over(const std::string& meno, std::string* chyba);
+    const Ciel& ciel() const { return ciel_; }
+    // As SuborLandxml::priprav; also refuses a target that is no regular file (GDAL creates
+    // and reopens it by name).
+    bool priprav(std::string* chyba);
+    bool otvor(std::string* chyba);
+
+    void zoznam(const Zoznam& z) override;
+    void zatvor() override;
+    bool zlyhal() const override { return zlyhal_; }
+
+    struct Rozhranie;
+
+   private:
+    void ohlas(const std::string& dovod);
+    void zahod();
+    std::FILE* chyby_;
+    Ciel ciel_;
+    int druh_ = 0;
+    const Rozhranie* modul_ = nullptr;
+    std::string priecinok_;  // a folder of our own beside the target, for GDAL's files
+    std::string docasny_;    // the file GDAL writes in it
+    obluk_gis* subor_ = nullptr;
+    int zoznamov_ = 0;
+    bool zlyhal_ = false;
 };
 
 }  // namespace obluk

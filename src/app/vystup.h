@@ -1,0 +1,23 @@
+// One file the session writes besides the console: a points file, the LandXML, the GIS layers,
+// the plan. The session owns its outputs and hands each finished listing to them in turn, in
+// the order they were made (points files, then the exchange files, then the plan), so that
+// their lines on stderr keep that order; the dialogue knows nothing of them.
+#pragma once
+
+#include "route/zoznam.h"
+
+namespace obluk {
+
+class Vystup {
+   public:
+    virtual ~Vystup() = default;
+    // Takes one finished listing. A failure, or a listing this file cannot hold, is told at
+    // once in one line on stderr; after a failure the file is given up and the dialogue goes on.
+    virtual void zoznam(const Zoznam& z) = 0;
+    // The session ends: the file takes its name whole, or is given up with one line.
+    virtual void zatvor() = 0;
+    // True when anything was told on stderr: the session then ends with status 1.
+    virtual bool zlyhal() const = 0;
+};
+
+}  // namespace obluk
