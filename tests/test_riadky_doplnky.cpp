@@ -68,7 +68,7 @@ TEST_P(RiadkyOdsadeni, RiadokZaKazdymBodomOsiAkoPresnaTrasa) {
     // (points 3 to 10 at 60 to 200 m), where the offset of 100 m to the centre has no row
     std::set<std::string> idy;
     std::map<double, int> na_odsadeni;
-    std::string os_id;
+    std::string os_id, os_bod;
     for (const obluk_riadok& i : r) {
         SCOPED_TRACE(i.id);
         EXPECT_TRUE(idy.insert(i.id).second) << "unique";
@@ -77,6 +77,7 @@ TEST_P(RiadkyOdsadeni, RiadokZaKazdymBodomOsiAkoPresnaTrasa) {
         testy::odsadeny_100(p.Q, s, i.odsadenie, &y, &x);
         if (i.odsadenie == 0) {
             os_id = i.id;
+            os_bod = i.bod;
         } else {
             ++na_odsadeni[i.odsadenie];
             const std::string pripona =
@@ -85,6 +86,8 @@ TEST_P(RiadkyOdsadeni, RiadokZaKazdymBodomOsiAkoPresnaTrasa) {
             EXPECT_EQ(std::string(i.kod), pripona.substr(0, pripona.size() - 1));
             EXPECT_EQ(std::string(i.id), os_id + i.kod);
             EXPECT_STREQ(i.nazov, "");
+            // the file's point of an offset: its axis point's number, none beside a main point
+            EXPECT_EQ(std::string(i.bod), i.cislo > 0 ? os_bod : "");
         }
         EXPECT_NEAR(i.y, y, kMm);
         EXPECT_NEAR(i.x, x, kMm);

@@ -118,6 +118,8 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
             do_pola(ri.id, id);
             do_pola(ri.kod, pripona);
             ri.nazov[0] = '\0';
+            // an offset of a main point is no main point: its file names no point but a number
+            if (ri.cislo == 0) ri.bod[0] = '\0';
             ri.odsadenie = o;
             polarne_riadku(v.uhly, d, &ri);
             riadky->push_back(ri);
