@@ -9,6 +9,7 @@
 #include "route/podrobne_body.h"
 
 #include <cmath>
+#include <utility>
 
 #include "geometry/geometria.h"
 #include "geometry/konstanty.h"
@@ -100,7 +101,7 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
                         {&yA, &xA, &yB, &xB});
     if (identita_2b(konzola, yA, xA, yB, xB)) return;
 
-    const Trasa trasa = Trasa::krivky(uhly, h, yA, xA, yB, xB);
+    Trasa trasa = Trasa::krivky(uhly, h, yA, xA, yB, xB);
     const Prvok& ATK = trasa.prvok(0);
     const Prvok& KTB = trasa.prvok(trasa.pocet_prvkov() - 1);
     const double dATK = ATK.dlzka();
@@ -160,7 +161,7 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
         }
     }
 
-    const Vytycenie v = vytycenie(uhly, h, trasa, stanicenie, st);
+    const Vytycenie v = vytycenie(uhly, h, std::move(trasa), stanicenie, st);
     // Handed on before the listing, whose pauses may meet the end of input.
     if (po_vypocte) po_vypocte(v);
 

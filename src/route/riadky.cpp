@@ -29,29 +29,61 @@ void do_pola(char (&pole)[N], const std::string& s) {
     pole[n] = '\0';
 }
 
-obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a, const Trasa& trasa) {
+// Text into a fixed field of N characters with its zero, from position *kde on; what does not
+// fit is cut (the callers' texts fit). Many rows a listing: no string is built for it.
+template <std::size_t N>
+void pripis(char (&pole)[N], std::size_t* kde, const char* s, std::size_t n) {
+    const std::size_t m = *kde + n < N - 1 ? n : N - 1 - *kde;
+    std::memcpy(pole + *kde, s, m);
+    *kde += m;
+    pole[*kde] = '\0';
+}
+template <std::size_t N>
+void pripis(char (&pole)[N], std::size_t* kde, const char* s) {
+    pripis(pole, kde, s, std::strlen(s));
+}
+
+// The name of every element of the route by its ends ("A-TK"), made once for a listing's rows.
+using NazovUseku = std::array<char, OBLUK_DLZKA_USEKU + 1>;
+std::vector<NazovUseku> nazvy_usekov(const Trasa& trasa) {
+    std::vector<NazovUseku> n(trasa.pocet_prvkov());
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const UdajePrvku& u = trasa.prvok(i).udaje();
+        char t[OBLUK_DLZKA_USEKU + 1];
+        std::size_t k = 0;
+        pripis(t, &k, u.nazov0);
+        pripis(t, &k, "-");
+        pripis(t, &k, u.nazov1);
+        std::memcpy(n[i].data(), t, sizeof t);
+    }
+    return n;
+}
+
+obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a,
+                    const std::vector<NazovUseku>& useky) {
     obluk_riadok r{};
     char t[kNajdlhsieCislo];
-    const std::string predpona = std::string(t, zapis_d(t, zoznam, 0)) + "-";
+    std::size_t k = 0;
+    pripis(r.id, &k, t, static_cast<std::size_t>(zapis_d(t, zoznam, 0) - t));
+    pripis(r.id, &k, "-");
+    std::size_t kb = 0, kk = 0;
     if (b.cislo > 0) {
-        const std::string cislo(t, zapis_d(t, b.cislo, 0));
-        do_pola(r.id, predpona + cislo);
-        do_pola(r.bod, cislo);
-        do_pola(r.kod, kKodOsi);
+        const std::size_t n = static_cast<std::size_t>(zapis_d(t, b.cislo, 0) - t);
+        pripis(r.id, &k, t, n);
+        pripis(r.bod, &kb, t, n);
+        pripis(r.kod, &kk, kKodOsi);
     } else {
-        do_pola(r.id, predpona + b.nazov);
-        do_pola(r.bod, b.nazov);
-        do_pola(r.nazov, b.nazov);
-        do_pola(r.kod, b.nazov);
+        std::size_t kn = 0;
+        pripis(r.id, &k, b.nazov);
+        pripis(r.bod, &kb, b.nazov);
+        pripis(r.nazov, &kn, b.nazov);
+        pripis(r.kod, &kk, b.nazov);
     }
     r.zoznam = zoznam;
     r.cislo = b.cislo;
     r.stanicenie = stanicenie_a + b.stanicenie;
     r.prvok = static_cast<int>(b.prvok);
-    if (b.prvok < trasa.pocet_prvkov()) {
-        const UdajePrvku& u = trasa.prvok(b.prvok).udaje();
-        do_pola(r.usek, std::string(u.nazov0) + "-" + u.nazov1);
-    }
+    if (b.prvok < useky.size()) std::memcpy(r.usek, useky[b.prvok].data(), sizeof r.usek);
     r.y = b.y;
     r.x = b.x;
     return r;
@@ -125,9 +157,10 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
             riadky->push_back(ri);
         }
     };
+    const std::vector<NazovUseku> useky = nazvy_usekov(v.trasa);
     std::size_t h = 0;
     auto hlavny = [&]() {
-        obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a, v.trasa);
+        obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a, useky);
         if (zlucene[h] >= 0) {
             // the stake-out number is the point's name in the file
             r.cislo = v.body[static_cast<std::size_t>(zlucene[h])].cislo;
@@ -140,7 +173,7 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     for (std::size_t i = 0; i < v.body.size(); ++i) {
         const BodTrasy& b = v.body[i];
         while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) hlavny();
-        if (!zlucony[i]) pridaj(riadok(zoznam, b, stanicenie_a, v.trasa), b);
+        if (!zlucony[i]) pridaj(riadok(zoznam, b, stanicenie_a, useky), b);
     }
     while (h < v.hlavne.size()) hlavny();
 

@@ -1,6 +1,7 @@
 #include "route/vytycenie.h"
 
 #include <cmath>
+#include <utility>
 
 #include "geometry/konstanty.h"
 
@@ -23,8 +24,9 @@ void cele_stanicenia(const Trasa& trasa, double krok, double a, Vytycenie* v) {
         const double s = k * krok - a;
         if (!(s < trasa.dlzka())) break;
         const std::size_t p = trasa.prvok_na(s);
-        const BodPrvku b = trasa.prvok(p).bod(s);
-        v->body.push_back({i, "", s, p, b.y, b.x});
+        double y = 0, x = 0;
+        trasa.prvok(p).poloha(s, &y, &x);
+        v->body.push_back({i, "", s, p, y, x});
         // from 2^53 steps on, the next multiple is the same double: one point, not a pile
         if (k + 1 == k) break;
     }
@@ -32,14 +34,14 @@ void cele_stanicenia(const Trasa& trasa, double krok, double a, Vytycenie* v) {
 
 }  // namespace
 
-Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok,
+Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, Trasa trasa, double krok,
                     const StanicenieTrasy& st) {
     Vytycenie v;
     v.obluk = h;
     v.uhly = uhly;
-    v.trasa = trasa;
+    v.trasa = std::move(trasa);
     v.krok = krok;
-    const std::vector<HlavnyBod>& hlavne = trasa.hlavne_body();
+    const std::vector<HlavnyBod>& hlavne = v.trasa.hlavne_body();
     for (std::size_t i = 0; i < v.hlavne.size() && i < hlavne.size(); ++i) {
         const HlavnyBod& b = hlavne[i];
         v.hlavne[i] = {0, b.nazov, b.s, b.prvok, b.y, b.x};
@@ -47,7 +49,7 @@ Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double 
 
     v.body.reserve(kNajviacBodov);
     if (st.cele) {
-        cele_stanicenia(trasa, krok, st.a, &v);
+        cele_stanicenia(v.trasa, krok, st.a, &v);
         return v;
     }
     // The bounds grow element by element as doubles, in this order, so that which element a
@@ -56,12 +58,13 @@ Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double 
     // held to the room as well.
     int i = 1;
     double n = 0;
-    for (std::size_t p = 0; p < trasa.pocet_prvkov(); ++p) {
-        const Prvok& prvok = trasa.prvok(p);
+    for (std::size_t p = 0; p < v.trasa.pocet_prvkov(); ++p) {
+        const Prvok& prvok = v.trasa.prvok(p);
         n = n + prvok.dlzka() / krok;
         for (; i <= n && i <= kNajviacBodov; ++i) {
-            const BodPrvku b = prvok.bod(i * krok);
-            v.body.push_back({i, "", i * krok, p, b.y, b.x});
+            double y = 0, x = 0;
+            prvok.poloha(i * krok, &y, &x);
+            v.body.push_back({i, "", i * krok, p, y, x});
         }
     }
     // Strictly below the last bound: a point that falls exactly on B is not a stake-out point.

@@ -46,7 +46,7 @@ struct StanicenieTrasy {
 // where a + distance is a whole multiple of krok, beyond A) along the elements of the route,
 // numbered through from 1, strictly before B, at most kNajviacBodov of them. `trasa` is
 // Trasa::krivky() of h; krok > 0 (a krok that is not gives no points).
-Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, const Trasa& trasa, double krok,
+Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, Trasa trasa, double krok,
                     const StanicenieTrasy& st = {});
 
 }  // namespace obluk

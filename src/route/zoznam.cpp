@@ -83,6 +83,10 @@ int bod_trasy(const void* trasa, double s, obluk_yx* b, double* smernik) {
 }  // namespace
 
 obluk_zoznam Zoznam::pre_modul() const {
+    if (!navzorkovany_) {
+        vrcholy_ = vrcholy(*this, OBLUK_CHYBA_TETIVY);
+        navzorkovany_ = true;
+    }
     obluk_zoznam z{};
     z.zoznam = cislo;
     z.sjtsk = sjtsk ? 1 : 0;
@@ -92,8 +96,8 @@ obluk_zoznam Zoznam::pre_modul() const {
     z.dlzka = vytycenie.trasa.dlzka();
     z.prvky = prvky.data();
     z.pocet_prvkov = prvky.size();
-    z.vrcholy = vrcholy.data();
-    z.pocet_vrcholov = vrcholy.size();
+    z.vrcholy = vrcholy_.data();
+    z.pocet_vrcholov = vrcholy_.size();
     z.vzorky = vzorky_trasy;
     z.bod = bod_trasy;
     z.trasa = this;
@@ -120,7 +124,8 @@ bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Dop
     for (std::size_t i = 0; i < v.trasa.pocet_prvkov(); ++i) {
         z->prvky.push_back(prvok_pre_modul(v.trasa.prvok(i).udaje(), stanicenie_a));
     }
-    z->vrcholy = vrcholy(*z, OBLUK_CHYBA_TETIVY);
+    z->vrcholy_.clear();
+    z->navzorkovany_ = false;
     return true;
 }
 

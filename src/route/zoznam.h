@@ -12,18 +12,28 @@
 
 namespace obluk {
 
+struct Zoznam;
+bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
+                   Zoznam* z, std::string* dovod);
+
 struct Zoznam {
     int cislo = 0;            // the listing's number in the session, 1, 2, ...
     Vytycenie vytycenie;      // the route, its main and stake-out points, the step, the factor
     double stanicenie_a = 0;  // the route's chainage of A (m)
     Doplnky doplnky;          // the offsets and the station
     bool sjtsk = false;       // every row lies in S-JTSK's range; else a local system
-    std::vector<obluk_riadok> riadky;   // in order of chainage, as every file writes them
-    std::vector<obluk_prvok> prvky;     // the route's elements, on the route's chainage
-    std::vector<obluk_vrchol> vrcholy;  // the route sampled to OBLUK_CHYBA_TETIVY
+    std::vector<obluk_riadok> riadky;  // in order of chainage, as every file writes them
+    std::vector<obluk_prvok> prvky;    // the route's elements, on the route's chainage
 
-    // The listing for a module: pointers into this value, valid while it lives unchanged.
+    // The listing for a module: pointers into this value, valid while it lives unchanged. The
+    // route's polyline (to OBLUK_CHYBA_TETIVY) is sampled at the first call, so that a session
+    // writing points files alone never pays for it.
     obluk_zoznam pre_modul() const;
+
+   private:
+    friend bool zostav_zoznam(int, const Vytycenie&, double, const Doplnky&, Zoznam*, std::string*);
+    mutable std::vector<obluk_vrchol> vrcholy_;
+    mutable bool navzorkovany_ = false;
 };
 
 // Listing number `cislo` of v, A at chainage stanicenie_a (m), with what `doplnky` adds.

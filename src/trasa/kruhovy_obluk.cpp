@@ -60,11 +60,14 @@ KruhovyObluk::KruhovyObluk(Uhly uhly, double s0, double s1, double dlzka, double
       q_(Q),
       smernikS0_(smernikS0) {}
 
+void KruhovyObluk::poloha(double s, double* y, double* x) const {
+    rajon(uhly_, u_.yS, u_.xS, q_ * uhly_.ro * (s - u_.s0) / u_.r + smernikS0_, u_.r, y, x);
+}
+
 BodPrvku KruhovyObluk::bod(double s) const {
     BodPrvku b;
-    const double smernik_polomeru = q_ * uhly_.ro * (s - u_.s0) / u_.r + smernikS0_;
-    rajon(uhly_, u_.yS, u_.xS, smernik_polomeru, u_.r, &b.y, &b.x);
-    b.smernik = dotycnica(smernik_polomeru, q_);
+    poloha(s, &b.y, &b.x);
+    b.smernik = dotycnica(q_ * uhly_.ro * (s - u_.s0) / u_.r + smernikS0_, q_);
     b.krivost = u_.krivost0;
     return b;
 }

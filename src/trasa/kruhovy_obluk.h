@@ -23,6 +23,7 @@ class KruhovyObluk final : public Prvok {
     // The bearing from S turned by the arc length from the start over r, in the sense of Q, not
     // wrapped (sin and cos do not need it), then rajon() from S by r: the listing's own
     // arithmetic.
+    void poloha(double s, double* y, double* x) const override;
     BodPrvku bod(double s) const override;
     // Along the radius through (y, x); refused through or at the centre.
     Odsadenie odsad(double y, double x, double o, double* yo, double* xo) const override;

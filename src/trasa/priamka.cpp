@@ -28,9 +28,13 @@ Priamka::Priamka(Uhly uhly, double s0, double s1, double dlzka, double y0, doubl
                  double x1, double smernik, const char* nazov0, const char* nazov1)
     : Prvok(uhly, udaje_priamky(s0, s1, dlzka, y0, x0, y1, x1, smernik, nazov0, nazov1)) {}
 
+void Priamka::poloha(double s, double* y, double* x) const {
+    rajon(uhly_, u_.y0, u_.x0, u_.smernik0, s - u_.s0, y, x);
+}
+
 BodPrvku Priamka::bod(double s) const {
     BodPrvku b;
-    rajon(uhly_, u_.y0, u_.x0, u_.smernik0, s - u_.s0, &b.y, &b.x);
+    poloha(s, &b.y, &b.x);
     b.smernik = u_.smernik0;
     return b;
 }

@@ -14,6 +14,7 @@ class Priamka final : public Prvok {
             double x1, double smernik, const char* nazov0, const char* nazov1);
 
     // rajon() from the start by s - s0: the listing's own arithmetic.
+    void poloha(double s, double* y, double* x) const override;
     BodPrvku bod(double s) const override;
     // Square to the bearing, turned by components (never by adding 100 gon).
     Odsadenie odsad(double y, double x, double o, double* yo, double* xo) const override;

@@ -74,6 +74,8 @@ class Prvok {
 
     // The point at chainage s (m), also outside [s0, s1] on the element's own curve.
     virtual BodPrvku bod(double s) const = 0;
+    // Its position alone, with the very digits of bod(): what a listing of many points needs.
+    virtual void poloha(double s, double* y, double* x) const = 0;
     // The point at offset o (m) from (y, x), a point of this element, on its normal there.
     virtual Odsadenie odsad(double y, double x, double o, double* yo, double* xo) const = 0;
     // The foot of (y, x) on this element.
