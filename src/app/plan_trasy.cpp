@@ -14,9 +14,6 @@ int druh_planu(const std::string& cesta) {
 
 namespace {
 
-// Room for the module's reasons.
-constexpr std::size_t kDlzkaDovodu = 512;
-
 void povedz(char* chyba, std::size_t dlzka, const std::string& veta) {
     if (chyba != nullptr && dlzka > 0) std::snprintf(chyba, dlzka, "%s", veta.c_str());
 }
@@ -130,7 +127,7 @@ bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, con
     ine_ = ine;
     for (int i = 0; i < 3; ++i) prudy_[i] = prudy[i];
     vystup_ = obluk_plan_vystup{this, otvor_list, zapis, zavri_list};
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     plan_ = rozhranie_->otvor(druh_planu(ciel->meno), papier_, suradnice_, &vystup_, dovod,
                               sizeof dovod);
     if (plan_ == nullptr) {
@@ -143,7 +140,7 @@ bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, con
 int PlanTrasy::kresli(const Zoznam& zoznam, std::string* chyba) {
     if (plan_ == nullptr) return OBLUK_PLAN_NAKRESLENY;
     const obluk_zoznam z = zoznam.pre_modul();
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     int vysledok = rozhranie_->kresli(plan_, &z, dovod, sizeof dovod);
     // the page of a PDF reaches its file with its listing, so that a full disk shows here
     if (vysledok == OBLUK_PLAN_NAKRESLENY && !vyprazdni()) vysledok = OBLUK_PLAN_ZLYHAL;
@@ -161,7 +158,7 @@ int PlanTrasy::kresli(const Zoznam& zoznam, std::string* chyba) {
 
 bool PlanTrasy::zatvor(std::string* chyba) {
     if (plan_ == nullptr) return true;
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     const int kod = rozhranie_->zatvor(plan_, dovod, sizeof dovod);
     plan_ = nullptr;
     // a sheet the module did not close is not whole

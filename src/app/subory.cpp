@@ -168,18 +168,15 @@ Ciel::~Ciel() {
     if (fd >= 0) close(fd);
 }
 
-bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyba) {
-    c->meno = meno;
-    c->listy = listy;
-    if (meno.empty()) {
-        *chyba = "prazdny nazov suboru";
-        return false;
-    }
+namespace {
+
+// Follows the symbolic links from `meno` to the file they name (that file need not exist):
+// c->cesta and c->existuje, with its lstat in *s.
+bool nasleduj_odkazy(const std::string& meno, Ciel* c, struct stat* s, std::string* chyba) {
     std::string cesta = meno;
-    struct stat s {};
     int odkazov = 0;
     for (;;) {
-        if (lstat(cesta.c_str(), &s) != 0) {
+        if (lstat(cesta.c_str(), s) != 0) {
             if (errno != ENOENT) {
                 *chyba = dovod("nemozno vytvorit", errno);
                 return false;
@@ -187,7 +184,7 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
             c->existuje = false;
             break;
         }
-        if (!S_ISLNK(s.st_mode)) {
+        if (!S_ISLNK(s->st_mode)) {
             c->existuje = true;
             break;
         }
@@ -211,13 +208,12 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
         }
     }
     c->cesta = cesta;
-    rozdel(cesta, &c->adresar, &c->zaklad);
-    std::string adresar_mena;
-    rozdel(meno, &adresar_mena, &c->zaklad_mena);
-    if (c->zaklad.empty() || (c->existuje && S_ISDIR(s.st_mode))) {
-        *chyba = dovod("nemozno vytvorit", EISDIR);
-        return false;
-    }
+    return true;
+}
+
+// The folder the file is written in is one, and the folder of the name as given (where a
+// plan's later sheets are named) is recorded.
+bool over_adresar(const std::string& adresar_mena, Ciel* c, std::string* chyba) {
     struct stat a {};
     if (stat(c->adresar.c_str(), &a) != 0) {
         *chyba = dovod("nemozno vytvorit", errno);
@@ -234,31 +230,55 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
         c->dev_listov = m.st_dev;
         c->ino_listov = m.st_ino;
     }
+    return true;
+}
+
+// A file that is no regular file: a FIFO with a reader, or a device that may be written.
+bool over_priamy(const struct stat& s, Ciel* c, std::string* chyba) {
+    c->priamo = true;
+    c->zariadenie = !S_ISFIFO(s.st_mode);
+    if (S_ISFIFO(s.st_mode)) {
+        // Without a reader the open fails at once instead of waiting for one; the descriptor
+        // is kept, so that the reader sees no end before the file's end.
+        const int fd = open(c->cesta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *chyba = errno == ENXIO ? std::string("FIFO nema citatela")
+                                    : dovod("nemozno otvorit", errno);
+            return false;
+        }
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        c->fd = fd;
+    } else if (access(c->cesta.c_str(), W_OK) != 0) {
+        *chyba = dovod("nemozno otvorit", errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyba) {
+    c->meno = meno;
+    c->listy = listy;
+    if (meno.empty()) {
+        *chyba = "prazdny nazov suboru";
+        return false;
+    }
+    struct stat s {};
+    if (!nasleduj_odkazy(meno, c, &s, chyba)) return false;
+    rozdel(c->cesta, &c->adresar, &c->zaklad);
+    std::string adresar_mena;
+    rozdel(meno, &adresar_mena, &c->zaklad_mena);
+    if (c->zaklad.empty() || (c->existuje && S_ISDIR(s.st_mode))) {
+        *chyba = dovod("nemozno vytvorit", EISDIR);
+        return false;
+    }
+    if (!over_adresar(adresar_mena, c, chyba)) return false;
     if (c->existuje) {
         c->dev = s.st_dev;
         c->ino = s.st_ino;
-        if (S_ISREG(s.st_mode)) {
-            c->mod = s.st_mode & 07777;
-        } else {
-            c->priamo = true;
-            c->zariadenie = !S_ISFIFO(s.st_mode);
-            if (S_ISFIFO(s.st_mode)) {
-                // Without a reader the open fails at once instead of waiting for one; the
-                // descriptor is kept, so that the reader sees no end before the file's end.
-                const int fd = open(cesta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd < 0) {
-                    *chyba = errno == ENXIO ? std::string("FIFO nema citatela")
-                                            : dovod("nemozno otvorit", errno);
-                    return false;
-                }
-                fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-                c->fd = fd;
-            } else if (access(cesta.c_str(), W_OK) != 0) {
-                *chyba = dovod("nemozno otvorit", errno);
-                return false;
-            }
-            return true;
-        }
+        if (!S_ISREG(s.st_mode)) return over_priamy(s, c, chyba);
+        c->mod = s.st_mode & 07777;
     } else {
         c->mod = 0666 & ~maska();
     }

@@ -393,19 +393,77 @@ std::string vymenuj_pripony(const Volba& volba, const char* spojka) {
     return s;
 }
 
-int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
-    *volby = Volby{};
-    std::vector<option> moznosti;
-    std::string kratke = ":";  // ':' first: a missing value is told apart from an unknown option
+namespace {
+
+// getopt_long's table and its short options, made from the table of options.
+void tabulka_getopt(std::vector<option>* moznosti, std::string* kratke) {
+    *kratke = ":";  // ':' first: a missing value is told apart from an unknown option
     for (std::size_t i = 0; i < kTabulka.size(); ++i) {
         const Volba& v = kTabulka[i];
         const bool s_hodnotou = v.hodnota != Hodnota::ziadna;
-        moznosti.push_back(
+        moznosti->push_back(
             {v.meno, s_hodnotou ? required_argument : no_argument, nullptr, kod_volby(i)});
         if (v.kratka != 0)
-            kratke += s_hodnotou ? std::string{v.kratka, ':'} : std::string{v.kratka};
+            *kratke += s_hodnotou ? std::string{v.kratka, ':'} : std::string{v.kratka};
     }
-    moznosti.push_back({nullptr, 0, nullptr, 0});
+    moznosti->push_back({nullptr, 0, nullptr, 0});
+}
+
+// What getopt_long did not know: the line for it, status 2.
+int neznama(int argc, char* const argv[], std::FILE* chyby) {
+    const std::string a = optind >= 1 && optind - 1 < argc ? argv[optind - 1] : "";
+    // a long option that takes no value given one ("--presne=1", "--help=1")
+    if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos &&
+        volba_s_kodom(optopt) != nullptr) {
+        return chyba(chyby, "volba nema hodnotu: " + v_uvodzovkach(napisana_volba(argc, argv)));
+    }
+    if (optopt != 0 && a.rfind("--", 0) != 0) {
+        const char kratka[] = {'-', static_cast<char>(optopt), '\0'};
+        return chyba(chyby, std::string("neznama volba ") + v_uvodzovkach(kratka));
+    }
+    return chyba(chyby, "neznama volba " + v_uvodzovkach(napisana_volba(argc, argv)));
+}
+
+// The option v with its value into citanie; kDalej, or the status to end with.
+int jedna_volba(int argc, char* const argv[], const Volba* v, CitanieVolby* citanie) {
+    citanie->volba = v;
+    citanie->hodnota = optarg;
+    if (v->hodnota == Hodnota::subor) {
+        // the value written in the same argument, after '='
+        const bool s_rovna_sa =
+            optarg != nullptr && optind >= 1 && optind - 1 < argc && optarg != argv[optind - 1];
+        std::string dovod;
+        if (!volba_subor(optarg, s_rovna_sa, &citanie->subor, &dovod)) {
+            return chyba(citanie->chyby, "--" + std::string(v->meno) + ": " + dovod);
+        }
+    }
+    return v->citaj(*citanie);
+}
+
+// What the options ask of each other, once all are read: -1, or 2 after the line.
+int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
+    if (citanie.ma_stanovisko != citanie.ma_orientaciu) {
+        return chyba(chyby, std::string("chyba volba ") +
+                                (citanie.ma_stanovisko ? "'--orientacia'" : "'--stanovisko'"));
+    }
+    if (citanie.ma_stanovisko && bez_orientacie(volby->doplnky.stanovisko)) {
+        return chyba(
+            chyby, "stanovisko a orientacia su ten isty bod " + v_uvodzovkach(citanie.orientacia));
+    }
+    volby->doplnky.polarne = citanie.ma_stanovisko;
+    if (volby->landxml_5514 && volby->landxml.empty()) {
+        return chyba(chyby, "volba plati len so suborom --landxml: '--landxml-5514'");
+    }
+    return -1;
+}
+
+}  // namespace
+
+int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
+    *volby = Volby{};
+    std::vector<option> moznosti;
+    std::string kratke;
+    tabulka_getopt(&moznosti, &kratke);
     std::vector<const Volba*> zadane;
     CitanieVolby citanie;
     citanie.volby = volby;
@@ -422,20 +480,7 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
             return chyba(chyby, "chyba hodnota volby " + v_uvodzovkach(napisana_volba(argc, argv)));
         }
         const Volba* v = c == '?' ? nullptr : volba_s_kodom(c);
-        if (v == nullptr) {
-            const std::string a = optind >= 1 && optind - 1 < argc ? argv[optind - 1] : "";
-            // a long option that takes no value given one ("--presne=1", "--help=1")
-            if (a.rfind("--", 0) == 0 && a.find('=') != std::string::npos &&
-                volba_s_kodom(optopt) != nullptr) {
-                return chyba(chyby,
-                             "volba nema hodnotu: " + v_uvodzovkach(napisana_volba(argc, argv)));
-            }
-            if (optopt != 0 && a.rfind("--", 0) != 0) {
-                const char kratka[] = {'-', static_cast<char>(optopt), '\0'};
-                return chyba(chyby, std::string("neznama volba ") + v_uvodzovkach(kratka));
-            }
-            return chyba(chyby, "neznama volba " + v_uvodzovkach(napisana_volba(argc, argv)));
-        }
+        if (v == nullptr) return neznama(argc, argv, chyby);
         if (!v->opakuje_sa) {
             for (const Volba* z : zadane) {
                 if (z == v) {
@@ -444,34 +489,11 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
             }
             zadane.push_back(v);
         }
-        citanie.volba = v;
-        citanie.hodnota = optarg;
-        if (v->hodnota == Hodnota::subor) {
-            // the value written in the same argument, after '='
-            const bool s_rovna_sa =
-                optarg != nullptr && optind >= 1 && optind - 1 < argc && optarg != argv[optind - 1];
-            std::string dovod;
-            if (!volba_subor(optarg, s_rovna_sa, &citanie.subor, &dovod)) {
-                return chyba(chyby, "--" + std::string(v->meno) + ": " + dovod);
-            }
-        }
-        const int kod = v->citaj(citanie);
+        const int kod = jedna_volba(argc, argv, v, &citanie);
         if (kod != kDalej) return kod;
     }
     if (optind < argc) return chyba(chyby, "nadbytocny argument " + v_uvodzovkach(argv[optind]));
-    if (citanie.ma_stanovisko != citanie.ma_orientaciu) {
-        return chyba(chyby, std::string("chyba volba ") +
-                                (citanie.ma_stanovisko ? "'--orientacia'" : "'--stanovisko'"));
-    }
-    if (citanie.ma_stanovisko && bez_orientacie(volby->doplnky.stanovisko)) {
-        return chyba(
-            chyby, "stanovisko a orientacia su ten isty bod " + v_uvodzovkach(citanie.orientacia));
-    }
-    volby->doplnky.polarne = citanie.ma_stanovisko;
-    if (volby->landxml_5514 && volby->landxml.empty()) {
-        return chyba(chyby, "volba plati len so suborom --landxml: '--landxml-5514'");
-    }
-    return -1;
+    return spolu(citanie, volby, chyby);
 }
 
 }  // namespace obluk

@@ -20,9 +20,6 @@ namespace obluk {
 
 namespace {
 
-// Room for the modules' reasons.
-constexpr std::size_t kDlzkaDovodu = 512;
-
 // The module's table; nullptr with the reason, which names the module as `co` (LandXML, GIS).
 template <typename Tabulka>
 const Tabulka* modul(const char* meno, int verzia, const char* co, std::string* chyba) {
@@ -67,7 +64,7 @@ int SuborLandxml::zapis(void* kontext, const char* data, std::size_t dlzka) {
 }
 
 SuborLandxml::~SuborLandxml() {
-    char dovod[kDlzkaDovodu];
+    char dovod[OBLUK_DLZKA_DOVODU];
     if (subor_ != nullptr) {
         zapis_.zahod = true;
         modul_->t->zatvor(subor_, dovod, sizeof dovod);
@@ -118,7 +115,7 @@ bool SuborLandxml::otvor(std::string* chyba) {
         *chyba = "subor " + v_uvodzovkach(ciel_.meno) + ": " + *chyba;
         return false;
     }
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     subor_ = modul_->t->otvor(zapis, &zapis_, v_5514_ ? OBLUK_LANDXML_5514 : OBLUK_LANDXML_SJTSK,
                               "obluk", OBLUK_VERZIA, dovod, sizeof dovod);
     if (subor_ == nullptr) {
@@ -138,7 +135,7 @@ void SuborLandxml::ohlas(const std::string& dovod) {
 void SuborLandxml::zoznam(const Zoznam& zoznam) {
     if (subor_ == nullptr) return;
     const obluk_zoznam z = zoznam.pre_modul();
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     const int kod = modul_->t->zoznam(subor_, &z, dovod, sizeof dovod);
     if (kod == OBLUK_VYMENA_OK) ++zoznamov_;
     if (kod == OBLUK_VYMENA_ODMIETNUTY) ohlas(dovod);
@@ -154,7 +151,7 @@ void SuborLandxml::zoznam(const Zoznam& zoznam) {
 
 void SuborLandxml::zatvor() {
     if (subor_ == nullptr) return;
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     // a file that took no listing is not written: an old one stays as it was
     zapis_.zahod = zoznamov_ == 0;
     const int kod = modul_->t->zatvor(subor_, dovod, sizeof dovod);
@@ -179,7 +176,7 @@ SuborGis::~SuborGis() {
 }
 
 void SuborGis::zahod() {
-    char dovod[kDlzkaDovodu];
+    char dovod[OBLUK_DLZKA_DOVODU];
     if (subor_ != nullptr) modul_->t->zatvor(subor_, dovod, sizeof dovod);
     subor_ = nullptr;
     odstran_priecinok(priecinok_);
@@ -219,7 +216,7 @@ bool SuborGis::otvor(std::string* chyba) {
     }
     priecinok_ = vzor;
     docasny_ = vzor + "/" + ciel_.zaklad;
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     subor_ = modul_->t->otvor(docasny_.c_str(), druh_, dovod, sizeof dovod);
     if (subor_ == nullptr) {
         zahod();
@@ -238,7 +235,7 @@ void SuborGis::ohlas(const std::string& dovod) {
 void SuborGis::zoznam(const Zoznam& zoznam) {
     if (subor_ == nullptr) return;
     const obluk_zoznam z = zoznam.pre_modul();
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     const int kod = modul_->t->zoznam(subor_, &z, dovod, sizeof dovod);
     if (kod == OBLUK_VYMENA_OK) ++zoznamov_;
     if (kod != OBLUK_VYMENA_OK) ohlas(dovod);
@@ -247,7 +244,7 @@ void SuborGis::zoznam(const Zoznam& zoznam) {
 
 void SuborGis::zatvor() {
     if (subor_ == nullptr) return;
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     const int kod = modul_->t->zatvor(subor_, dovod, sizeof dovod);
     subor_ = nullptr;
     if (kod != 0) {

@@ -48,9 +48,6 @@ struct obluk_plan {
 
 namespace {
 
-// Room for the program's reasons.
-constexpr std::size_t kDlzkaDovodu = 512;
-
 void povedz(char* chyba, size_t dlzka, const std::string& veta) {
     if (chyba != nullptr && dlzka > 0) std::snprintf(chyba, dlzka, "%s", veta.c_str());
 }
@@ -79,7 +76,7 @@ std::string zlyhal(obluk_plan* p, int list, cairo_status_t st) {
 
 // Asks the program for sheet n; "" when it is open, else the program's reason.
 std::string otvor_list(obluk_plan* p, int n) {
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     if (p->vystup.otvor_list(p->vystup.kontext, n, dovod, sizeof dovod) != 0) {
         return dovod[0] != '\0' ? dovod : "list c. " + std::to_string(n) + " sa neda otvorit";
     }
@@ -90,7 +87,7 @@ std::string otvor_list(obluk_plan* p, int n) {
 // Tells the program sheet n is whole; false with the reason kept as the plan's failure.
 bool zavri_list(obluk_plan* p, int n) {
     p->list_otvoreny = false;
-    char dovod[kDlzkaDovodu] = "";
+    char dovod[OBLUK_DLZKA_DOVODU] = "";
     if (p->vystup.zavri_list(p->vystup.kontext, n, dovod, sizeof dovod) != 0) {
         p->dovod = dovod[0] != '\0' ? dovod : "list c. " + std::to_string(n) + " sa neda zavriet";
         return false;

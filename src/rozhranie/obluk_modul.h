@@ -155,6 +155,9 @@ typedef struct {
 
 /* ---- what the exchange modules share of their failures --------------------------------- */
 
+/* Room for a module's reason, the caller's buffer (bytes, the terminating zero included). */
+#define OBLUK_DLZKA_DOVODU 512
+
 /* The sentence of `format` into chyba (at most dlzka bytes, terminated); nothing for a NULL
  * or empty buffer. */
 static inline void obluk_napis(char* chyba, size_t dlzka, const char* format, ...)
