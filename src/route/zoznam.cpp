@@ -17,7 +17,9 @@ void nazov(char (&pole)[OBLUK_DLZKA_NAZVU + 1], const char* s) {
 
 obluk_prvok prvok_pre_modul(const UdajePrvku& u, double a) {
     obluk_prvok p{};
-    p.druh = u.druh == DruhPrvku::kObluk ? OBLUK_PRVOK_OBLUK : OBLUK_PRVOK_PRIAMKA;
+    p.druh = u.druh == DruhPrvku::kObluk      ? OBLUK_PRVOK_OBLUK
+             : u.druh == DruhPrvku::kKlotoida ? OBLUK_PRVOK_KLOTOIDA
+                                              : OBLUK_PRVOK_PRIAMKA;
     p.stanicenie = a + u.s0;
     p.dlzka = u.dlzka;
     p.zaciatok = {u.y0, u.x0};

@@ -72,7 +72,8 @@ BodPrvku KruhovyObluk::bod(double s) const {
     return b;
 }
 
-Odsadenie KruhovyObluk::odsad(double y, double x, double o, double* yo, double* xo) const {
+Odsadenie KruhovyObluk::odsad(double /*s*/, double y, double x, double o, double* yo,
+                              double* xo) const {
     return odsadenie_na_oblyku(u_.yS, u_.xS, u_.r, q_, y, x, o, yo, xo);
 }
 

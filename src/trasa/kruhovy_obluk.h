@@ -26,7 +26,7 @@ class KruhovyObluk final : public Prvok {
     void poloha(double s, double* y, double* x) const override;
     BodPrvku bod(double s) const override;
     // Along the radius through (y, x); refused through or at the centre.
-    Odsadenie odsad(double y, double x, double o, double* yo, double* xo) const override;
+    Odsadenie odsad(double s, double y, double x, double o, double* yo, double* xo) const override;
     // Along the radius through the point. A point within kStred of S, or on the inner side
     // nearer to S than r and in the sector opposite the arc (beyond the centre as seen from the
     // arc), has no unambiguous foot.

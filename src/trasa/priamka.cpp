@@ -39,7 +39,7 @@ BodPrvku Priamka::bod(double s) const {
     return b;
 }
 
-Odsadenie Priamka::odsad(double y, double x, double o, double* yo, double* xo) const {
+Odsadenie Priamka::odsad(double /*s*/, double y, double x, double o, double* yo, double* xo) const {
     return odsadenie_na_priamke(y, x, u_.smernik0, o, uhly_.ro, yo, xo);
 }
 

@@ -17,7 +17,7 @@ class Priamka final : public Prvok {
     void poloha(double s, double* y, double* x) const override;
     BodPrvku bod(double s) const override;
     // Square to the bearing, turned by components (never by adding 100 gon).
-    Odsadenie odsad(double y, double x, double o, double* yo, double* xo) const override;
+    Odsadenie odsad(double s, double y, double x, double o, double* yo, double* xo) const override;
     PriemetNaPrvok premietni(double y, double x) const override;
 };
 

@@ -16,8 +16,9 @@
 namespace obluk {
 
 enum class DruhPrvku {
-    kPriamka,  // a straight line
-    kObluk,    // a circular arc
+    kPriamka,   // a straight line
+    kObluk,     // a circular arc
+    kKlotoida,  // a clothoid, the transition between a straight and an arc
 };
 
 // What every element holds, whatever its kind: what the modules take as the route's elements.
@@ -76,8 +77,10 @@ class Prvok {
     virtual BodPrvku bod(double s) const = 0;
     // Its position alone, with the very digits of bod(): what a listing of many points needs.
     virtual void poloha(double s, double* y, double* x) const = 0;
-    // The point at offset o (m) from (y, x), a point of this element, on its normal there.
-    virtual Odsadenie odsad(double y, double x, double o, double* yo, double* xo) const = 0;
+    // The point at offset o (m) from (y, x), the point of this element at chainage s, on its
+    // normal there.
+    virtual Odsadenie odsad(double s, double y, double x, double o, double* yo,
+                            double* xo) const = 0;
     // The foot of (y, x) on this element.
     virtual PriemetNaPrvok premietni(double y, double x) const = 0;
 

@@ -80,7 +80,7 @@ Odsadenie Trasa::odsadenie_bodu(std::size_t prvok, double s, double y, double x,
             p = prvky_[prvok - 1].get();
         }
     }
-    return p->odsad(y, x, o, yo, xo);
+    return p->odsad(s, y, x, o, yo, xo);
 }
 
 PriemetNaTrasu Trasa::premietni(double y, double x) const {
