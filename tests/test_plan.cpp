@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include "rozhranie/obluk_modul.h"
 #include "spolocne.h"
 #include "subory.h"
+#include "trasa_planu.h"
 
 namespace {
 
@@ -60,10 +62,14 @@ struct Zoznam {
     obluk_plan_zoznam z{};
     std::vector<obluk_riadok> hlavne;  // the rows of A, TK, K, KT, B
     std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
+    testy::TrasaPlanu trasa;           // the route, as the program would compute it
+    bool bez_trasy = false;            // a listing made up without the program's route
     mutable std::vector<obluk_riadok> riadky;
+    // every route handed out, kept while the listing lives: views of earlier calls keep theirs
+    mutable std::vector<std::shared_ptr<testy::ZdrojTrasy>> zdroje;
 
     // The listing with its rows, the main points among the stake-out points by chainage
-    // (after any change to either). Valid until the next call.
+    // (after any change to either), and its route. Its rows are valid until the next call.
     obluk_plan_zoznam c() const {
         riadky = body;
         for (const obluk_riadok& h : hlavne) {
@@ -75,50 +81,19 @@ struct Zoznam {
         obluk_plan_zoznam k = z;
         k.riadky = riadky.empty() ? nullptr : riadky.data();
         k.pocet_riadkov = riadky.size();
+        zdroje.push_back(std::make_shared<testy::ZdrojTrasy>(trasa, k.riadky, k.pocet_riadkov));
+        k.zdroj = bez_trasy ? nullptr : &zdroje.back()->zoznam();
         return k;
     }
 
-    mutable std::vector<obluk_prvok> prvky;
-
     // The listing as the program hands it to the module's table: the route's elements
-    // tangent - arc - tangent and the same rows.
+    // tangent - arc - tangent, its polyline and callbacks, and the same rows.
     obluk_zoznam modul() const {
-        const obluk_plan_zoznam k = c();
-        const double sa = z.stanicenie_a;
-        const double pred = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
-        prvky.assign(3, obluk_prvok{});
-        prvky[0].druh = OBLUK_PRVOK_PRIAMKA;
-        prvky[0].stanicenie = sa;
-        prvky[0].dlzka = pred;
-        prvky[0].zaciatok = z.A;
-        prvky[0].koniec = z.TK;
-        prvky[1].druh = OBLUK_PRVOK_OBLUK;
-        prvky[1].stanicenie = sa + pred;
-        prvky[1].dlzka = z.dlzka_oblka;
-        prvky[1].zaciatok = z.TK;
-        prvky[1].koniec = z.KT;
-        prvky[1].stred = z.S;
-        prvky[1].polomer = z.r;
-        prvky[1].krivost_zaciatku = prvky[1].krivost_konca = z.Q / z.r;
-        prvky[1].ma_pi = 1;
-        prvky[1].pi = z.VB;
-        prvky[1].uhol = z.alfa;
-        prvky[1].dotycnica = z.t;
-        prvky[2].druh = OBLUK_PRVOK_PRIAMKA;
-        prvky[2].stanicenie = sa + pred + z.dlzka_oblka;
-        prvky[2].dlzka = z.dlzka_trasy - pred - z.dlzka_oblka;
-        prvky[2].zaciatok = z.KT;
-        prvky[2].koniec = z.B;
-        obluk_zoznam m{};
+        c();
+        obluk_zoznam m = zdroje.back()->zoznam();
         m.zoznam = z.zoznam;
         m.presne = z.presne;
         m.krok = z.krok;
-        m.stanicenie_a = sa;
-        m.dlzka = z.dlzka_trasy;
-        m.prvky = prvky.data();
-        m.pocet_prvkov = prvky.size();
-        m.riadky = k.riadky;
-        m.pocet_riadkov = k.pocet_riadkov;
         m.ma_stanovisko = z.ma_stanovisko;
         m.stanovisko = z.stanovisko;
         m.orientacia = z.orientacia;
@@ -190,6 +165,7 @@ Zoznam postav(const Zadanie& d) {
     z.krok = d.krok;
     z.stanicenie_a = d.stanicenie_a;
     z.presne = 1;
+    o.trasa = {z.A, s1, d.pred, d.r, alfa, d.Q, d.za, d.stanicenie_a};
     const double sSTK = s1 - d.Q * kPi / 2;
     for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
         const double l = i * d.krok;
@@ -1786,6 +1762,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          },
          true},
         {"no points", [](Zoznam* z) { z->body.clear(); }, true},
+        {"no route (made up without the program's)", [](Zoznam* z) { z->bez_trasy = true; }, true},
         {"a count without points",
          [](Zoznam* z) {
              z->body.clear();
