@@ -1570,6 +1570,120 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
     }
 }
 
+// --- the route's path -----------------------------------------------------------------------
+
+// The vertices of each path an SVG sheet strokes `sirka` pt wide, as cairo writes them
+// (absolute M and L commands in the sheet's points).
+std::vector<std::vector<Bod>> cesty_svg(const std::string& svg, const std::string& sirka) {
+    std::vector<std::vector<Bod>> cesty;
+    const std::regex cesta("<path[^>]*>");
+    const std::regex hrubka("stroke-width(=\"|:)" + sirka + "[\";]");
+    const std::regex d(" d=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), cesta);
+         it != std::sregex_iterator(); ++it) {
+        const std::string p = it->str();
+        std::smatch m;
+        if (!std::regex_search(p, hrubka) || !std::regex_search(p, m, d)) continue;
+        EXPECT_EQ(p.find("transform"), std::string::npos) << "a path in other coordinates";
+        std::istringstream s(m[1].str());
+        std::vector<Bod> c;
+        for (std::string prikaz; s >> prikaz;) {
+            if (prikaz != "M" && prikaz != "L") {
+                ADD_FAILURE() << "a path command other than M and L: " << prikaz;
+                break;
+            }
+            Bod b{};
+            s >> b.x >> b.y;
+            c.push_back(b);
+        }
+        cesty.push_back(c);
+    }
+    return cesty;
+}
+
+// The exact route of a curve built by postav(), on the paper of m: the distance (pt) from a
+// page point to the straight pieces A-TK and KT-B and to the arc from TK round S, turning Q,
+// by alfa.
+double od_trasy(const obluk_plan_zoznam& z, int Q, const Mierka& m, Bod p) {
+    // the page point on the ground
+    const obluk_plan_yx g{m.Yc - (p.x - m.ram_x - m.ram_sirka / 2) / m.pt_na_m,
+                          m.Xc + (p.y - m.ram_y - m.ram_vyska / 2) / m.pt_na_m};
+    auto od_priamky = [&](obluk_plan_yx a, obluk_plan_yx b) {
+        const double dy = b.y - a.y, dx = b.x - a.x;
+        const double t =
+            std::clamp(((g.y - a.y) * dy + (g.x - a.x) * dx) / (dy * dy + dx * dx), 0.0, 1.0);
+        return std::hypot(g.y - a.y - t * dy, g.x - a.x - t * dx);
+    };
+    double d = std::min(od_priamky(z.A, z.TK), od_priamky(z.KT, z.B));
+    // the angle from TK round S in the sense of the turn (bearings grow clockwise on the map)
+    const double sTK = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    double u = Q * (std::atan2(g.y - z.S.y, g.x - z.S.x) - sTK);
+    u = std::fmod(std::fmod(u, 2 * kPi) + 2 * kPi, 2 * kPi);
+    if (u <= z.alfa * kGon) d = std::min(d, std::fabs(std::hypot(g.y - z.S.y, g.x - z.S.x) - z.r));
+    return d * m.pt_na_m;
+}
+
+// The route as an SVG sheet draws it, read back from the sheet's path of the route's pen
+// (1.4 pt): every vertex and the middle of every chord within 0.05 pt of the exact route on
+// paper, and the path through every point of the axis (the main points and the stake-out
+// points) in the frame; on the plans of the three curves and on the first detail of a long
+// one, whose larger scale asks for a finer polyline.
+TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
+    const Zadanie dlha{"dlha", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1};
+    struct Pripad {
+        const Zadanie* zadanie;
+        int list;  // 1 the plan, 2 its first detail
+    };
+    for (const Pripad& p : {Pripad{&kVpravo, 1}, Pripad{&kVlavo, 1}, Pripad{&kPloche, 1},
+                            Pripad{&dlha, 1}, Pripad{&dlha, 2}}) {
+        SCOPED_TRACE(std::string(p.zadanie->meno) + " sheet " + std::to_string(p.list));
+        const Zoznam zoz = postav(*p.zadanie);
+        const obluk_plan_zoznam z = zoz.c();
+        Mierka m = mierka(z);
+        if (p.list > 1) {
+            const Detaily d = detaily(z);
+            ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
+            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
+            m.N = d.N;
+            m.pt_na_m = 1000 / d.N / 25.4 * 72;
+            m.Yc = (k[0] + k[1]) / 2;
+            m.Xc = (k[2] + k[3]) / 2;
+        }
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        const std::string subor = d / "plan.svg";
+        ASSERT_EQ(nakresli(subor, OBLUK_PLAN_SVG, {z}).kresli, std::vector<int>{0});
+        // the route's path: the longest of that pen (the legend's sign is one stroke)
+        std::vector<Bod> cesta;
+        for (const std::vector<Bod>& c :
+             cesty_svg(testy::obsah_suboru(obluk::meno_listu(subor, p.list)), "1.4")) {
+            if (c.size() > cesta.size()) cesta = c;
+        }
+        ASSERT_GE(cesta.size(), 10u) << "the arc as a polyline";
+        double najdalej = 0;
+        for (size_t i = 0; i < cesta.size(); ++i) {
+            najdalej = std::max(najdalej, od_trasy(z, p.zadanie->Q, m, cesta[i]));
+            if (i > 0) {
+                const Bod s{(cesta[i - 1].x + cesta[i].x) / 2, (cesta[i - 1].y + cesta[i].y) / 2};
+                najdalej = std::max(najdalej, od_trasy(z, p.zadanie->Q, m, s));
+            }
+        }
+        EXPECT_LE(najdalej, 0.05) << "pt off the exact route";
+        size_t v_ramiku = 0;
+        for (size_t r = 0; r < z.pocet_riadkov; ++r) {
+            const Bod b = na_strane(m, {z.riadky[r].y, z.riadky[r].x});
+            if (!vo_ramiku(m, b, 0)) continue;
+            ++v_ramiku;
+            double od = INFINITY;
+            for (size_t i = 1; i < cesta.size(); ++i) {
+                od = std::min(od, od_usecky(b, cesta[i - 1], cesta[i]));
+            }
+            EXPECT_LE(od, 0.05) << z.riadky[r].id;
+        }
+        EXPECT_GT(v_ramiku, 10u);
+    }
+}
+
 // --- files ----------------------------------------------------------------------------------
 
 // SVG and PNG plans: one file per sheet (a listing's plan, then the table of its points),
