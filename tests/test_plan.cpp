@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -33,6 +34,7 @@
 #include "rozhranie/obluk_modul.h"
 #include "spolocne.h"
 #include "subory.h"
+#include "trasa_planu.h"
 
 namespace {
 
@@ -60,10 +62,14 @@ struct Zoznam {
     obluk_plan_zoznam z{};
     std::vector<obluk_riadok> hlavne;  // the rows of A, TK, K, KT, B
     std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
+    testy::TrasaPlanu trasa;           // the route, as the program would compute it
+    bool bez_trasy = false;            // a listing made up without the program's route
     mutable std::vector<obluk_riadok> riadky;
+    // every route handed out, kept while the listing lives: views of earlier calls keep theirs
+    mutable std::vector<std::shared_ptr<testy::ZdrojTrasy>> zdroje;
 
     // The listing with its rows, the main points among the stake-out points by chainage
-    // (after any change to either). Valid until the next call.
+    // (after any change to either), and its route. Its rows are valid until the next call.
     obluk_plan_zoznam c() const {
         riadky = body;
         for (const obluk_riadok& h : hlavne) {
@@ -75,50 +81,19 @@ struct Zoznam {
         obluk_plan_zoznam k = z;
         k.riadky = riadky.empty() ? nullptr : riadky.data();
         k.pocet_riadkov = riadky.size();
+        zdroje.push_back(std::make_shared<testy::ZdrojTrasy>(trasa, k.riadky, k.pocet_riadkov));
+        k.zdroj = bez_trasy ? nullptr : &zdroje.back()->zoznam();
         return k;
     }
 
-    mutable std::vector<obluk_prvok> prvky;
-
     // The listing as the program hands it to the module's table: the route's elements
-    // tangent - arc - tangent and the same rows.
+    // tangent - arc - tangent, its polyline and callbacks, and the same rows.
     obluk_zoznam modul() const {
-        const obluk_plan_zoznam k = c();
-        const double sa = z.stanicenie_a;
-        const double pred = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
-        prvky.assign(3, obluk_prvok{});
-        prvky[0].druh = OBLUK_PRVOK_PRIAMKA;
-        prvky[0].stanicenie = sa;
-        prvky[0].dlzka = pred;
-        prvky[0].zaciatok = z.A;
-        prvky[0].koniec = z.TK;
-        prvky[1].druh = OBLUK_PRVOK_OBLUK;
-        prvky[1].stanicenie = sa + pred;
-        prvky[1].dlzka = z.dlzka_oblka;
-        prvky[1].zaciatok = z.TK;
-        prvky[1].koniec = z.KT;
-        prvky[1].stred = z.S;
-        prvky[1].polomer = z.r;
-        prvky[1].krivost_zaciatku = prvky[1].krivost_konca = z.Q / z.r;
-        prvky[1].ma_pi = 1;
-        prvky[1].pi = z.VB;
-        prvky[1].uhol = z.alfa;
-        prvky[1].dotycnica = z.t;
-        prvky[2].druh = OBLUK_PRVOK_PRIAMKA;
-        prvky[2].stanicenie = sa + pred + z.dlzka_oblka;
-        prvky[2].dlzka = z.dlzka_trasy - pred - z.dlzka_oblka;
-        prvky[2].zaciatok = z.KT;
-        prvky[2].koniec = z.B;
-        obluk_zoznam m{};
+        c();
+        obluk_zoznam m = zdroje.back()->zoznam();
         m.zoznam = z.zoznam;
         m.presne = z.presne;
         m.krok = z.krok;
-        m.stanicenie_a = sa;
-        m.dlzka = z.dlzka_trasy;
-        m.prvky = prvky.data();
-        m.pocet_prvkov = prvky.size();
-        m.riadky = k.riadky;
-        m.pocet_riadkov = k.pocet_riadkov;
         m.ma_stanovisko = z.ma_stanovisko;
         m.stanovisko = z.stanovisko;
         m.orientacia = z.orientacia;
@@ -190,6 +165,7 @@ Zoznam postav(const Zadanie& d) {
     z.krok = d.krok;
     z.stanicenie_a = d.stanicenie_a;
     z.presne = 1;
+    o.trasa = {z.A, s1, d.pred, d.r, alfa, d.Q, d.za, d.stanicenie_a};
     const double sSTK = s1 - d.Q * kPi / 2;
     for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
         const double l = i * d.krok;
@@ -1594,6 +1570,120 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
     }
 }
 
+// --- the route's path -----------------------------------------------------------------------
+
+// The vertices of each path an SVG sheet strokes `sirka` pt wide, as cairo writes them
+// (absolute M and L commands in the sheet's points).
+std::vector<std::vector<Bod>> cesty_svg(const std::string& svg, const std::string& sirka) {
+    std::vector<std::vector<Bod>> cesty;
+    const std::regex cesta("<path[^>]*>");
+    const std::regex hrubka("stroke-width(=\"|:)" + sirka + "[\";]");
+    const std::regex d(" d=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), cesta);
+         it != std::sregex_iterator(); ++it) {
+        const std::string p = it->str();
+        std::smatch m;
+        if (!std::regex_search(p, hrubka) || !std::regex_search(p, m, d)) continue;
+        EXPECT_EQ(p.find("transform"), std::string::npos) << "a path in other coordinates";
+        std::istringstream s(m[1].str());
+        std::vector<Bod> c;
+        for (std::string prikaz; s >> prikaz;) {
+            if (prikaz != "M" && prikaz != "L") {
+                ADD_FAILURE() << "a path command other than M and L: " << prikaz;
+                break;
+            }
+            Bod b{};
+            s >> b.x >> b.y;
+            c.push_back(b);
+        }
+        cesty.push_back(c);
+    }
+    return cesty;
+}
+
+// The exact route of a curve built by postav(), on the paper of m: the distance (pt) from a
+// page point to the straight pieces A-TK and KT-B and to the arc from TK round S, turning Q,
+// by alfa.
+double od_trasy(const obluk_plan_zoznam& z, int Q, const Mierka& m, Bod p) {
+    // the page point on the ground
+    const obluk_plan_yx g{m.Yc - (p.x - m.ram_x - m.ram_sirka / 2) / m.pt_na_m,
+                          m.Xc + (p.y - m.ram_y - m.ram_vyska / 2) / m.pt_na_m};
+    auto od_priamky = [&](obluk_plan_yx a, obluk_plan_yx b) {
+        const double dy = b.y - a.y, dx = b.x - a.x;
+        const double t =
+            std::clamp(((g.y - a.y) * dy + (g.x - a.x) * dx) / (dy * dy + dx * dx), 0.0, 1.0);
+        return std::hypot(g.y - a.y - t * dy, g.x - a.x - t * dx);
+    };
+    double d = std::min(od_priamky(z.A, z.TK), od_priamky(z.KT, z.B));
+    // the angle from TK round S in the sense of the turn (bearings grow clockwise on the map)
+    const double sTK = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
+    double u = Q * (std::atan2(g.y - z.S.y, g.x - z.S.x) - sTK);
+    u = std::fmod(std::fmod(u, 2 * kPi) + 2 * kPi, 2 * kPi);
+    if (u <= z.alfa * kGon) d = std::min(d, std::fabs(std::hypot(g.y - z.S.y, g.x - z.S.x) - z.r));
+    return d * m.pt_na_m;
+}
+
+// The route as an SVG sheet draws it, read back from the sheet's path of the route's pen
+// (1.4 pt): every vertex and the middle of every chord within 0.05 pt of the exact route on
+// paper, and the path through every point of the axis (the main points and the stake-out
+// points) in the frame; on the plans of the three curves and on the first detail of a long
+// one, whose larger scale asks for a finer polyline.
+TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
+    const Zadanie dlha{"dlha", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1};
+    struct Pripad {
+        const Zadanie* zadanie;
+        int list;  // 1 the plan, 2 its first detail
+    };
+    for (const Pripad& p : {Pripad{&kVpravo, 1}, Pripad{&kVlavo, 1}, Pripad{&kPloche, 1},
+                            Pripad{&dlha, 1}, Pripad{&dlha, 2}}) {
+        SCOPED_TRACE(std::string(p.zadanie->meno) + " sheet " + std::to_string(p.list));
+        const Zoznam zoz = postav(*p.zadanie);
+        const obluk_plan_zoznam z = zoz.c();
+        Mierka m = mierka(z);
+        if (p.list > 1) {
+            const Detaily d = detaily(z);
+            ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
+            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
+            m.N = d.N;
+            m.pt_na_m = 1000 / d.N / 25.4 * 72;
+            m.Yc = (k[0] + k[1]) / 2;
+            m.Xc = (k[2] + k[3]) / 2;
+        }
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        const std::string subor = d / "plan.svg";
+        ASSERT_EQ(nakresli(subor, OBLUK_PLAN_SVG, {z}).kresli, std::vector<int>{0});
+        // the route's path: the longest of that pen (the legend's sign is one stroke)
+        std::vector<Bod> cesta;
+        for (const std::vector<Bod>& c :
+             cesty_svg(testy::obsah_suboru(obluk::meno_listu(subor, p.list)), "1.4")) {
+            if (c.size() > cesta.size()) cesta = c;
+        }
+        ASSERT_GE(cesta.size(), 10u) << "the arc as a polyline";
+        double najdalej = 0;
+        for (size_t i = 0; i < cesta.size(); ++i) {
+            najdalej = std::max(najdalej, od_trasy(z, p.zadanie->Q, m, cesta[i]));
+            if (i > 0) {
+                const Bod s{(cesta[i - 1].x + cesta[i].x) / 2, (cesta[i - 1].y + cesta[i].y) / 2};
+                najdalej = std::max(najdalej, od_trasy(z, p.zadanie->Q, m, s));
+            }
+        }
+        EXPECT_LE(najdalej, 0.05) << "pt off the exact route";
+        size_t v_ramiku = 0;
+        for (size_t r = 0; r < z.pocet_riadkov; ++r) {
+            const Bod b = na_strane(m, {z.riadky[r].y, z.riadky[r].x});
+            if (!vo_ramiku(m, b, 0)) continue;
+            ++v_ramiku;
+            double od = INFINITY;
+            for (size_t i = 1; i < cesta.size(); ++i) {
+                od = std::min(od, od_usecky(b, cesta[i - 1], cesta[i]));
+            }
+            EXPECT_LE(od, 0.05) << z.riadky[r].id;
+        }
+        EXPECT_GT(v_ramiku, 10u);
+    }
+}
+
 // --- files ----------------------------------------------------------------------------------
 
 // SVG and PNG plans: one file per sheet (a listing's plan, then the table of its points),
@@ -1786,6 +1876,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          },
          true},
         {"no points", [](Zoznam* z) { z->body.clear(); }, true},
+        {"no route (made up without the program's)", [](Zoznam* z) { z->bez_trasy = true; }, true},
         {"a count without points",
          [](Zoznam* z) {
              z->body.clear();

@@ -9,6 +9,7 @@
 
 #include "plan/rozlozenie.h"
 #include "spolocne.h"
+#include "trasa_planu.h"
 
 namespace {
 
@@ -217,6 +218,9 @@ TEST(RozlozenieStanicenie, ZnackyNaOsiPodlaStanicenia) {
     z.dlzka_oblka = 50 * kPi;
     z.dlzka_trasy = 100 + 50 * kPi;
     z.stanicenie_a = 1234.5;
+    // the same route as the program would hand it: A along +X, 50 m, the arc, 50 m along +Y
+    const testy::ZdrojTrasy trasa({{0, -50}, 0, 50, 100, kPi / 2, +1, 50, 1234.5}, nullptr, 0);
+    z.zdroj = &trasa.zoznam();
     obluk::plan::Zobrazenie v;
     v.list = obluk::plan::list(OBLUK_PAPIER_A4, false);
     v.N = 1000;
@@ -280,6 +284,8 @@ TEST(RozlozenieStanicenie, RozostupZMierky) {
         z.B = {10, 5000};
         z.Q = 1;
         z.dlzka_oblka = 20;
+        const testy::ZdrojTrasy trasa({z.A, 0, 5000, 10000, 20.0 / 10000, +1, 5000, 0}, nullptr, 0);
+        z.zdroj = &trasa.zoznam();
         obluk::plan::Zobrazenie v;
         v.list = obluk::plan::list(OBLUK_PAPIER_A4, false);
         v.N = p.N;

@@ -46,6 +46,9 @@ constexpr double kNajviacKratDetail = 10;
 // Details of the points whose numbers find no room on the plan: at most this many times its
 // scale (with leader lines, a closer cluster still gets its numbers at the largest).
 constexpr double kNajviacKratDetailuBodov = 100;
+// The most a chord of a line drawn along the route departs from it (pt of paper): finer than
+// any printer or screen shows.
+constexpr double kChybaTetivy = 0.02;
 // Half a match line across the route (pt).
 constexpr double kPolDeliacej = 20;
 
@@ -226,45 +229,6 @@ Bod vystup(const Zobrazenie& v, Bod p, Bod u, double okraj) {
     return {p.x + l * u.x, p.y + l * u.y};
 }
 
-// The arc from TK to KT round S in the sense Q, as a polyline computed on the ground: its
-// angle from the points themselves, the radius going over from |S TK| to |S KT|, so that it
-// meets both ends whatever r says. Steps keep the chord within 0.05 pt of the arc.
-void obluk(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
-    const double dy1 = z.TK.y - z.S.y, dx1 = z.TK.x - z.S.x;
-    const double dy2 = z.KT.y - z.S.y, dx2 = z.KT.x - z.S.x;
-    const double r1 = std::hypot(dy1, dx1), r2 = std::hypot(dy2, dx2);
-    if (!std::isfinite(r1) || !std::isfinite(r2) || r1 == 0 || r2 == 0) return;
-    // Bearings, from +X towards +Y: they grow clockwise on the map.
-    const double s1 = std::atan2(dy1, dx1), s2 = std::atan2(dy2, dx2);
-    // The angle from bearing a to b turning in the sense q, [0, 2 pi).
-    auto od = [](double a, double b, double q) {
-        const double u = std::fmod(q * (b - a), 2 * kPi);
-        return u < 0 ? u + 2 * kPi : u;
-    };
-    double q = z.Q < 0 ? -1 : 1;
-    if (z.Q == 0 && konecny(z.K)) {
-        // No sense given: the one whose arc passes K.
-        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
-        if (od(s1, sK, 1) > od(s1, s2, 1)) q = -1;
-    }
-    const double uhol = od(s1, s2, q);
-    const double R = std::max(r1, r2) * v.s;
-    const double krok = std::sqrt(0.4 / std::max(R, 1e-9));
-    const int n = static_cast<int>(std::clamp(std::ceil(uhol / krok), 1.0, 4096.0));
-    for (int i = 0; i <= n; ++i) {
-        const double f = static_cast<double>(i) / n;
-        const double s = s1 + q * uhol * f;
-        const double r = r1 + (r2 - r1) * f;
-        const Bod p = v.na_strane(z.S.y + r * std::sin(s), z.S.x + r * std::cos(s));
-        if (i == 0) {
-            cairo_move_to(cr, p.x, p.y);
-        } else {
-            cairo_line_to(cr, p.x, p.y);
-        }
-    }
-    cairo_stroke(cr);
-}
-
 // "list 2 z 3": the sheet's number among the listing's sheets.
 std::string cislo_listu(int list, int listov) {
     return "list " + std::to_string(list) + " z " + std::to_string(listov);
@@ -435,9 +399,6 @@ struct Kresba {
     const std::vector<size_t> body;    // podrobne_body()
     const std::vector<Hlavny> hlavne;  // the main points drawn, in the order of their marks
     const bool st_ok;                  // the station and its ray are drawn
-    // The straight pieces' directions on the page and their normals on the side away from S:
-    // where the labels of their points look first.
-    Bod d1{0, 0}, d2{0, 0}, n1{0, 0}, n2{0, 0};
     // A construction point off the plan: the lines towards it end at the frame, and its name
     // stands where they leave (where, the direction out).
     std::vector<std::pair<Bod, Bod>> k_S, k_VB;
@@ -469,24 +430,19 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazen
       st(stanicenie(zoznam, zobr)),
       body(podrobne_body(zoznam)),
       hlavne(hlavne_na_plane(zoznam, zobr)),
-      st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {
-    // Without S, any normal.
-    auto von = [&](Bod smer, Bod na_trase) {
-        Bod n{smer.y, -smer.x};
-        if (s && (na_trase.x - pS.x) * n.x + (na_trase.y - pS.y) * n.y < 0) n = {-n.x, -n.y};
-        return n;
-    };
-    if (konecny(z.A) && tk) d1 = smer_na_strane(z.A, z.TK);
-    if (kt && konecny(z.B)) d2 = smer_na_strane(z.KT, z.B);
-    n1 = von(d1, pTK);
-    n2 = von(d2, pKT);
-}
+      st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {}
 
-// Where a label of a point b on the arc looks first (away from S, up without S), and the
-// route's direction there.
-void na_obluku(const Kresba& k, const obluk_plan_yx& b, Bod* n, Bod* d) {
-    *n = k.s ? smer_na_strane(k.z.S, b) : Bod{0, -1};
-    *d = {-n->y, n->x};
+// Where the label of a point at chainage c looks first, and the route's direction there on the
+// page: across the route from the tangent's bearing there, on the side away from S (the outer
+// side of the curve; the right without S). Left as they are where the route gives no point.
+void na_osi(const Kresba& k, double c, Bod* n, Bod* d) {
+    obluk_plan_yx p, u;
+    if (!k.os.bod(c - k.z.stanicenie_a, &p, &u)) return;
+    // On the page the direction is (-u.y, u.x), its right (-u.x, -u.y).
+    *d = jednotkovy(-u.y, u.x);
+    *n = jednotkovy(-u.x, -u.y);
+    const Bod b = k.v.na_strane(p);
+    if (k.s && (b.x - k.pS.x) * n->x + (b.y - k.pS.y) * n->y < 0) *n = {-n->x, -n->y};
 }
 
 // The coordinate grid's crosses at every crossing of its lines, and its ticks at the frame.
@@ -576,12 +532,25 @@ void polomer(Kresba& k) {
     plne(k.cr);
 }
 
-// The route, solid: the straight pieces and the arc between them.
+// A polyline of ground points on the page, stroked.
+void lomena(cairo_t* cr, const Zobrazenie& v, const std::vector<obluk_plan_yx>& c) {
+    for (size_t i = 0; i < c.size(); ++i) {
+        const Bod p = v.na_strane(c[i]);
+        if (i == 0) {
+            cairo_move_to(cr, p.x, p.y);
+        } else {
+            cairo_line_to(cr, p.x, p.y);
+        }
+    }
+    cairo_stroke(cr);
+}
+
+// The route, solid: the program's polyline, sampled finely enough for the sheet's scale.
 void trasa(const Kresba& k) {
     pero_trasy(k.cr);
-    if (konecny(k.z.A) && k.tk) ciara(k.cr, k.v.na_strane(k.z.A), k.pTK);
-    if (k.tk && k.kt && k.s) obluk(k.cr, k.z, k.v);
-    if (k.kt && konecny(k.z.B)) ciara(k.cr, k.pKT, k.v.na_strane(k.z.B));
+    std::vector<obluk_plan_yx> c;
+    for (const obluk_vrchol& w : k.os.vzorky(kChybaTetivy / k.v.s)) c.push_back({w.y, w.x});
+    lomena(k.cr, k.v, c);
 }
 
 // The rows' offsets, each once, in the order of the rows; at most kNajviacOdsadeni.
@@ -604,18 +573,8 @@ void odsadene_ciary(const Kresba& k) {
     cairo_set_line_width(k.cr, 0.6);
     ciarkovane(k.cr, kCiarkyOdsadenia);
     for (double o : odsadenia(k.z)) {
-        // arc steps keeping the chord within 0.05 pt of the arc
-        const double krok = std::sqrt(0.4 / std::max(k.z.r * k.v.s, 1e-9)) * k.z.r;
-        for (const std::vector<obluk_plan_yx>& c : k.os.odsadena(o, krok)) {
-            for (size_t i = 0; i < c.size(); ++i) {
-                const Bod p = k.v.na_strane(c[i]);
-                if (i == 0) {
-                    cairo_move_to(k.cr, p.x, p.y);
-                } else {
-                    cairo_line_to(k.cr, p.x, p.y);
-                }
-            }
-            cairo_stroke(k.cr);
+        for (const std::vector<obluk_plan_yx>& c : k.os.odsadena(o, kChybaTetivy / k.v.s)) {
+            lomena(k.cr, k.v, c);
         }
     }
     plne(k.cr);
@@ -698,14 +657,15 @@ void znacky_hlavnych(Kresba& k) {
 // route, outwards from the route for S and VB.
 void smer_mena(const Kresba& k, const Hlavny& h, Bod* n, Bod* d) {
     const obluk_plan_zoznam& z = k.z;
-    if (h.bod == &z.A || h.bod == &z.TK) {
-        *n = k.n1;
-        *d = k.d1;
-    } else if (h.bod == &z.B || h.bod == &z.KT) {
-        *n = k.n2;
-        *d = k.d2;
-    } else if (h.bod == &z.K) {
-        na_obluku(k, z.K, n, d);
+    if (h.na_trase) {
+        const StanicenieHlavnych sh = stanicenie_hlavnych(z);
+        na_osi(k,
+               h.bod == &z.A    ? sh.A
+               : h.bod == &z.TK ? sh.TK
+               : h.bod == &z.K  ? sh.K
+               : h.bod == &z.KT ? sh.KT
+                                : sh.B,
+               n, d);
     } else if (h.bod == &z.VB && k.s) {
         *n = smer_na_strane(z.S, z.VB);
     } else if (h.bod == &z.S && konecny(z.K)) {
@@ -764,21 +724,6 @@ Poradie poradie(const Kresba& k, size_t i) {
     return Poradie::Ostatny;
 }
 
-// The major ticks' chainage, on the side of S (the points' labels take the other where they
-// can), each only where it finds room.
-void popisy_stanicenia(Kresba& k) {
-    farba(k.cr, kCierna);
-    for (const Znacka& t : k.st.znacky) {
-        if (!t.hlavna) continue;
-        char b[32];
-        if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
-        Bod n = t.n;
-        if (k.s && (k.pS.x - t.p.x) * n.x + (k.pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
-        popis(k.cr, &k.popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
-              {-t.n.y, t.n.x}, false);
-    }
-}
-
 // The ground positions of every mark: the stake-out points' (in the order of k.body), then the
 // main points'.
 std::vector<obluk_plan_yx> polohy_znaciek(const Kresba& k) {
@@ -786,6 +731,30 @@ std::vector<obluk_plan_yx> polohy_znaciek(const Kresba& k) {
     for (size_t i : k.body) znacky.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
     for (const Hlavny& h : k.hlavne) znacky.push_back(*h.bod);
     return znacky;
+}
+
+// The major ticks' chainage, on the side of S (the points' labels take the other where they
+// can), each only where it finds room, and not where a point's mark stands on the tick (within
+// kTenIstyBod): that point's number stands there, and the chainage beside it would read as its
+// label, or not, by a rounding of the two places.
+void popisy_stanicenia(Kresba& k) {
+    const std::vector<obluk_plan_yx> znacky = polohy_znaciek(k);
+    farba(k.cr, kCierna);
+    for (const Znacka& t : k.st.znacky) {
+        if (!t.hlavna) continue;
+        if (std::any_of(znacky.begin(), znacky.end(), [&](const obluk_plan_yx& b) {
+                const Bod q = k.v.na_strane(b);
+                return std::hypot(q.x - t.p.x, q.y - t.p.y) < kTenIstyBod * k.v.s;
+            })) {
+            continue;
+        }
+        char b[32];
+        if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
+        Bod n = t.n;
+        if (k.s && (k.pS.x - t.p.x) * n.x + (k.pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
+        popis(k.cr, &k.popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
+              {-t.n.y, t.n.x}, false);
+    }
 }
 
 // A leader names its point only where that point's mark stands apart from the others'; where
@@ -803,17 +772,13 @@ bool oddeleny(const Kresba& k, const std::vector<obluk_plan_yx>& znacky, const o
     return true;
 }
 
-// The number of row i, away from S on its piece of the route; false when it found no place.
+// The number of row i, across the route at its chainage away from S; false when it found no
+// place.
 bool cislo_bodu(Kresba& k, size_t i, const std::vector<obluk_plan_yx>& znacky) {
     const obluk_riadok& b = k.z.riadky[i];
     const obluk_plan_yx yx{b.y, b.x};
-    Bod n = k.n1, d = k.d1;
-    if (b.prvok == 1) {
-        na_obluku(k, yx, &n, &d);
-    } else if (b.prvok == 2) {
-        n = k.n2;
-        d = k.d2;
-    }
+    Bod n{0, -1}, d{0, 0};
+    na_osi(k, b.stanicenie, &n, &d);
     const bool s_odkazom = (k.odkazy || k.detail != nullptr) && oddeleny(k, znacky, yx, i);
     return popis(k.cr, &k.popisy, kratke_id(b), {kPismoCislo, false}, k.v.na_strane(yx),
                  kZnackaPodrobna, n, d, false, s_odkazom);

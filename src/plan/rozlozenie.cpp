@@ -205,75 +205,77 @@ StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z) {
     return h;
 }
 
-Os::Os(const obluk_plan_zoznam& z) : z_(z) {
-    if (!konecny(z.A) || !konecny(z.TK) || !konecny(z.KT) || !konecny(z.B) || !konecny(z.S)) {
-        return;
-    }
-    dATK_ = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
-    dKTB_ = std::hypot(z.B.y - z.KT.y, z.B.x - z.KT.x);
-    r_ = std::hypot(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    obluk_ = z.dlzka_oblka;
-    L_ = dATK_ + obluk_ + dKTB_;
-    if (!(r_ > 0) || !(obluk_ > 0) || !std::isfinite(L_)) return;
-    // The sense of the arc: Q, or through K.
-    s1_ = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    q_ = z.Q < 0 ? -1 : 1;
-    if (z.Q == 0 && konecny(z.K)) {
-        const double sK = std::atan2(z.K.y - z.S.y, z.K.x - z.S.x);
-        const double sKT = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
-        auto od = [](double a, double b) {
-            const double u = std::fmod(b - a, 2 * kPi);
-            return u < 0 ? u + 2 * kPi : u;
-        };
-        if (od(s1_, sK) > od(s1_, sKT)) q_ = -1;
-    }
-    platna_ = true;
+Os::Os(const obluk_plan_zoznam& z) {
+    const obluk_zoznam* r = z.zdroj;
+    if (r == nullptr || r->bod == nullptr || r->vzorky == nullptr) return;
+    if (!(r->dlzka > 0) || !std::isfinite(r->dlzka) || !std::isfinite(r->stanicenie_a)) return;
+    zdroj_ = r;
+    sa_ = r->stanicenie_a;
+    L_ = r->dlzka;
 }
 
 bool Os::bod(double l, obluk_plan_yx* p, obluk_plan_yx* smer) const {
-    if (!platna_ || !(l >= 0 && l <= L_)) return false;
-    const obluk_plan_zoznam& z = z_;
-    if (l <= dATK_ && dATK_ > 0) {
-        *smer = {(z.TK.y - z.A.y) / dATK_, (z.TK.x - z.A.x) / dATK_};
-        *p = {z.A.y + l * smer->y, z.A.x + l * smer->x};
-    } else if (l <= dATK_ + obluk_) {
-        const double u = s1_ + q_ * (l - dATK_) / r_;
-        *p = {z.S.y + r_ * std::sin(u), z.S.x + r_ * std::cos(u)};
-        // the tangent turns with the sense: a quarter turn from the radius
-        *smer = {q_ * std::cos(u), -q_ * std::sin(u)};
-    } else if (dKTB_ > 0) {
-        *smer = {(z.B.y - z.KT.y) / dKTB_, (z.B.x - z.KT.x) / dKTB_};
-        const double d = l - dATK_ - obluk_;
-        *p = {z.KT.y + d * smer->y, z.KT.x + d * smer->x};
-    } else {
-        return false;
-    }
+    if (!platna() || !(l >= 0 && l <= L_)) return false;
+    obluk_yx b;
+    double smernik = 0;
+    if (zdroj_->bod(zdroj_->trasa, sa_ + l, &b, &smernik) == 0) return false;
+    if (!konecny(b) || !std::isfinite(smernik)) return false;
+    // A bearing grows from +X towards +Y: its direction is (sin, cos) in (Y, X).
+    const double u = smernik * kPi / 200;
+    *p = b;
+    *smer = {std::sin(u), std::cos(u)};
     return true;
 }
 
-std::vector<std::vector<obluk_plan_yx>> Os::odsadena(double o, double krok) const {
+std::vector<obluk_vrchol> Os::vzorky(double chyba) const {
+    std::vector<obluk_vrchol> v;
+    if (!platna() || !(chyba > 0) || !std::isfinite(chyba)) return v;
+    // A bound finer than anything can use could ask for more vertices than memory holds: it
+    // is coarsened until the route takes at most this many.
+    constexpr size_t kNajviac = size_t{1} << 20;
+    size_t n = zdroj_->vzorky(zdroj_->trasa, chyba, nullptr, 0);
+    for (int i = 0; i < 64 && n > kNajviac; ++i) {
+        chyba *= 4;
+        n = zdroj_->vzorky(zdroj_->trasa, chyba, nullptr, 0);
+    }
+    if (n == 0 || n > kNajviac) return v;
+    v.resize(n);
+    v.resize(std::min(n, zdroj_->vzorky(zdroj_->trasa, chyba, v.data(), n)));
+    return v;
+}
+
+std::vector<std::vector<obluk_plan_yx>> Os::odsadena(double o, double chyba) const {
     std::vector<std::vector<obluk_plan_yx>> ciary;
-    if (!platna_ || !std::isfinite(o) || !(krok > 0)) return ciary;
-    // The right of a direction (dy, dx) on the ground is (dx, -dy).
-    auto vedla = [&](double l, std::vector<obluk_plan_yx>* c) {
-        obluk_plan_yx p, u;
-        if (bod(l, &p, &u)) c->push_back({p.y + o * u.x, p.x - o * u.y});
+    if (!platna() || !std::isfinite(o) || !(chyba > 0)) return ciary;
+    // The elements' pieces of chainage, with their curvature at both ends; the whole route as
+    // one straight piece when the listing gives no elements.
+    struct Kus {
+        double od, po, k1, k2;
     };
-    if (dATK_ > 0) {
-        ciary.emplace_back();
-        vedla(0, &ciary.back());
-        vedla(dATK_, &ciary.back());
+    std::vector<Kus> kusy;
+    for (size_t i = 0; zdroj_->prvky != nullptr && i < zdroj_->pocet_prvkov; ++i) {
+        const obluk_prvok& e = zdroj_->prvky[i];
+        kusy.push_back({e.stanicenie, e.stanicenie + e.dlzka, e.krivost_zaciatku, e.krivost_konca});
     }
-    // The arc's offset is concentric, of radius r - q o: none where it reaches the centre.
-    if (r_ - q_ * o > 0) {
-        ciary.emplace_back();
-        const int n = static_cast<int>(std::clamp(std::ceil(obluk_ / krok), 1.0, 4096.0));
-        for (int i = 0; i <= n; ++i) vedla(dATK_ + obluk_ * i / n, &ciary.back());
-    }
-    if (dKTB_ > 0) {
-        ciary.emplace_back();
-        vedla(dATK_ + obluk_ + 1e-9 * obluk_, &ciary.back());
-        vedla(L_, &ciary.back());
+    if (kusy.empty()) kusy.push_back({sa_, sa_ + L_, 0, 0});
+    // A chord of the axis departs from its offset as many times more as the offset's radius
+    // is larger than the axis's.
+    double k = 0;
+    for (const Kus& u : kusy) k = std::max({k, std::fabs(u.k1), std::fabs(u.k2)});
+    const std::vector<obluk_vrchol> v = vzorky(chyba / (1 + std::fabs(o) * k));
+    for (const Kus& u : kusy) {
+        // The offset's radius 1 / k - o (curvature + right): none where it reaches the centre.
+        if (!(1 - u.k1 * o > 0) || !(1 - u.k2 * o > 0) || !(u.po > u.od)) continue;
+        const double tol = 1e-9 * std::max({1.0, std::fabs(u.od), std::fabs(u.po)});
+        std::vector<obluk_plan_yx> c;
+        for (const obluk_vrchol& w : v) {
+            if (w.stanicenie < u.od - tol || w.stanicenie > u.po + tol) continue;
+            const double l = std::clamp(w.stanicenie - sa_, 0.0, L_);
+            obluk_plan_yx p, s;
+            // The right of a direction (dy, dx) on the ground is (dx, -dy).
+            if (bod(l, &p, &s)) c.push_back({p.y + o * s.x, p.x - o * s.y});
+        }
+        if (c.size() >= 2) ciary.push_back(std::move(c));
     }
     return ciary;
 }

@@ -141,27 +141,30 @@ Mriezka mriezka(const Zobrazenie& v);
 // 1 m needs ("450200", "-1270100", "12.5").
 std::string popis_suradnice(double hodnota, double krok);
 
-// The route's axis on the ground: the straight piece A-TK, the arc from TK round S in the sense
-// Q (the sense through K when Q is 0), the straight piece KT-B, by the distance from A. Not
-// valid (platna() false) when a piece is not finite or the arc has no length.
+// The route's axis as the program computed it (the listing's zdroj): the point and the
+// direction at a distance from A from its bod, the polyline at a chord bound from its vzorky.
+// Not valid (platna() false) for a listing without the program's route, or whose route has no
+// positive, finite length or no finite chainage of A.
 class Os {
    public:
     explicit Os(const obluk_plan_zoznam& z);
-    bool platna() const { return platna_; }
+    bool platna() const { return zdroj_ != nullptr; }
     double dlzka() const { return L_; }  // m
     // The point at l m from A (0 <= l <= dlzka()) and the unit direction of chainage there;
-    // false outside the route.
+    // false outside the route or where the program gives no point.
     bool bod(double l, obluk_plan_yx* p, obluk_plan_yx* smer) const;
+    // The route as the program samples it: chords at most `chyba` m off it, each vertex with
+    // its chainage; empty when the axis is not valid or gives no vertices.
+    std::vector<obluk_vrchol> vzorky(double chyba) const;
     // The line at offset o (m, + right, - left in the direction of chainage) as polylines on
-    // the ground: the two straight pieces, and the concentric arc sampled every `krok` m of
-    // the axis; without the arc where its offset reaches or passes the centre.
-    std::vector<std::vector<obluk_plan_yx>> odsadena(double o, double krok) const;
+    // the ground, one per element, each vertex the axis's moved along its normal there, its
+    // chords at most `chyba` m off the offset line; without an element whose offset reaches or
+    // passes the centre of its curvature.
+    std::vector<std::vector<obluk_plan_yx>> odsadena(double o, double chyba) const;
 
    private:
-    const obluk_plan_zoznam& z_;
-    bool platna_ = false;
-    double dATK_ = 0, dKTB_ = 0, r_ = 0, obluk_ = 0, L_ = 0;
-    double s1_ = 0, q_ = 1;  // the bearing S-TK (rad) and the sense of the arc
+    const obluk_zoznam* zdroj_ = nullptr;
+    double sa_ = 0, L_ = 0;
 };
 
 // The chainage ticks along the axis: major ones every `hlavny` m (100 m, or 200, 500, 1000 ...

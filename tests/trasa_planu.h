@@ -1,0 +1,160 @@
+// A route tangent - arc - tangent by exact geometry, as the program hands a route to a module:
+// its elements, its polyline, and the two callbacks (the polyline at any chord bound, the point
+// and bearing at any chainage), all worked out here from the construction alone, for the plan's
+// tests to give their hand-made listings a route.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "rozhranie/obluk_modul.h"
+#include "spolocne.h"
+
+namespace testy {
+
+// The construction: A, the bearing of A-TK (rad, from +X towards +Y), the straight piece A-TK,
+// the arc of radius r turning by `uhol` (rad) to the right (Q +1) or the left (Q -1), the
+// straight piece KT-B, and the chainage of A.
+struct TrasaPlanu {
+    obluk_yx A{0, 0};
+    double smernik = 0;
+    double pred = 0, r = 1, uhol = 0;
+    int Q = 1;
+    double za = 0;
+    double stanicenie_a = 0;
+
+    double oblukova() const { return r * uhol; }
+    double dlzka() const { return pred + oblukova() + za; }
+    double smernik_konca() const { return smernik + Q * uhol; }
+    static obluk_yx rajon(obluk_yx p, double smernik, double d) {
+        return {p.y + d * std::sin(smernik), p.x + d * std::cos(smernik)};
+    }
+    obluk_yx TK() const { return rajon(A, smernik, pred); }
+    obluk_yx S() const { return rajon(TK(), smernik + Q * kPi / 2, r); }
+    obluk_yx KT() const { return rajon(S(), smernik_konca() - Q * kPi / 2, r); }
+    obluk_yx B() const { return rajon(KT(), smernik_konca(), za); }
+    obluk_yx VB() const { return rajon(TK(), smernik, r * std::tan(uhol / 2)); }
+
+    // The point at l m from A and the bearing there (rad); the straight pieces go on beyond
+    // A and B.
+    obluk_yx bod(double l, double* smer) const {
+        if (l <= pred) {
+            *smer = smernik;
+            return rajon(A, smernik, l);
+        }
+        if (l <= pred + oblukova()) {
+            *smer = smernik + Q * (l - pred) / r;
+            return rajon(S(), *smer - Q * kPi / 2, r);
+        }
+        *smer = smernik_konca();
+        return rajon(KT(), *smer, l - pred - oblukova());
+    }
+
+    // The distances from A of a polyline whose chords depart at most `chyba` m from the route:
+    // A, TK, the arc cut into equal chords of a central angle at most 2 acos(1 - chyba / r),
+    // KT, B, and the distances `presne` (in order) among them.
+    std::vector<double> vzorky(double chyba, const std::vector<double>& presne = {}) const {
+        std::vector<double> l = {0, pred};
+        const double najviac = chyba >= 2 * r ? 2 * kPi : 2 * std::acos(1 - chyba / r);
+        const double n = std::clamp(std::ceil(uhol / najviac), 1.0, 1e6);
+        for (double k = 1; k < n; ++k) l.push_back(pred + oblukova() * k / n);
+        l.push_back(pred + oblukova());
+        l.push_back(dlzka());
+        l.insert(l.end(), presne.begin(), presne.end());
+        std::sort(l.begin(), l.end());
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+        return l;
+    }
+};
+
+// The route as the listing that carries it: its three elements, its polyline at
+// OBLUK_CHYBA_TETIVY with the axis rows as vertices, and the callbacks, which take `trasa` as
+// this object. Not to be moved: the listing points into it.
+class ZdrojTrasy {
+   public:
+    ZdrojTrasy(const TrasaPlanu& t, const obluk_riadok* riadky, size_t pocet) : t_(t) {
+        const double sa = t.stanicenie_a;
+        auto prvok = [&](int druh, double od, double dlzka, const char* z, const char* k) {
+            obluk_prvok e{};
+            double s1, s2;
+            e.druh = druh;
+            e.stanicenie = sa + od;
+            e.dlzka = dlzka;
+            e.zaciatok = t.bod(od, &s1);
+            e.koniec = t.bod(od + dlzka, &s2);
+            e.smernik_zaciatku = std::fmod(s1 * 200 / kPi + 400, 400);
+            e.smernik_konca = std::fmod(s2 * 200 / kPi + 400, 400);
+            std::snprintf(e.nazov_zaciatku, sizeof e.nazov_zaciatku, "%s", z);
+            std::snprintf(e.nazov_konca, sizeof e.nazov_konca, "%s", k);
+            return e;
+        };
+        prvky_.push_back(prvok(OBLUK_PRVOK_PRIAMKA, 0, t.pred, "A", "TK"));
+        obluk_prvok o = prvok(OBLUK_PRVOK_OBLUK, t.pred, t.oblukova(), "TK", "KT");
+        o.krivost_zaciatku = o.krivost_konca = t.Q / t.r;
+        o.stred = t.S();
+        o.polomer = t.r;
+        o.ma_pi = 1;
+        o.pi = t.VB();
+        o.uhol = t.uhol * 200 / kPi;
+        o.dotycnica = t.r * std::tan(t.uhol / 2);
+        prvky_.push_back(o);
+        prvky_.push_back(prvok(OBLUK_PRVOK_PRIAMKA, t.pred + t.oblukova(), t.za, "KT", "B"));
+        for (size_t i = 0; riadky != nullptr && i < pocet; ++i) {
+            if (riadky[i].odsadenie == 0) presne_.push_back(riadky[i].stanicenie - sa);
+        }
+        std::sort(presne_.begin(), presne_.end());
+        vrcholy_ = vrcholy(OBLUK_CHYBA_TETIVY);
+        z_.stanicenie_a = sa;
+        z_.dlzka = t.dlzka();
+        z_.prvky = prvky_.data();
+        z_.pocet_prvkov = prvky_.size();
+        z_.vrcholy = vrcholy_.data();
+        z_.pocet_vrcholov = vrcholy_.size();
+        z_.vzorky = vzorky;
+        z_.bod = bod;
+        z_.trasa = this;
+        z_.riadky = riadky;
+        z_.pocet_riadkov = pocet;
+    }
+    ZdrojTrasy(const ZdrojTrasy&) = delete;
+    ZdrojTrasy& operator=(const ZdrojTrasy&) = delete;
+
+    const obluk_zoznam& zoznam() const { return z_; }
+    obluk_zoznam& zoznam() { return z_; }
+
+   private:
+    std::vector<obluk_vrchol> vrcholy(double chyba) const {
+        std::vector<obluk_vrchol> v;
+        for (double l : t_.vzorky(chyba, presne_)) {
+            double smer;
+            const obluk_yx p = t_.bod(l, &smer);
+            v.push_back({t_.stanicenie_a + l, p.y, p.x});
+        }
+        return v;
+    }
+    static size_t vzorky(const void* trasa, double chyba, obluk_vrchol* von, size_t najviac) {
+        const auto* t = static_cast<const ZdrojTrasy*>(trasa);
+        if (!(chyba > 0)) return 0;
+        const std::vector<obluk_vrchol> v = t->vrcholy(chyba);
+        std::copy_n(v.begin(), std::min(v.size(), najviac), von);
+        return v.size();
+    }
+    static int bod(const void* trasa, double s, obluk_yx* b, double* smernik) {
+        if (std::isnan(s)) return 0;
+        const auto* t = static_cast<const ZdrojTrasy*>(trasa);
+        double smer;
+        *b = t->t_.bod(s - t->t_.stanicenie_a, &smer);
+        *smernik = std::fmod(std::fmod(smer * 200 / kPi, 400) + 400, 400);
+        return 1;
+    }
+
+    TrasaPlanu t_;
+    std::vector<obluk_prvok> prvky_;
+    std::vector<double> presne_;
+    std::vector<obluk_vrchol> vrcholy_;
+    obluk_zoznam z_{};
+};
+
+}  // namespace testy
