@@ -137,9 +137,10 @@ typedef struct {
      * and every axis row as vertices of their own. */
     const obluk_vrchol* vrcholy;
     size_t pocet_vrcholov;
-    /* The route's polyline at another bound: fills at most `najviac` vertices into `vrcholy`
-     * and returns how many the bound takes (call with 0 to learn it); 0 when chyba is not a
-     * positive number. `trasa` is handed back. */
+    /* The route's polyline at another bound, as vrcholy is made (every element's ends and
+     * every axis row a vertex): fills at most `najviac` vertices into `vrcholy` and returns how
+     * many the bound takes (call with 0 to learn it); 0 when chyba is not a positive number.
+     * `trasa` is handed back. */
     size_t (*vzorky)(const void* trasa, double chyba, obluk_vrchol* vrcholy, size_t najviac);
     /* The point of the route at its chainage s (m), with the tangent's bearing (gon) there;
      * 0 when s is not a number. */
