@@ -38,7 +38,7 @@ obluk::Vytycenie zoznam(int Q) {
     h.smernikSTK = Q > 0 ? 300 : 100;
     const obluk::Trasa t =
         obluk::Trasa::krivky(obluk::Uhly::predvolene(), h, 0, -kDA, Q * (kR + 50), kR);
-    return obluk::vytycenie(obluk::Uhly::predvolene(), h, t, 20);
+    return obluk::vytycenie(obluk::Uhly::predvolene(), t, 20);
 }
 
 struct Pripad {

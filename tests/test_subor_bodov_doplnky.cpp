@@ -150,7 +150,7 @@ TEST(SuboryDoplnky, TxtAGsiZRovnakychRiadkov) {
     h.Q = 1, h.r = 100, h.t = 100, h.alfa = 100, h.tau = 100;
     h.yS = 100, h.yKT = 100, h.xKT = 100, h.xVB = 100, h.smernikSTK = 300;
     const obluk::Vytycenie v =
-        obluk::vytycenie(obluk::Uhly::predvolene(), h,
+        obluk::vytycenie(obluk::Uhly::predvolene(),
                          obluk::Trasa::krivky(obluk::Uhly::predvolene(), h, 0, -50, 150, 100), 20);
     obluk::VolbyRiadkov volby;
     volby.doplnky.odsadenia = {-3.5, 12.25};

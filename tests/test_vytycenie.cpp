@@ -107,7 +107,7 @@ TEST_P(Vytycenie, BodyUsekyAHlavneBodyAkoPresnaTrasa) {
     EXPECT_NEAR(trasa.prvok(1).dlzka(), v.oblukDlzka, kMm);
     EXPECT_NEAR(trasa.dlzka(), v.L, kMm);
 
-    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, trasa, p.krok);
     // Every multiple of the stationing strictly before B, numbered from 1.
     const int pocet = static_cast<int>(std::ceil(v.L / p.krok)) - 1;
     ASSERT_EQ(static_cast<int>(z.body.size()), pocet);
@@ -146,7 +146,7 @@ TEST_P(Vytycenie, OdsadeniaNaNormaleKOsi) {
     const PresnaTrasa& p = GetParam();
     const Vysledok v = postav(p);
     const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, p.krok);
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, trasa, p.krok);
     std::vector<BodTrasy> body(z.hlavne.begin(), z.hlavne.end());
     body.insert(body.end(), z.body.begin(), z.body.end());
     for (const BodTrasy& b : body) {
@@ -210,7 +210,7 @@ TEST_P(CeleStanicenie, NasobkyKrokuMedziAaB) {
     const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, c.krok};
     const Vysledok v = postav(p);
     const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    const obluk::Vytycenie z = obluk::vytycenie(kUhly, v.h, trasa, c.krok, {c.a, true});
+    const obluk::Vytycenie z = obluk::vytycenie(kUhly, trasa, c.krok, {c.a, true});
     ASSERT_EQ(static_cast<int>(z.body.size()), c.pocet);
     for (std::size_t i = 0; i < z.body.size(); ++i) {
         const BodTrasy& b = z.body[i];
@@ -248,8 +248,8 @@ TEST(CeleStanicenie, KrokPodRozlisenimJedenBod) {
     const PresnaTrasa p{"priklad", {0, 0}, 0, 100, 100, 1, 50, 50, 20};
     const Vysledok v = postav(p);
     const obluk::Trasa trasa = obluk::Trasa::krivky(kUhly, v.h, v.A.y, v.A.x, v.B.y, v.B.x);
-    EXPECT_LE(obluk::vytycenie(kUhly, v.h, trasa, 1e-14, {1e7, true}).body.size(), 1u);
-    EXPECT_TRUE(obluk::vytycenie(kUhly, v.h, trasa, -20, {1e7, true}).body.empty());
+    EXPECT_LE(obluk::vytycenie(kUhly, trasa, 1e-14, {1e7, true}).body.size(), 1u);
+    EXPECT_TRUE(obluk::vytycenie(kUhly, trasa, -20, {1e7, true}).body.empty());
 }
 
 }  // namespace

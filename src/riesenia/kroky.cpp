@@ -49,6 +49,12 @@ const char* nazov(Verdikt v) {
             return "uhol_mimo_intervalu";
         case Verdikt::vseobecne_podmienky:
             return "vseobecne_podmienky";
+        case Verdikt::nekladny_polomer:
+            return "nekladny_polomer";
+        case Verdikt::zaporna_prechodnica:
+            return "zaporna_prechodnica";
+        case Verdikt::dlhe_prechodnice:
+            return "dlhe_prechodnice";
     }
     return "?";
 }

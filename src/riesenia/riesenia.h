@@ -13,6 +13,7 @@
 #pragma once
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/prechodnice.h"
 #include "geometry/konstanty.h"
 
 namespace obluk {
@@ -49,6 +50,10 @@ enum class Verdikt {
     uhol_mimo_intervalu,  // the angle is not inside (0, 200) gon
     // key 9
     vseobecne_podmienky,  // the tangent at TK does not meet t2 properly
+    // key o
+    nekladny_polomer,        // the radius is not positive
+    zaporna_prechodnica,     // a transition's length is negative
+    dlhe_prechodnice,        // fi1 + fi2 exceeds the deflection
 };
 
 // The verdict's name as written above ("tk_mimo_dotycnice"), for reports and failing tests.
@@ -150,5 +155,23 @@ Riesenie body0(Uhly uhly, const Zadanie0& z);
 // one.
 Riesenie dokonci0(Uhly uhly, const Zadanie0& z);
 Riesenie vyries0(Uhly uhly, const Zadanie0& z);
+
+// Key o: t1 and t2, the radius r and the transitions' lengths L1, L2 (m). Exact angles are
+// expected (the option that offers key o implies them).
+struct ZadanieO : Dotycnice {
+    double r = 0;
+    double L1 = 0, L2 = 0;
+};
+
+struct RieseniePrechodnic {
+    Verdikt verdikt = Verdikt::vyriesene;
+    Prechodnice krivka;  // complete for vyriesene, else not to be used
+};
+
+// fi1 + fi2 may exceed alfa by this much (gon) and still count as equal: the transitions then
+// meet with no arc between them.
+constexpr double kTolerancnyUholPrechodnic = 1e-9;
+
+RieseniePrechodnic vyriesO(Uhly uhly, const ZadanieO& z);
 
 }  // namespace obluk

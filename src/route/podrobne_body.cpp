@@ -91,9 +91,21 @@ void vypis_s_doplnkami(Konzola& konzola, Uhly uhly, const Vytycenie& v, const Bo
 
 }  // namespace
 
-void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
-                   const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const StanicenieTrasy& st, const Doplnky& doplnky) {
+namespace {
+
+// What the checks of A and B need of a curve: its vertex, the tangent lengths from it to where
+// the curve leaves t1 and joins t2, and the bearings of t1 and t2 (gon).
+struct Kotvy {
+    double yVB = 0, xVB = 0;
+    double t1 = 0, t2 = 0;
+    double smernik1 = 0, smernik2 = 0;
+};
+
+// Key p on any curve: `trasa` builds its route from A to B.
+void vytycuj(Konzola& konzola, Uhly uhly, const Kotvy& h,
+             const std::function<Trasa(double, double, double, double)>& postav,
+             const std::function<void(const Vytycenie&)>& po_vypocte, const StanicenieTrasy& st,
+             const Doplnky& doplnky) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
@@ -101,7 +113,7 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
                         {&yA, &xA, &yB, &xB});
     if (identita_2b(konzola, yA, xA, yB, xB)) return;
 
-    Trasa trasa = Trasa::krivky(uhly, h, yA, xA, yB, xB);
+    Trasa trasa = postav(yA, xA, yB, xB);
     const Prvok& ATK = trasa.prvok(0);
     const Prvok& KTB = trasa.prvok(trasa.pocet_prvkov() - 1);
     const double dATK = ATK.dlzka();
@@ -109,13 +121,12 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
     // Nearer to VB than TK is, or nearer to VB than to TK: A is not on the far side of TK.
     const double dAVB = vzdialenost(yA, xA, h.yVB, h.xVB);
     if (pretecenie(konzola, {dATK, dAVB})) return;
-    if (dAVB < h.t || dAVB < dATK) {
+    if (dAVB < h.t1 || dAVB < dATK) {
         konzola.vypis("ERROR: Bod A lezi mimo!\n");
         return;
     }
     // The angle between A-TK and t1 at TK; min_uhol keeps it in [0, 200], so never negative.
-    double odchylka =
-        dATK * std::sin(min_uhol(smernikATK - smer(100 * h.Q + h.smernikSTK)) / uhly.ro);
+    double odchylka = dATK * std::sin(min_uhol(smernikATK - h.smernik1) / uhly.ro);
     if (odchylka > kOdchylka) {
         konzola.vypis("Pozor, d(A,t1) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
         if (!pokracovat(konzola)) return;
@@ -125,13 +136,11 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
     const double smernikKTB = KTB.udaje().smernik0;
     const double dBVB = vzdialenost(yB, xB, h.yVB, h.xVB);
     if (pretecenie(konzola, {dKTB, dBVB})) return;
-    if (dBVB < h.t || dBVB < dKTB) {
+    if (dBVB < h.t2 || dBVB < dKTB) {
         konzola.vypis("ERROR: Bod B lezi mimo!\n");
         return;
     }
-    odchylka =
-        dKTB *
-        std::sin(min_uhol(smernikKTB - smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q)) / uhly.ro);
+    odchylka = dKTB * std::sin(min_uhol(smernikKTB - h.smernik2) / uhly.ro);
     if (odchylka > kOdchylka) {
         konzola.vypis("Pozor, d(B,t2) = %5.3lfm! Pokracovat? (a,n)\n", odchylka);
         if (!pokracovat(konzola)) return;
@@ -161,7 +170,7 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
         }
     }
 
-    const Vytycenie v = vytycenie(uhly, h, std::move(trasa), stanicenie, st);
+    const Vytycenie v = vytycenie(uhly, std::move(trasa), stanicenie, st);
     // Handed on before the listing, whose pauses may meet the end of input.
     if (po_vypocte) po_vypocte(v);
 
@@ -183,6 +192,42 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
         }
     }
     konzola.pauza();
+}
+
+}  // namespace
+
+void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
+                   const std::function<void(const Vytycenie&)>& po_vypocte,
+                   const StanicenieTrasy& st, const Doplnky& doplnky) {
+    // t1 and t2 as the bare arc has always had them: square to the radius at TK and at KT
+    Kotvy k;
+    k.yVB = h.yVB, k.xVB = h.xVB;
+    k.t1 = k.t2 = h.t;
+    k.smernik1 = smer(100 * h.Q + h.smernikSTK);
+    k.smernik2 = smer(h.Q * h.alfa + h.smernikSTK + 100 * h.Q);
+    vytycuj(
+        konzola, uhly, k,
+        [&](double yA, double xA, double yB, double xB) {
+            return Trasa::krivky(uhly, h, yA, xA, yB, xB);
+        },
+        po_vypocte, st, doplnky);
+}
+
+void podrobne_body(Konzola& konzola, Uhly uhly, const Prechodnice& p,
+                   const std::function<void(const Vytycenie&)>& po_vypocte,
+                   const StanicenieTrasy& st, const Doplnky& doplnky) {
+    Kotvy k;
+    k.yVB = p.yVB, k.xVB = p.xVB;
+    k.t1 = p.T1;
+    k.t2 = p.T2;
+    k.smernik1 = p.smernik1;
+    k.smernik2 = p.smernik2;
+    vytycuj(
+        konzola, uhly, k,
+        [&](double yA, double xA, double yB, double xB) {
+            return Trasa::prechodnice(uhly, p, yA, xA, yB, xB);
+        },
+        po_vypocte, st, doplnky);
 }
 
 }  // namespace obluk

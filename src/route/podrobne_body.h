@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "geometry/hlavne_prvky.h"
+#include "geometry/prechodnice.h"
 #include "geometry/konstanty.h"
 #include "konzola/konzola.h"
 #include "route/odsadenia.h"
@@ -17,6 +18,11 @@ namespace obluk {
 // each point's line its polar elements and a line per offset; without them the listing is the
 // plain one.
 void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
+                   const std::function<void(const Vytycenie&)>& po_vypocte,
+                   const StanicenieTrasy& st = {}, const Doplnky& doplnky = Doplnky{});
+// The same on a transition curve (key o): A on t1 before ZP, B on t2 beyond KP, the points
+// along A-ZP, ZP-PO, PO-OP, OP-KP and KP-B.
+void podrobne_body(Konzola& konzola, Uhly uhly, const Prechodnice& p,
                    const std::function<void(const Vytycenie&)>& po_vypocte,
                    const StanicenieTrasy& st = {}, const Doplnky& doplnky = Doplnky{});
 

@@ -116,15 +116,29 @@ const char* nazov_suradnice(int i) {
 bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const VolbyRiadkov& volby,
                     std::vector<obluk_riadok>* riadky, std::string* dovod) {
     riadky->clear();
-    // Which stake-out point each of TK, K and KT (hlavne[1..3]) takes in, -1 none; a point is
-    // taken by one main point at most, the first whose printed chainage it shares.
-    std::array<int, 5> zlucene{-1, -1, -1, -1, -1};
+    // The main points between A and B (TK, K, KT; ZP, PO, K, OP, KP) that print the chainage of
+    // one before them are the same peg (a transition of no length, no arc between two): written
+    // once, under the first name.
+    const std::size_t n = v.hlavne.size();
+    std::vector<bool> vynechany(n, false);
+    std::vector<std::string> stanicenia(n);
+    for (std::size_t h = 0; h < n; ++h) {
+        stanicenia[h] = tri_desatinne(stanicenie_a + v.hlavne[h].stanicenie);
+    }
+    for (std::size_t h = 2; h + 1 < n; ++h) {
+        for (std::size_t g = 1; g < h && !vynechany[h]; ++g) {
+            vynechany[h] = !vynechany[g] && stanicenia[g] == stanicenia[h];
+        }
+    }
+    // Which stake-out point each of them takes in, -1 none; a point is taken by one main point
+    // at most, the first whose printed chainage it shares.
+    std::vector<int> zlucene(n, -1);
     std::vector<bool> zlucony(v.body.size(), false);
-    for (std::size_t h = 1; h <= 3; ++h) {
-        const std::string s = tri_desatinne(stanicenie_a + v.hlavne[h].stanicenie);
+    for (std::size_t h = 1; h + 1 < n; ++h) {
+        if (vynechany[h]) continue;
         for (std::size_t i = 0; i < v.body.size(); ++i) {
             if (zlucony[i]) continue;
-            if (tri_desatinne(stanicenie_a + v.body[i].stanicenie) == s) {
+            if (tri_desatinne(stanicenie_a + v.body[i].stanicenie) == stanicenia[h]) {
                 zlucene[h] = static_cast<int>(i);
                 zlucony[i] = true;
                 break;
@@ -160,6 +174,10 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     const std::vector<NazovUseku> useky = nazvy_usekov(v.trasa);
     std::size_t h = 0;
     auto hlavny = [&]() {
+        if (vynechany[h]) {
+            ++h;
+            return;
+        }
         obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a, useky);
         if (zlucene[h] >= 0) {
             // the stake-out number is the point's name in the file

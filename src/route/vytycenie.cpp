@@ -34,18 +34,14 @@ void cele_stanicenia(const Trasa& trasa, double krok, double a, Vytycenie* v) {
 
 }  // namespace
 
-Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, Trasa trasa, double krok,
+Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok,
                     const StanicenieTrasy& st) {
     Vytycenie v;
-    v.obluk = h;
     v.uhly = uhly;
     v.trasa = std::move(trasa);
     v.krok = krok;
     const std::vector<HlavnyBod>& hlavne = v.trasa.hlavne_body();
-    for (std::size_t i = 0; i < v.hlavne.size() && i < hlavne.size(); ++i) {
-        const HlavnyBod& b = hlavne[i];
-        v.hlavne[i] = {0, b.nazov, b.s, b.prvok, b.y, b.x};
-    }
+    for (const HlavnyBod& b : hlavne) v.hlavne.push_back({0, b.nazov, b.s, b.prvok, b.y, b.x});
 
     v.body.reserve(kNajviacBodov);
     if (st.cele) {

@@ -14,7 +14,7 @@ namespace obluk {
 
 struct BodTrasy {
     int cislo = 0;           // 1, 2, ... as listed; 0 for a main point
-    const char* nazov = "";  // "A", "TK", "K", "KT", "B" for a main point, else ""
+    const char* nazov = "";  // the main point's name ("A", "TK", "ZP" ...), else ""
     double stanicenie = 0;   // chainage from A (m)
     // the element of the route it lies on; a point exactly where two meet (TK, KT) belongs to
     // the one before it
@@ -23,11 +23,10 @@ struct BodTrasy {
 };
 
 struct Vytycenie {
-    HlavnePrvky obluk;                 // the curve the route runs on
     Uhly uhly = Uhly::predvolene();    // the gon-radian factor the points were laid out with
     Trasa trasa;                       // the route from A to B
     double krok = 0;                   // the stationing (m, > 0)
-    std::array<BodTrasy, 5> hlavne{};  // A, TK, K, KT, B with their chainage
+    std::vector<BodTrasy> hlavne;      // A, TK, K, KT, B (A, ZP, PO, K, OP, KP, B) by chainage
     std::vector<BodTrasy> body;        // the stake-out points in order of chainage
 };
 
@@ -46,7 +45,7 @@ struct StanicenieTrasy {
 // where a + distance is a whole multiple of krok, beyond A) along the elements of the route,
 // numbered through from 1, strictly before B, at most kNajviacBodov of them. `trasa` is
 // Trasa::krivky() of h; krok > 0 (a krok that is not gives no points).
-Vytycenie vytycenie(Uhly uhly, const HlavnePrvky& h, Trasa trasa, double krok,
+Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok,
                     const StanicenieTrasy& st = {});
 
 }  // namespace obluk

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/geometria.h"
+#include "trasa/klotoida.h"
 #include "trasa/kruhovy_obluk.h"
 #include "trasa/priamka.h"
 
@@ -46,6 +47,57 @@ Trasa Trasa::krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, doubl
                  {"K", dATK + oblukDlzka / 2, h.yK, h.xK, 1},
                  {"KT", dATK + oblukDlzka, h.yKT, h.xKT, 1},
                  {"B", t.dlzka_, yB, xB, 2}};
+    return t;
+}
+
+Trasa Trasa::prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, double yB,
+                         double xB) {
+    Trasa t(uhly);
+    const double dAZP = vzdialenost(yA, xA, p.yZP, p.xZP);
+    const double dKPB = vzdialenost(p.yKP, p.xKP, yB, xB);
+    // A straight of no length takes the tangent's bearing: it has none of its own.
+    const double smernikAZP = dAZP > 0 ? smernik(uhly, yA, xA, p.yZP, p.xZP) : p.smernik1;
+    const double smernikKPB = dKPB > 0 ? smernik(uhly, p.yKP, p.xKP, yB, xB) : p.smernik2;
+    const double sZP = dAZP, sPO = sZP + p.L1, sOP = sPO + p.dlzka_oblka, sKP = sOP + p.L2;
+    t.dlzka_ = sKP + dKPB;
+
+    // The tangents' intersection of a transition: its long tangent x - y / tan(fi) from the
+    // end on the straight.
+    auto dlha_dotycnica = [](double x, double y, double fi) {
+        return fi > 0 ? x - y / std::tan(fi) : 0.0;
+    };
+    double sinus = 0, kosinus = 0;
+    ::sincos(p.smernik1 / uhly.ro, &sinus, &kosinus);
+    const double d1 = dlha_dotycnica(p.x1, p.y1, p.fi1 / uhly.ro);
+    const double yPI1 = p.yZP + d1 * sinus, xPI1 = p.xZP + d1 * kosinus;
+    ::sincos(p.smernik2 / uhly.ro, &sinus, &kosinus);
+    const double d2 = dlha_dotycnica(p.x2, p.y2, p.fi2 / uhly.ro);
+    const double yPI2 = p.yKP - d2 * sinus, xPI2 = p.xKP - d2 * kosinus;
+    // the arc's: r tan(its angle / 2) along the tangent at PO
+    const double t_oblka = p.r * std::tan(p.uhol_oblka / uhly.ro2);
+    double yPIo = 0, xPIo = 0;
+    rajon(uhly, p.yPO, p.xPO, smer(p.smernikSPO + 100 * p.Q), t_oblka, &yPIo, &xPIo);
+
+    t.prvky_.push_back(std::make_shared<Priamka>(uhly, 0.0, sZP, dAZP, yA, xA, p.yZP, p.xZP,
+                                                 smernikAZP, "A", "ZP"));
+    t.prvky_.push_back(std::make_shared<Klotoida>(uhly, sZP, sPO, p.L1, p.A1, p.Q, true, p.yZP,
+                                                  p.xZP, p.yPO, p.xPO, p.smernik1, yPI1, xPI1,
+                                                  "ZP", "PO"));
+    t.prvky_.push_back(std::make_shared<KruhovyObluk>(
+        uhly, sPO, sOP, p.dlzka_oblka, p.yPO, p.xPO, p.yOP, p.xOP, p.yS, p.xS, p.r, p.Q,
+        p.smernikSPO, yPIo, xPIo, t_oblka, p.uhol_oblka, "PO", "OP"));
+    t.prvky_.push_back(std::make_shared<Klotoida>(uhly, sOP, sKP, p.L2, p.A2, p.Q, false, p.yOP,
+                                                  p.xOP, p.yKP, p.xKP, p.smernik2, yPI2, xPI2,
+                                                  "OP", "KP"));
+    t.prvky_.push_back(std::make_shared<Priamka>(uhly, sKP, t.dlzka_, dKPB, p.yKP, p.xKP, yB, xB,
+                                                 smernikKPB, "KP", "B"));
+    t.hlavne_ = {{"A", 0, yA, xA, 0},
+                 {"ZP", sZP, p.yZP, p.xZP, 0},
+                 {"PO", sPO, p.yPO, p.xPO, 1},
+                 {"K", sPO + p.dlzka_oblka / 2, p.yK, p.xK, 2},
+                 {"OP", sOP, p.yOP, p.xOP, 2},
+                 {"KP", sKP, p.yKP, p.xKP, 3},
+                 {"B", t.dlzka_, yB, xB, 4}};
     return t;
 }
 

@@ -17,6 +17,7 @@
 #include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
 #include "geometry/odsadenie.h"
+#include "geometry/prechodnice.h"
 #include "trasa/prvok.h"
 
 namespace obluk {
@@ -67,6 +68,11 @@ class Trasa {
     // Nothing is checked here (A and B may lie anywhere; the dialogue checks them).
     static Trasa krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB,
                         double xB);
+    // The route of the transition curve p from A on t1 to B on t2: the straight A-ZP, the
+    // clothoid ZP-PO, the arc PO-OP, the clothoid OP-KP and the straight KP-B (an element may
+    // have no length), with the main points A, ZP, PO, K, OP, KP, B.
+    static Trasa prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, double yB,
+                             double xB);
 
     Uhly uhly() const { return uhly_; }
     double dlzka() const { return dlzka_; }  // A to B along the route (m)
