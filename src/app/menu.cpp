@@ -51,7 +51,7 @@ const char kNavod[] = "Vypocet podrobnych bodov -> [p]\n";
 const char kZaver[] = "\t\t\t\t\t\t'programming for fun'\n";
 
 // What a key of the main menu does besides the curve cases.
-enum class Akcia { pripad, podrobne_body, drobnosti, schema, uvod, koniec };
+enum class Akcia { pripad, prechodnice, podrobne_body, drobnosti, schema, uvod, koniec };
 
 struct Klaves {
     char znak;
@@ -60,6 +60,7 @@ struct Klaves {
     const char* riadok;
     Akcia akcia;
     std::optional<HlavnePrvky> (*pripad)(Konzola&, Uhly) = nullptr;  // Akcia::pripad only
+    bool len_s_prechodnicami = false;  // a key of the menu only under --prechodnice
 };
 
 // The keys of the main menu in the order of its lines. Every other key shows the results of a
@@ -75,6 +76,7 @@ constexpr Klaves kKlavesy[] = {
     {'8', "\t\t\t TK, 2 , A     [8]\n", Akcia::pripad, pripad8},
     {'9', "\t\t\t TK, A , t2    [9]\n", Akcia::pripad, pripad9},
     {'0', "\t\t\t t1, KT, r     [0]\n", Akcia::pripad, pripad0},
+    {'o', "\t\t\t t1,t2,r,L1,L2 [o]\n", Akcia::prechodnice, nullptr, true},
     {'d', "Drobne vypocty -> [d]\n", Akcia::drobnosti},
     {'s', "Schema kruznicoveho obluka -> [s]\n\n", Akcia::schema},
     {'k', "koniec  -> [k]\n\n", Akcia::koniec},
@@ -89,64 +91,82 @@ constexpr std::size_t dlzka(const char* s) {
     return n;
 }
 
-constexpr std::size_t dlzka_ponuky() {
+constexpr std::size_t dlzka_ponuky(bool s_prechodnicami) {
     std::size_t n = 0;
-    for (const Klaves& k : kKlavesy) n += dlzka(k.riadok);
+    for (const Klaves& k : kKlavesy) {
+        if (s_prechodnicami || !k.len_s_prechodnicami) n += dlzka(k.riadok);
+    }
     return n;
 }
 
 // The menu's text, put together from the table when compiling: printed as one string.
-constexpr std::array<char, dlzka_ponuky() + 1> zloz_ponuku() {
-    std::array<char, dlzka_ponuky() + 1> text{};
+template <bool S>
+constexpr std::array<char, dlzka_ponuky(S) + 1> zloz_ponuku() {
+    std::array<char, dlzka_ponuky(S) + 1> text{};
     std::size_t i = 0;
     for (const Klaves& k : kKlavesy) {
+        if (!S && k.len_s_prechodnicami) continue;
         for (const char* z = k.riadok; *z != '\0'; ++z) text[i++] = *z;
     }
     text[i] = '\0';
     return text;
 }
 
-constexpr std::array<char, dlzka_ponuky() + 1> kHlavnaPonuka = zloz_ponuku();
+constexpr auto kHlavnaPonuka = zloz_ponuku<false>();
+constexpr auto kPonukaSPrechodnicami = zloz_ponuku<true>();
 
-const Klaves* najdi_klaves(int c) {
+const Klaves* najdi_klaves(int c, bool s_prechodnicami) {
     for (const Klaves& k : kKlavesy) {
-        if (k.znak == c) return &k;
+        if (k.znak == c && (s_prechodnicami || !k.len_s_prechodnicami)) return &k;
     }
     return nullptr;
 }
 
 void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
     for (;;) {
-        const Klaves* klaves = najdi_klaves(konzola.citaj_pismeno());
+        const Klaves* klaves = najdi_klaves(konzola.citaj_pismeno(), relacia.prechodnice);
         if (klaves == nullptr) {
             // As a rule the line end left in the input after the last number a case read: it
             // is this key, none of the menu's, that prints the results block of the curve just
             // solved.
-            if (relacia.obluk) {
-                vysledky(konzola, *relacia.obluk);
+            if (relacia.obluk || relacia.krivka) {
+                if (relacia.obluk) vysledky(konzola, *relacia.obluk);
+                if (relacia.krivka) vysledky_o(konzola, *relacia.krivka);
                 konzola.pauza();
                 konzola.vypis("%s", kNavod);
             }
-            ponuka(konzola);
+            ponuka(konzola, relacia.prechodnice);
             continue;
         }
         switch (klaves->akcia) {
             case Akcia::pripad:
                 // A case computes a curve of its own; the session takes it over only when it
                 // is complete, so nothing of a failed case is ever shown or used.
+                relacia.krivka.reset();
                 relacia.obluk = klaves->pripad(konzola, uhly);
+                break;
+            case Akcia::prechodnice:
+                relacia.obluk.reset();
+                relacia.krivka = pripad_o(konzola, uhly);
                 break;
             case Akcia::podrobne_body:
                 // One solved curve serves one run of the stake-out.
-                if (relacia.obluk) {
-                    const HlavnePrvky h = *relacia.obluk;
-                    relacia.obluk.reset();
+                if (relacia.obluk || relacia.krivka) {
                     std::function<void(const Vytycenie&)> po_vypocte;
                     if (!relacia.vystupy.empty()) {
                         po_vypocte = [&relacia](const Vytycenie& v) { odovzdaj(relacia, v); };
                     }
-                    podrobne_body(konzola, uhly, h, po_vypocte, relacia.stanicenie,
-                                  relacia.doplnky);
+                    if (relacia.obluk) {
+                        const HlavnePrvky h = *relacia.obluk;
+                        relacia.obluk.reset();
+                        podrobne_body(konzola, uhly, h, po_vypocte, relacia.stanicenie,
+                                      relacia.doplnky);
+                    } else {
+                        const Prechodnice p = *relacia.krivka;
+                        relacia.krivka.reset();
+                        podrobne_body(konzola, uhly, p, po_vypocte, relacia.stanicenie,
+                                      relacia.doplnky);
+                    }
                 }
                 break;
             case Akcia::drobnosti:
@@ -155,10 +175,12 @@ void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
             case Akcia::schema:
                 schema(konzola, relacia.zariadenia);
                 relacia.obluk.reset();
+                relacia.krivka.reset();
                 break;
             case Akcia::uvod:
                 uvod(konzola);
                 relacia.obluk.reset();
+                relacia.krivka.reset();
                 break;
             case Akcia::koniec:
                 return;
@@ -168,8 +190,8 @@ void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
 
 }  // namespace
 
-void ponuka(Konzola& konzola) {
-    konzola.vypis("%s", kHlavnaPonuka.data());
+void ponuka(Konzola& konzola, bool s_prechodnicami) {
+    konzola.vypis("%s", s_prechodnicami ? kPonukaSPrechodnicami.data() : kHlavnaPonuka.data());
 }
 
 void uvod(Konzola& konzola) {
@@ -213,7 +235,7 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& rela
     const Uhly uhly = Uhly::zvol(relacia.presne);
     int kod = 0;
     konzola.vypis("%s", kUvitanie);
-    ponuka(konzola);
+    ponuka(konzola, relacia.prechodnice);
     try {
         hlavna_slucka(konzola, uhly, relacia);
         konzola.vypis("%s", kZaver);

@@ -18,8 +18,8 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny);
 // the end, the curve the session kept.
 int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& relacia);
 
-// The main menu.
-void ponuka(Konzola& konzola);
+// The main menu; with s_prechodnicami it offers key o too.
+void ponuka(Konzola& konzola, bool s_prechodnicami = false);
 
 // The introduction text, then one character read and discarded.
 void uvod(Konzola& konzola);

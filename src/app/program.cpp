@@ -120,7 +120,9 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (kod_volieb >= 0) return kod_volieb == 0 ? over_vystup_programu(p, 0) : kod_volieb;
 
     Relacia relacia;
-    relacia.presne = volby.presne;
+    // key o computes with exact angles, and so does the whole session that offers it
+    relacia.presne = volby.presne || volby.prechodnice;
+    relacia.prechodnice = volby.prechodnice;
     relacia.stanicenie = {volby.stanicenie_a, volby.cele_stanicenia};
     relacia.doplnky = volby.doplnky;
     relacia.chyby = p.chyby;

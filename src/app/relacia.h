@@ -9,6 +9,7 @@
 #include "app/vystup.h"
 #include "diagram/zariadenia.h"
 #include "geometry/hlavne_prvky.h"
+#include "geometry/prechodnice.h"
 #include "route/odsadenia.h"
 #include "route/vytycenie.h"
 
@@ -18,6 +19,10 @@ struct Relacia {
     // The last complete curve a case solved, not yet used by the stake-out (key p uses it up);
     // empty: there is none, so the results block is not shown and key p does nothing.
     std::optional<HlavnePrvky> obluk;
+    // The same for the transition curve of key o; at most one of the two is set.
+    std::optional<Prechodnice> krivka;
+    // true: the menu offers key o (--prechodnice).
+    bool prechodnice = false;
     // true: the exact gon-radian factor 200/pi for the whole session (chosen at its start).
     bool presne = false;
     // where key p places the stake-out points on the route's chainage

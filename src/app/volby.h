@@ -12,6 +12,8 @@ namespace obluk {
 
 struct Volby {
     bool presne = false;  // --presne: 200/pi gon per radian instead of 63.662
+    // --prechodnice: key o, the arc between two clothoids; exact angles for the session
+    bool prechodnice = false;
     std::string csv;      // --csv FILE: the stake-out points also into FILE ("" none)
     std::string plan;     // --plan FILE: the printed plan of each listing ("" none)
     // --stanicenie-a METRE or KM+MMM.d: the chainage of A on the route (m, |value| <= 1e7)

@@ -9,6 +9,7 @@
 
 #include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
+#include "geometry/prechodnice.h"
 #include "konzola/konzola.h"
 
 namespace obluk {
@@ -23,5 +24,8 @@ std::optional<HlavnePrvky> pripad7(Konzola& konzola, Uhly uhly);  // TK, KT, A
 std::optional<HlavnePrvky> pripad8(Konzola& konzola, Uhly uhly);  // TK, 2, A
 std::optional<HlavnePrvky> pripad9(Konzola& konzola, Uhly uhly);  // TK, A, t2
 std::optional<HlavnePrvky> pripad0(Konzola& konzola, Uhly uhly);  // t1, KT, r
+// t1, t2, r, L1, L2: the arc between two clothoids (under an option); its results block
+std::optional<Prechodnice> pripad_o(Konzola& konzola, Uhly uhly);
+void vysledky_o(Konzola& konzola, const Prechodnice& p);
 
 }  // namespace obluk

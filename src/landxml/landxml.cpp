@@ -57,8 +57,9 @@ std::string cislo(double m, int desatinne) {
     return s;
 }
 
-// Geometry with a tenth of a millimetre, so that rounding keeps the route within 0.5 mm.
-constexpr int kDesatinneGeometrie = 4;
+// Geometry with a micrometre, so that the points two elements share (a spiral's end and the
+// arc's start) print identically and rounding keeps the route far within 0.1 mm.
+constexpr int kDesatinneGeometrie = 6;
 // Points with the three decimals of the points files, so that both hold the same digits.
 constexpr int kDesatinneBodov = 3;
 
@@ -140,11 +141,11 @@ bool konecny_bod(obluk_yx b) {
     return konecne(b.y) && konecne(b.x);
 }
 
-// The listing's arc, or nullptr when it has none of positive length.
+// The listing's first arc or transition of positive length, nullptr when it has none.
 const obluk_prvok* obluk_zoznamu(const obluk_zoznam* z) {
     for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
         const obluk_prvok& p = z->prvky[i];
-        if (p.druh == OBLUK_PRVOK_OBLUK && p.dlzka > 0 && konecne(p.dlzka)) return &p;
+        if (p.druh != OBLUK_PRVOK_PRIAMKA && p.dlzka > 0 && konecne(p.dlzka)) return &p;
     }
     return nullptr;
 }
@@ -155,8 +156,12 @@ const char* prekazka(const obluk_zoznam* z) {
     if (o == nullptr) return "nema obluk (alfa 0)";
     for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
         const obluk_prvok& p = z->prvky[i];
-        if (p.druh == OBLUK_PRVOK_OBLUK &&
-            (!(p.polomer > 0) || !konecne(p.polomer) || !(p.krivost_zaciatku != 0))) {
+        // an arc turns all along, a transition at one of its ends at least
+        const bool otaca = p.druh == OBLUK_PRVOK_OBLUK
+                               ? p.krivost_zaciatku != 0
+                               : p.krivost_zaciatku != 0 || p.krivost_konca != 0;
+        if (p.druh != OBLUK_PRVOK_PRIAMKA && p.dlzka > 0 &&
+            (!(p.polomer > 0) || !konecne(p.polomer) || !otaca)) {
             return "nema platny polomer";
         }
     }
@@ -170,7 +175,8 @@ const char* prekazka(const obluk_zoznam* z) {
     for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
         const obluk_prvok& p = z->prvky[i];
         if (!konecny_bod(p.zaciatok) || !konecny_bod(p.koniec) ||
-            (p.druh == OBLUK_PRVOK_OBLUK && (!konecny_bod(p.stred) || !konecny_bod(p.pi)))) {
+            (p.druh == OBLUK_PRVOK_OBLUK && !konecny_bod(p.stred)) ||
+            (p.ma_pi && !konecny_bod(p.pi))) {
             return "trasa nema platne suradnice";
         }
     }
@@ -186,6 +192,25 @@ void priamka(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const o
     p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
     p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
     bod(p, f, s, "Start", e.zaciatok);
+    bod(p, f, s, "End", e.koniec);
+    p->koniec();
+}
+
+// A clothoid: its radius infinite at the straight's end, its parameter as the constant.
+void spirala(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const obluk_prvok& e) {
+    const bool vstupna = e.krivost_zaciatku == 0;
+    const double k = vstupna ? e.krivost_konca : e.krivost_zaciatku;
+    const std::string r = cislo(e.polomer, kDesatinneGeometrie);
+    p->zacni("Spiral");
+    p->atribut("spiType", "clothoid");
+    p->atribut("rot", k > 0 ? "cw" : "ccw");
+    p->atribut("radiusStart", vstupna ? "INF" : r);
+    p->atribut("radiusEnd", vstupna ? r : "INF");
+    p->atribut("constant", cislo(e.parameter, kDesatinneGeometrie));
+    p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
+    p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
+    bod(p, f, s, "Start", e.zaciatok);
+    bod(p, f, s, "PI", e.pi);
     bod(p, f, s, "End", e.koniec);
     p->koniec();
 }
@@ -261,15 +286,15 @@ int zoznam(obluk_landxml* f, const obluk_zoznam* z, char* chyba, std::size_t dlz
     p.atribut("length", cislo(dlzka_trasy, kDesatinneGeometrie));
     p.zacni("CoordGeom");
     // Each element's chainage grows by the lengths before it, as the alignment's own length
-    // does. A straight piece of no length (A on TK) is left out: it has no direction to stake
-    // out.
+    // does. An element of no length (A on TK, a side without a transition, no arc between two)
+    // is left out: it has no direction to stake out.
     double st = z->stanicenie_a;
     for (std::size_t i = 0; i < z->pocet_prvkov; ++i) {
         const obluk_prvok& e = z->prvky[i];
-        if (e.druh == OBLUK_PRVOK_OBLUK) {
-            oblk(&p, f, s, st, e);
-        } else if (e.dlzka > 0) {
-            priamka(&p, f, s, st, e);
+        if (e.dlzka > 0) {
+            if (e.druh == OBLUK_PRVOK_OBLUK) oblk(&p, f, s, st, e);
+            if (e.druh == OBLUK_PRVOK_KLOTOIDA) spirala(&p, f, s, st, e);
+            if (e.druh == OBLUK_PRVOK_PRIAMKA) priamka(&p, f, s, st, e);
         }
         st += e.dlzka;
     }
