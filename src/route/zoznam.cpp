@@ -98,6 +98,8 @@ obluk_zoznam Zoznam::pre_modul() const {
     z.dlzka = vytycenie.trasa.dlzka();
     z.prvky = prvky.data();
     z.pocet_prvkov = prvky.size();
+    z.krivky = krivky.data();
+    z.pocet_krivok = krivky.size();
     z.vrcholy = vrcholy_.data();
     z.pocet_vrcholov = vrcholy_.size();
     z.vzorky = vzorky_trasy;
@@ -125,6 +127,19 @@ bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Dop
     z->prvky.clear();
     for (std::size_t i = 0; i < v.trasa.pocet_prvkov(); ++i) {
         z->prvky.push_back(prvok_pre_modul(v.trasa.prvok(i).udaje(), stanicenie_a));
+    }
+    z->krivky.clear();
+    for (const KrivkaTrasy& k : v.trasa.krivky()) {
+        obluk_krivka c{};
+        c.prechodnice = k.prechodnice ? 1 : 0;
+        c.Q = k.Q;
+        c.r = k.r, c.alfa = k.alfa, c.tau = k.tau, c.T1 = k.T1, c.T2 = k.T2;
+        c.L1 = k.L1, c.L2 = k.L2, c.A1 = k.A1, c.A2 = k.A2, c.fi1 = k.fi1, c.fi2 = k.fi2;
+        c.dR1 = k.dR1, c.dR2 = k.dR2, c.Xs1 = k.Xs1, c.Xs2 = k.Xs2;
+        c.uhol_oblka = k.uhol_oblka, c.dlzka_oblka = k.dlzka_oblka, c.dlzka = k.dlzka;
+        c.vrchol = {k.yVB, k.xVB};
+        c.stred = {k.yS, k.xS};
+        z->krivky.push_back(c);
     }
     z->vrcholy_.clear();
     z->navzorkovany_ = false;

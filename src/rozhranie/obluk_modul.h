@@ -83,6 +83,23 @@ typedef struct {
     char nazov_konca[OBLUK_DLZKA_NAZVU + 1];    /* at its end ("TK", "KT", "B") */
 } obluk_prvok;
 
+/* A curve of the route as it was solved: what a plan's table of elements shows. A bare arc has
+ * no transitions (L1 = L2 = 0; its tangent length t in T1 and T2). */
+typedef struct {
+    int prechodnice;           /* 1: an arc between two clothoids; 0: the bare arc */
+    int Q;                     /* +1 right, -1 left */
+    double r, alfa, tau;       /* m, gon, gon */
+    double T1, T2;             /* the tangent lengths from the vertex (m) */
+    double L1, L2, A1, A2;     /* the transitions' lengths and parameters (m) */
+    double fi1, fi2;           /* their angles (gon) */
+    double dR1, dR2, Xs1, Xs2; /* the arc's shifts and the shifted centre's abscissae (m) */
+    double uhol_oblka;         /* the arc's central angle (gon) */
+    double dlzka_oblka;        /* its length (m) */
+    double dlzka;              /* the curve's length from its start to its end (m) */
+    obluk_yx vrchol;           /* VB, where t1 and t2 meet */
+    obluk_yx stred;            /* S, the arc's centre */
+} obluk_krivka;
+
 /* A vertex of the route drawn as a polyline, with its chainage. */
 typedef struct {
     double stanicenie; /* the route's chainage (m) */
@@ -133,6 +150,8 @@ typedef struct {
     double dlzka;             /* the route's length A-B (m) */
     const obluk_prvok* prvky; /* the route's elements in order of chainage */
     size_t pocet_prvkov;
+    const obluk_krivka* krivky; /* the route's curves as solved, in order of chainage */
+    size_t pocet_krivok;
     /* The route as a polyline: chords at most OBLUK_CHYBA_TETIVY off it, every element's ends
      * and every axis row as vertices of their own. */
     const obluk_vrchol* vrcholy;
@@ -190,7 +209,7 @@ static inline int obluk_iny_system(char* chyba, size_t dlzka, int zoznam, int s,
 
 /* It opens, creates or names no file: every byte goes through the output the program gives it,
  * which creates, replaces and names the files. */
-#define OBLUK_PLAN_VERZIA 3
+#define OBLUK_PLAN_VERZIA 4
 
 /* The kind of file, chosen by the caller from FILE's extension. */
 enum { OBLUK_PLAN_PDF = 1, OBLUK_PLAN_SVG = 2, OBLUK_PLAN_PNG = 3 };
@@ -247,7 +266,7 @@ typedef struct {
 
 /* The session's listings as one LandXML 1.2 file, an alignment and its points per listing.
  * The module does not open files: the program hands it a function that takes the bytes. */
-#define OBLUK_LANDXML_VERZIA 2
+#define OBLUK_LANDXML_VERZIA 3
 
 /* How S-JTSK coordinates are written. */
 enum {
@@ -292,7 +311,7 @@ typedef struct {
 
 /* The route as a line, its main points and its stake-out points. S-JTSK listings go out in
  * EPSG:5514, local ones without a spatial reference in the same axes. */
-#define OBLUK_GIS_VERZIA 2
+#define OBLUK_GIS_VERZIA 3
 
 /* The format, chosen by the caller from the file's extension. */
 enum { OBLUK_GIS_GPKG = 1, OBLUK_GIS_GEOJSON = 2, OBLUK_GIS_DXF = 3, OBLUK_GIS_KML = 4 };

@@ -47,6 +47,14 @@ Trasa Trasa::krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, doubl
                  {"K", dATK + oblukDlzka / 2, h.yK, h.xK, 1},
                  {"KT", dATK + oblukDlzka, h.yKT, h.xKT, 1},
                  {"B", t.dlzka_, yB, xB, 2}};
+    KrivkaTrasy k;
+    k.Q = h.Q;
+    k.r = h.r, k.alfa = h.alfa, k.tau = h.tau;
+    k.T1 = k.T2 = h.t;
+    k.uhol_oblka = h.alfa;
+    k.dlzka_oblka = k.dlzka = oblukDlzka;
+    k.yVB = h.yVB, k.xVB = h.xVB, k.yS = h.yS, k.xS = h.xS;
+    t.krivky_.push_back(k);
     return t;
 }
 
@@ -98,6 +106,16 @@ Trasa Trasa::prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, 
                  {"OP", sOP, p.yOP, p.xOP, 2},
                  {"KP", sKP, p.yKP, p.xKP, 3},
                  {"B", t.dlzka_, yB, xB, 4}};
+    KrivkaTrasy k;
+    k.prechodnice = true;
+    k.Q = p.Q;
+    k.r = p.r, k.alfa = p.alfa, k.tau = p.tau;
+    k.T1 = p.T1, k.T2 = p.T2;
+    k.L1 = p.L1, k.L2 = p.L2, k.A1 = p.A1, k.A2 = p.A2, k.fi1 = p.fi1, k.fi2 = p.fi2;
+    k.dR1 = p.dR1, k.dR2 = p.dR2, k.Xs1 = p.Xs1, k.Xs2 = p.Xs2;
+    k.uhol_oblka = p.uhol_oblka, k.dlzka_oblka = p.dlzka_oblka, k.dlzka = p.dlzka;
+    k.yVB = p.yVB, k.xVB = p.xVB, k.yS = p.yS, k.xS = p.xS;
+    t.krivky_.push_back(k);
     return t;
 }
 

@@ -30,6 +30,21 @@ struct HlavnyBod {
     std::size_t prvok = 0;   // the element it lies on; a point where two meet: the one before
 };
 
+// A curve of the route as it was solved: the elements its results block and the plan's table
+// show. A bare arc has no transitions (L1 = L2 = 0, its tangent length in T1 and T2).
+struct KrivkaTrasy {
+    bool prechodnice = false;         // an arc between two clothoids (key o); else the bare arc
+    int Q = 0;                        // +1 right, -1 left
+    double r = 0, alfa = 0, tau = 0;  // m, gon, gon
+    double T1 = 0, T2 = 0;            // the tangent lengths VB - its start, VB - its end (m)
+    double L1 = 0, L2 = 0, A1 = 0, A2 = 0;      // the transitions' lengths and parameters (m)
+    double fi1 = 0, fi2 = 0;                    // their angles (gon)
+    double dR1 = 0, dR2 = 0, Xs1 = 0, Xs2 = 0;  // the shifts and the centre's abscissae (m)
+    double uhol_oblka = 0, dlzka_oblka = 0;     // the arc's central angle (gon) and length (m)
+    double dlzka = 0;                           // its length from start to end (m)
+    double yVB = 0, xVB = 0, yS = 0, xS = 0;    // the vertex and the arc's centre (m)
+};
+
 // A point of the route at a chainage.
 struct BodNaTrase {
     BodPrvku bod;
@@ -79,6 +94,7 @@ class Trasa {
     std::size_t pocet_prvkov() const { return prvky_.size(); }
     const Prvok& prvok(std::size_t i) const { return *prvky_[i]; }
     const std::vector<HlavnyBod>& hlavne_body() const { return hlavne_; }
+    const std::vector<KrivkaTrasy>& krivky() const { return krivky_; }
 
     // The element chainage s lies on: a point where two meet belongs to the one before; before
     // A the first, beyond B the last.
@@ -109,6 +125,7 @@ class Trasa {
     double dlzka_ = 0;
     std::vector<std::shared_ptr<const Prvok>> prvky_;
     std::vector<HlavnyBod> hlavne_;
+    std::vector<KrivkaTrasy> krivky_;
 };
 
 }  // namespace obluk
