@@ -24,6 +24,7 @@ struct Zoznam {
     bool sjtsk = false;       // every row lies in S-JTSK's range; else a local system
     std::vector<obluk_riadok> riadky;  // in order of chainage, as every file writes them
     std::vector<obluk_prvok> prvky;    // the route's elements, on the route's chainage
+    std::vector<obluk_krivka> krivky;  // its curves as solved
 
     // The listing for a module: pointers into this value, valid while it lives unchanged. The
     // route's polyline (to OBLUK_CHYBA_TETIVY) is sampled at the first call, so that a session
