@@ -25,3 +25,9 @@ for subor in tests/sessions/*.session; do
     }
   ' "$subor" >"$ciel/$(basename "$subor" .session)"
 done
+# key o, the arc between two clothoids, with its stake-out: the fuzzer offers it to inputs of a
+# length it picks (fuzz_dialog.cpp)
+printf 'o\n0 0 0 50\n50 100 100 100\n100\n20 30\nx\np\n0 -50 150 100\n20\n\n\n\nk\n' \
+  >"$ciel/klaves_o"
+printf 'o\n0 0 0 50\n50 100 100 100\n100\n0 0\nx\np\n0 -50 150 100\n7\na\n\n\n\nk\n' \
+  >"$ciel/klaves_o_bez_prechodnic"
