@@ -9,7 +9,8 @@ namespace obluk {
 class Klotoida final : public Prvok {
    public:
     // A transition of length dlzka (m, >= 0) with parameter A (m, > 0), turning Q (+1 right,
-    // -1 left), from chainage s0 to s1.
+    // -1 left), from chainage s0 to s1. One of no length (or no A) is a point: every chainage
+    // gives its start with the straight's bearing, and its normal is the straight's.
     // - vstupna true (entering, ZP - PO): it leaves the straight at its start (y0, x0), whose
     //   bearing is smernik_priamky (gon), curvature 0 there and Q / r at its end;
     // - vstupna false (leaving, OP - KP): it joins the straight at its end (y1, x1), whose
@@ -27,13 +28,32 @@ class Klotoida final : public Prvok {
     // the offset on the inner side reaches the local radius 1 / |k| there.
     Odsadenie odsad(double s, double y, double x, double o, double* yo, double* xo) const override;
     // The nearest foot on [s0, s1], found numerically to below 0.01 mm; kPred or kZa on the
-    // tangent's extension beyond its ends.
+    // tangent's extension beyond its ends. It has no centre, so kNejednoznacny only for a point
+    // that is no number.
     PriemetNaPrvok premietni(double y, double x) const override;
 
    private:
+    // A point of the transition l (m) from its end on the straight, relative to that end (m),
+    // with the unit tangent in the direction of chainage and the curvature (1/m) there.
+    struct Miesto {
+        double dy = 0, dx = 0;
+        double ty = 0, tx = 0;
+        double k = 0;
+    };
+    // l of chainage s: s - s0 entering, s1 - s leaving.
+    double miestna(double s) const;
+    Miesto miesto(double l) const;
+    // The tangent's bearing at chainage s (gon, [0, 400)).
+    double smernik(double s) const;
+
     int q_;
     bool vstupna_;
     double smernik_priamky_;
+    double A_;
+    bool bodova_;                   // no length or no parameter: a point on the straight
+    int smer_;                      // +1 entering, -1 leaving: the sense of l against chainage
+    double sin_b_ = 0, cos_b_ = 0;  // of the straight's bearing
+    double yK_ = 0, xK_ = 0;        // the point l is measured from (m)
 };
 
 }  // namespace obluk
