@@ -204,13 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\nERROR: Prechodnice su pre tento uhol prilis dlhe!\n"}),
     [](const ::testing::TestParamInfo<Odmietnutie>& i) { return i.param.meno; });
 
-// Transitions that take the whole deflection exactly (2 r fi = r pi / 2 on 100 gon) meet with no
-// arc between them: PO = K = OP.
+// Transitions that take the whole deflection exactly (fi1 + fi2 = (L1 + L2) / (2 r) = pi / 2 on
+// 100 gon) meet with no arc between them: PO = K = OP.
 TEST(PrechodniceBezOblka, PoKOpJedenBod) {
     obluk::ZadanieO z;
     z.b1 = {0, 0}, z.b2 = {0, 50}, z.b3 = {50, 100}, z.b4 = {100, 100};
     z.r = 100;
-    z.L1 = z.L2 = 100 * std::acos(-1.0) / 4;
+    z.L1 = z.L2 = 100 * std::acos(-1.0) / 2;
     const obluk::RieseniePrechodnic r = obluk::vyriesO(obluk::Uhly::presne(), z);
     ASSERT_EQ(r.verdikt, obluk::Verdikt::vyriesene);
     EXPECT_NEAR(r.krivka.dlzka_oblka, 0, 1e-9);

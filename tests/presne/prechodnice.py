@@ -149,9 +149,9 @@ def main():
             f(k.VB[0]), f(k.VB[1]), f(ZP[0]), f(ZP[1]), f(PO[0]), f(PO[1]), f(K[0]), f(K[1]),
             f(OP[0]), f(OP[1]), f(KP[0]), f(KP[1]), f(S[0]), f(S[1])))
         # the stake-out: A before ZP, B beyond KP, the points at the stationing
-        B = (KP[0] + 35 * k.u2[0], KP[1] + 35 * k.u2[1])
+        B = (KP[0] + mpf("35.5") * k.u2[0], KP[1] + mpf("35.5") * k.u2[1])
         print("  {%s, %s}, {%s, %s}, %s, {" % (f(k.A[0]), f(k.A[1]), f(B[0]), f(B[1]), f(k.krok)))
-        celkom = k.dA + k.L + 35
+        celkom = k.dA + k.L + mpf("35.5")
         i = 1
         while i * k.krok < celkom:
             (y, x), b = k.na(i * k.krok)
