@@ -13,6 +13,7 @@
 
 #include "dialog.h"
 #include "riesenia/riesenia.h"
+#include "route/riadky.h"
 #include "route/vytycenie.h"
 #include "trasa/trasa.h"
 
@@ -230,5 +231,68 @@ TEST(PrechodniceVolba, BezVolbyNieJeKlavesO) {
     EXPECT_NE(s.vystup.find("\t\t\t t1, KT, r     [0]\n\t\t\t t1,t2,r,L1,L2 [o]\n"),
               std::string::npos);
 }
+
+}  // namespace
+
+namespace {
+
+struct Zlucenie {
+    const char* meno;
+    double L1, L2;
+    std::vector<std::string> hlavne;  // the main points' rows, in order
+};
+
+void PrintTo(const Zlucenie& z, std::ostream* os) {
+    *os << z.meno;
+}
+
+class PrechodniceRiadky : public ::testing::TestWithParam<Zlucenie> {};
+
+// The rows of a listing on a transition curve: the main points under their names and codes, on
+// the pieces before them; main points on one spot (a side without a transition, no arc between
+// two) written once, under the first name.
+TEST_P(PrechodniceRiadky, HlavneBodyRazPodPrvymMenom) {
+    const Zlucenie& c = GetParam();
+    const obluk::Uhly u = obluk::Uhly::presne();
+    obluk::ZadanieO z;
+    z.b1 = {0, 0}, z.b2 = {0, 50}, z.b3 = {50, 100}, z.b4 = {100, 100};
+    z.r = 100, z.L1 = c.L1, z.L2 = c.L2;
+    const obluk::RieseniePrechodnic r = obluk::vyriesO(u, z);
+    ASSERT_EQ(r.verdikt, obluk::Verdikt::vyriesene);
+    const obluk::Vytycenie v =
+        obluk::vytycenie(u, obluk::Trasa::prechodnice(u, r.krivka, 0, -200, 300, 100), 30);
+    std::vector<obluk_riadok> riadky;
+    std::string dovod;
+    ASSERT_TRUE(obluk::riadky_zoznamu(v, 1, 0, {}, &riadky, &dovod)) << dovod;
+    std::vector<std::string> hlavne;
+    for (const obluk_riadok& i : riadky) {
+        if (i.nazov[0] == '\0') continue;
+        hlavne.push_back(i.nazov);
+        EXPECT_EQ(std::string(i.id), std::string("1-") + i.nazov);
+        EXPECT_STREQ(i.kod, i.nazov);
+    }
+    EXPECT_EQ(hlavne, c.hlavne);
+    // a main point lies on the piece before it: ZP on A-ZP, K on PO-OP, B on KP-B
+    for (const obluk_riadok& i : riadky) {
+        const std::string n = i.nazov, usek = i.usek;
+        const std::pair<const char*, const char*> kde[] = {
+            {"ZP", "A-ZP"}, {"K", "PO-OP"}, {"KP", "OP-KP"}, {"B", "KP-B"}};
+        for (const auto& [bod, na] : kde) {
+            if (n == bod) {
+                EXPECT_EQ(usek, na) << bod;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, PrechodniceRiadky,
+    ::testing::Values(Zlucenie{"obe", 40, 25, {"A", "ZP", "PO", "K", "OP", "KP", "B"}},
+                      Zlucenie{"bez_prvej", 0, 25, {"A", "ZP", "K", "OP", "KP", "B"}},
+                      Zlucenie{"bez_oblka",
+                               50 * 3.14159265358979323846,
+                               50 * 3.14159265358979323846,
+                               {"A", "ZP", "PO", "KP", "B"}}),
+    [](const ::testing::TestParamInfo<Zlucenie>& i) { return i.param.meno; });
 
 }  // namespace

@@ -254,6 +254,81 @@ class Zaciatok(unittest.TestCase):
                     self.assertEqual(f.read(), "povodny\n")
 
 
+def integruj_spiralu(zac, smer, dlzka, r, znamienko, vstupna, krokov=4000):
+    """(northing, easting) of a clothoid's end and the bearing there (rad, from north towards
+    east), integrated from its start with Simpson's rule: the curvature grows from 0 to 1/r
+    (vstupna) or falls from 1/r to 0 along the length; znamienko +1 turns clockwise."""
+    a2 = r * dlzka
+
+    def uhol(s):
+        return smer + znamienko * (s * s / (2 * a2) if vstupna else s / r - s * s / (2 * a2))
+
+    h = dlzka / krokov
+    n = e = 0.0
+    for i in range(krokov + 1):
+        w = 1 if i in (0, krokov) else (4 if i % 2 else 2)
+        t = uhol(i * h)
+        n += w * math.cos(t)
+        e += w * math.sin(t)
+    return (zac[0] + n * h / 3, zac[1] + e * h / 3), uhol(dlzka)
+
+
+class Spiraly(unittest.TestCase):
+    """Key o's LandXML read back by a reader written from LandXML 1.2's description of its
+    elements: each Spiral rebuilt from its Start, PI, length, radii and rotation must reach its
+    End and point at its PI there, within 0.1 mm."""
+
+    def test_spiraly_sa_daju_zostavit(self):
+        d = tempfile.mkdtemp()
+        xml = os.path.join(d, "t.xml")
+        y0, x0 = SJTSK
+        text = "o\n%g %g %g %g\n%g %g %g %g\n100\n40 25\n\np\n%g %g %g %g\n10\n\n\nk\n" % (
+            y0, x0, y0, x0 + 50, y0 + 50, x0 + 100, y0 + 100, x0 + 100,
+            y0, x0 - 80, y0 + 250, x0 + 100)
+        b = spusti(["--prechodnice", "--landxml", xml], text)
+        self.assertEqual(b.returncode, 0, b.stderr)
+        al = ET.parse(xml).getroot().find("lx:Alignments/lx:Alignment", NS)
+        prvky = list(al.find("lx:CoordGeom", NS))
+        self.assertEqual([e.tag.split("}")[1] for e in prvky],
+                         ["Line", "Spiral", "Curve", "Spiral", "Line"])
+        tol = 0.0001  # m
+        st = float(al.get("staStart"))
+        predosly = None
+        for e in prvky:
+            # consecutive elements share their point to the digit
+            if predosly is not None:
+                self.assertEqual(e.find("lx:Start", NS).text, predosly)
+            predosly = e.find("lx:End", NS).text
+            self.assertAlmostEqual(float(e.get("staStart")), st, delta=1e-6)
+            st += float(e.get("length"))
+        for i, e in ((1, prvky[1]), (3, prvky[3])):
+            with self.subTest(spirala=i):
+                self.assertEqual(e.get("spiType"), "clothoid")
+                self.assertEqual(e.get("rot"), "cw")
+                vstupna = i == 1
+                r = float(e.get("radiusEnd" if vstupna else "radiusStart"))
+                self.assertEqual(e.get("radiusStart" if vstupna else "radiusEnd"), "INF")
+                self.assertAlmostEqual(r, R, delta=1e-6)
+                dlzka = float(e.get("length"))
+                self.assertAlmostEqual(dlzka, 40 if vstupna else 25, delta=1e-6)
+                self.assertAlmostEqual(float(e.get("constant")), math.sqrt(R * dlzka), delta=1e-6)
+                zac = ne(e.find("lx:Start", NS).text)
+                pi_ = ne(e.find("lx:PI", NS).text)
+                kon = ne(e.find("lx:End", NS).text)
+                # the tangent at the start points at PI
+                smer = math.atan2(pi_[1] - zac[1], pi_[0] - zac[0])
+                koniec, smer_konca = integruj_spiralu(zac, smer, dlzka, r, 1, vstupna)
+                self.assertLess(math.dist(koniec, kon), tol)
+                # and the tangent at the end passes through PI
+                n, e_ = pi_[0] - kon[0], pi_[1] - kon[1]
+                self.assertLess(abs(n * math.sin(smer_konca) - e_ * math.cos(smer_konca)), tol)
+        oblk = prvky[2]
+        c = ne(oblk.find("lx:Center", NS).text)
+        for k in ("Start", "End"):
+            self.assertAlmostEqual(math.dist(c, ne(oblk.find("lx:" + k, NS).text)), R,
+                                   delta=tol)
+
+
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
     unittest.main()
