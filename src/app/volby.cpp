@@ -244,6 +244,47 @@ int citaj_faktor(CitanieVolby& c) {
     return kDalej;
 }
 
+// A file option's name with one of its extensions; its kind into *druh.
+int subor_s_priponou(CitanieVolby& c, const char* co, std::string* meno, int* druh) {
+    *druh = druh_podla_pripony(*c.volba, c.subor);
+    if (*druh == 0) {
+        return chyba(c.chyby, "subor " + v_uvodzovkach(c.subor) + " ma neznamu priponu, " + co +
+                                  " moze byt " + vymenuj_pripony(*c.volba, "alebo"));
+    }
+    *meno = c.subor;
+    return kDalej;
+}
+
+int citaj_kontrolu(CitanieVolby& c) {
+    return subor_s_priponou(c, "kontrola", &c.volby->kontrola, &c.volby->format_kontroly);
+}
+
+int citaj_protokol(CitanieVolby& c) {
+    return subor_s_priponou(c, "protokol", &c.volby->protokol, &c.volby->format_protokolu);
+}
+
+// T, or TL,TQ: each from 1 mm to 1 m.
+int citaj_toleranciu(CitanieVolby& c) {
+    Volby& v = *c.volby;
+    const std::string t = c.hodnota;
+    const std::size_t ciarka = t.find(',');
+    bool ok = false;
+    if (ciarka == std::string::npos) {
+        ok = volba_cislo(t.c_str(), 0.001, 1, &v.tolerancia);
+    } else {
+        v.tolerancia_zvlast = true;
+        ok = volba_cislo(t.substr(0, ciarka).c_str(), 0.001, 1, &v.tolerancia_l) &&
+             volba_cislo(t.substr(ciarka + 1).c_str(), 0.001, 1, &v.tolerancia_q);
+    }
+    if (!ok) {
+        return chyba(c.chyby,
+                     "tolerancia nie je T ani TL,TQ v metroch od 0.001 do 1: " +
+                         v_uvodzovkach(c.hodnota));
+    }
+    v.ma_toleranciu = true;
+    return kDalej;
+}
+
 int citaj_suradnice(CitanieVolby& c) {
     if (std::strcmp(c.hodnota, "sjtsk") == 0) {
         c.volby->suradnice = 1;
@@ -320,6 +361,15 @@ const std::vector<Volba> kTabulka = {
       {"kml", OBLUK_GIS_KML}}, false,
      [](CitanieVolby& c) { c.volby->gis = c.subor; return kDalej; },
      {"vrstvy pre GIS do suboru {pripony}"}},
+    {"kontrola", 0, Hodnota::subor, "SUBOR", {{"csv", 1}, {"txt", 2}, {"gsi", 3}}, false,
+     citaj_kontrolu,
+     {"zamerane body zo suboru {pripony}: stanicenie, odsadenie a",
+      "odchylka kazdeho od trasy a od navrhu; uhly presne"}},
+    {"tolerancia", 0, Hodnota::zoznam, "T|TL,TQ", {}, false, citaj_toleranciu,
+     {"tolerancia kontroly v metroch (0.001 az 1, predvolene 0.02),",
+      "alebo zvlast pozdlzna a priecna"}},
+    {"protokol", 0, Hodnota::subor, "SUBOR", {{"csv", 1}, {"txt", 2}}, false, citaj_protokol,
+     {"protokol kontroly do suboru {pripony}"}},
     {"suradnice", 0, Hodnota::slovo, "SUSTAVA", {}, false, citaj_suradnice,
      {"sjtsk alebo miestne: sustava planu (inak podla suradnic)"}},
     {"papier", 0, Hodnota::slovo, "A4|A3", {}, false, citaj_papier,
@@ -456,6 +506,10 @@ int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
     volby->doplnky.polarne = citanie.ma_stanovisko;
     if (volby->landxml_5514 && volby->landxml.empty()) {
         return chyba(chyby, "volba plati len so suborom --landxml: '--landxml-5514'");
+    }
+    if (volby->kontrola.empty() && (volby->ma_toleranciu || !volby->protokol.empty())) {
+        return chyba(chyby, std::string("volba plati len so suborom --kontrola: ") +
+                                (volby->ma_toleranciu ? "'--tolerancia'" : "'--protokol'"));
     }
     return -1;
 }

@@ -28,6 +28,16 @@ struct Volby {
     // --suradnice sjtsk|miestne: the plan's coordinate system; 0 guessed from the coordinates
     int suradnice = 0;       // 0 guess, 1 S-JTSK, 2 local
     bool papier_a3 = false;  // --papier A4|A3: the plan's paper (A4 unless A3)
+    // --kontrola FILE: measured points checked against every listing (.csv, .txt, .gsi; "" none)
+    std::string kontrola;
+    int format_kontroly = 0;  // the kind of its extension in the table (1 csv, 2 txt, 3 gsi)
+    // --tolerancia T or TL,TQ (m): the check's bound on d, or on dl and dq apart
+    bool ma_toleranciu = false;
+    double tolerancia = 0.02;
+    bool tolerancia_zvlast = false;
+    double tolerancia_l = 0, tolerancia_q = 0;
+    std::string protokol;     // --protokol FILE: the check's report (.csv, .txt; "" none)
+    int format_protokolu = 0;  // 1 csv, 2 txt
 };
 
 // The value of an option that takes a number: decimal only (a sign, digits, a point, an

@@ -105,7 +105,7 @@ struct Kotvy {
 void vytycuj(Konzola& konzola, Uhly uhly, const Kotvy& h,
              const std::function<Trasa(double, double, double, double)>& postav,
              const std::function<void(const Vytycenie&)>& po_vypocte, const StanicenieTrasy& st,
-             const Doplnky& doplnky) {
+             const Doplnky& doplnky, const std::function<void()>& po_vypise) {
     double yA = 0, xA = 0, yB = 0, xB = 0;
     double stanicenie = 0;
 
@@ -191,6 +191,8 @@ void vytycuj(Konzola& konzola, Uhly uhly, const Kotvy& h,
             konzola.pauza();
         }
     }
+    // what the options report of the listing, right after it
+    if (po_vypise) po_vypise();
     konzola.pauza();
 }
 
@@ -198,7 +200,8 @@ void vytycuj(Konzola& konzola, Uhly uhly, const Kotvy& h,
 
 void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
                    const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const StanicenieTrasy& st, const Doplnky& doplnky) {
+                   const StanicenieTrasy& st, const Doplnky& doplnky,
+                   const std::function<void()>& po_vypise) {
     // t1 and t2 as the bare arc has always had them: square to the radius at TK and at KT
     Kotvy k;
     k.yVB = h.yVB, k.xVB = h.xVB;
@@ -210,12 +213,13 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const HlavnePrvky& h,
         [&](double yA, double xA, double yB, double xB) {
             return Trasa::krivky(uhly, h, yA, xA, yB, xB);
         },
-        po_vypocte, st, doplnky);
+        po_vypocte, st, doplnky, po_vypise);
 }
 
 void podrobne_body(Konzola& konzola, Uhly uhly, const Prechodnice& p,
                    const std::function<void(const Vytycenie&)>& po_vypocte,
-                   const StanicenieTrasy& st, const Doplnky& doplnky) {
+                   const StanicenieTrasy& st, const Doplnky& doplnky,
+                   const std::function<void()>& po_vypise) {
     Kotvy k;
     k.yVB = p.yVB, k.xVB = p.xVB;
     k.t1 = p.T1;
@@ -227,7 +231,7 @@ void podrobne_body(Konzola& konzola, Uhly uhly, const Prechodnice& p,
         [&](double yA, double xA, double yB, double xB) {
             return Trasa::prechodnice(uhly, p, yA, xA, yB, xB);
         },
-        po_vypocte, st, doplnky);
+        po_vypocte, st, doplnky, po_vypise);
 }
 
 }  // namespace obluk
