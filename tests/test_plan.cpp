@@ -58,8 +58,34 @@ struct Zadanie {
     int zoznam;
 };
 
+// The main points of a bare arc and its elements, as the plan's view takes them.
+struct Geometria {
+    obluk_plan_yx A{}, TK{}, K{}, KT{}, B{}, VB{}, S{};
+    int Q = 0;
+    double r = 0, alfa = 0, t = 0, dlzka_oblka = 0;  // m, gon, m, m
+};
+
+// A main point of a view by its name; NaN when it has none of that name.
+obluk_plan_yx H(const obluk_plan_zoznam& z, const char* meno) {
+    for (size_t i = 0; i < z.pocet_hlavnych; ++i) {
+        if (std::strcmp(z.hlavne[i].nazov, meno) == 0) return z.hlavne[i].bod;
+    }
+    return {NAN, NAN};
+}
+// The view's first curve, its VB and S.
+const obluk_krivka& K0(const obluk_plan_zoznam& z) {
+    return z.krivky[0].k;
+}
+obluk_plan_yx VB(const obluk_plan_zoznam& z) {
+    return K0(z).vrchol;
+}
+obluk_plan_yx S(const obluk_plan_zoznam& z) {
+    return K0(z).stred;
+}
+
 struct Zoznam {
-    obluk_plan_zoznam z{};
+    obluk_plan_zoznam z{};  // the view but for its main points and curve, which come from g
+    Geometria g;
     std::vector<obluk_riadok> hlavne;  // the rows of A, TK, K, KT, B
     std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
     testy::TrasaPlanu trasa;           // the route, as the program would compute it
@@ -79,6 +105,39 @@ struct Zoznam {
             riadky.insert(za, h);
         }
         obluk_plan_zoznam k = z;
+        // each main point's chainage from its row, as the program gives it
+        auto stanicenie = [&](const char* meno) {
+            for (const obluk_riadok& h : hlavne) {
+                if (std::strcmp(h.nazov, meno) == 0) return h.stanicenie;
+            }
+            return std::nan("");
+        };
+        k.pocet_hlavnych = 0;
+        for (const auto& [meno, p] :
+             {std::pair{"A", g.A}, std::pair{"TK", g.TK}, std::pair{"K", g.K},
+              std::pair{"KT", g.KT}, std::pair{"B", g.B}}) {
+            obluk_plan_hlavny& h = k.hlavne[k.pocet_hlavnych++];
+            std::snprintf(h.nazov, sizeof h.nazov, "%s", meno);
+            h.bod = p;
+            h.stanicenie = stanicenie(meno);
+        }
+        k.pocet_krivok = 1;
+        obluk_plan_krivka& c = k.krivky[0];
+        c = obluk_plan_krivka{};
+        c.k.Q = g.Q;
+        c.k.r = g.r;
+        c.k.alfa = c.k.uhol_oblka = g.alfa;
+        c.k.T1 = c.k.T2 = g.t;
+        c.k.dlzka_oblka = c.k.dlzka = g.dlzka_oblka;
+        c.k.vrchol = g.VB;
+        c.k.stred = g.S;
+        c.zaciatok = g.TK;
+        c.koniec = g.KT;
+        std::snprintf(c.nazov_zaciatku, sizeof c.nazov_zaciatku, "TK");
+        std::snprintf(c.nazov_konca, sizeof c.nazov_konca, "KT");
+        c.od = z.stanicenie_a + std::hypot(g.TK.y - g.A.y, g.TK.x - g.A.x);
+        c.po = c.od + g.dlzka_oblka;
+        c.K = g.K;
         k.riadky = riadky.empty() ? nullptr : riadky.data();
         k.pocet_riadkov = riadky.size();
         zdroje.push_back(std::make_shared<testy::ZdrojTrasy>(trasa, k.riadky, k.pocet_riadkov));
@@ -144,28 +203,29 @@ obluk_plan_yx rajon(obluk_plan_yx p, double smernik, double d) {  // smernik in 
 Zoznam postav(const Zadanie& d) {
     Zoznam o;
     obluk_plan_zoznam& z = o.z;
+    Geometria& g = o.g;
     const double s1 = d.smernik * kGon;
     const double alfa = d.alfa * kGon;
     const double s2 = s1 + d.Q * alfa;
     const double t = d.r * std::tan(alfa / 2);
     z.zoznam = d.zoznam;
-    z.VB = {d.yVB, d.xVB};
-    z.TK = rajon(z.VB, s1, -t);
-    z.KT = rajon(z.VB, s2, t);
-    z.S = rajon(z.TK, s1 + d.Q * kPi / 2, d.r);
-    z.K = rajon(z.S, std::atan2(z.VB.y - z.S.y, z.VB.x - z.S.x), d.r);
-    z.A = rajon(z.TK, s1, -d.pred);
-    z.B = rajon(z.KT, s2, d.za);
-    z.Q = d.Q;
-    z.r = d.r;
-    z.alfa = d.alfa;
-    z.t = t;
-    z.dlzka_oblka = d.r * alfa;
-    z.dlzka_trasy = d.pred + z.dlzka_oblka + d.za;
+    g.VB = {d.yVB, d.xVB};
+    g.TK = rajon(g.VB, s1, -t);
+    g.KT = rajon(g.VB, s2, t);
+    g.S = rajon(g.TK, s1 + d.Q * kPi / 2, d.r);
+    g.K = rajon(g.S, std::atan2(g.VB.y - g.S.y, g.VB.x - g.S.x), d.r);
+    g.A = rajon(g.TK, s1, -d.pred);
+    g.B = rajon(g.KT, s2, d.za);
+    g.Q = d.Q;
+    g.r = d.r;
+    g.alfa = d.alfa;
+    g.t = t;
+    g.dlzka_oblka = d.r * alfa;
+    z.dlzka_trasy = d.pred + g.dlzka_oblka + d.za;
     z.krok = d.krok;
     z.stanicenie_a = d.stanicenie_a;
     z.presne = 1;
-    o.trasa = {z.A, s1, d.pred, d.r, alfa, d.Q, d.za, d.stanicenie_a};
+    o.trasa = {g.A, s1, d.pred, d.r, alfa, d.Q, d.za, d.stanicenie_a};
     const double sSTK = s1 - d.Q * kPi / 2;
     for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
         const double l = i * d.krok;
@@ -173,22 +233,22 @@ Zoznam postav(const Zadanie& d) {
         obluk_plan_yx p;
         if (l <= d.pred) {
             usek = kUsekATK;
-            p = rajon(z.A, s1, l);
-        } else if (l <= d.pred + z.dlzka_oblka) {
+            p = rajon(g.A, s1, l);
+        } else if (l <= d.pred + g.dlzka_oblka) {
             usek = kUsekTKKT;
-            p = rajon(z.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
+            p = rajon(g.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
         } else {
             usek = kUsekKTB;
-            p = rajon(z.KT, s2, l - d.pred - z.dlzka_oblka);
+            p = rajon(g.KT, s2, l - d.pred - g.dlzka_oblka);
         }
         o.body.push_back(riadok(d.zoznam, "", i, d.stanicenie_a + l, usek, p));
     }
     const double sa = d.stanicenie_a;
-    o.hlavne = {riadok(d.zoznam, "A", 0, sa, kUsekATK, z.A),
-                riadok(d.zoznam, "TK", 0, sa + d.pred, kUsekATK, z.TK),
-                riadok(d.zoznam, "K", 0, sa + d.pred + z.dlzka_oblka / 2, kUsekTKKT, z.K),
-                riadok(d.zoznam, "KT", 0, sa + d.pred + z.dlzka_oblka, kUsekTKKT, z.KT),
-                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, kUsekKTB, z.B)};
+    o.hlavne = {riadok(d.zoznam, "A", 0, sa, kUsekATK, g.A),
+                riadok(d.zoznam, "TK", 0, sa + d.pred, kUsekATK, g.TK),
+                riadok(d.zoznam, "K", 0, sa + d.pred + g.dlzka_oblka / 2, kUsekTKKT, g.K),
+                riadok(d.zoznam, "KT", 0, sa + d.pred + g.dlzka_oblka, kUsekTKKT, g.KT),
+                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, kUsekKTB, g.B)};
     return o;
 }
 
@@ -247,7 +307,7 @@ void list(Mierka* m, int papier, bool nalezato) {
 // by its larger side, fits the frame less its margins, as paper millimetres against the
 // frame's millimetres.
 Mierka mierka(const obluk_plan_zoznam& z) {
-    std::vector<obluk_plan_yx> trasa = {z.A, z.TK, z.K, z.KT, z.B};
+    std::vector<obluk_plan_yx> trasa = {H(z, "A"), H(z, "TK"), H(z, "K"), H(z, "KT"), H(z, "B")};
     for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.push_back({z.riadky[i].y, z.riadky[i].x});
     auto ohranic = [](const std::vector<obluk_plan_yx>& v, double* y1, double* y2, double* x1,
                       double* x2) {
@@ -267,10 +327,10 @@ Mierka mierka(const obluk_plan_zoznam& z) {
         return p.y >= y1 - D && p.y <= y2 + D && p.x >= x1 - D && p.x <= x2 + D;
     };
     Mierka m;
-    m.S = pri(z.S);
-    m.VB = pri(z.VB);
-    if (m.S) trasa.push_back(z.S);
-    if (m.VB) trasa.push_back(z.VB);
+    m.S = pri(S(z));
+    m.VB = pri(VB(z));
+    if (m.S) trasa.push_back(S(z));
+    if (m.VB) trasa.push_back(VB(z));
     // the station and the backsight by the same rule
     if (z.ma_stanovisko && pri(z.stanovisko)) trasa.push_back(z.stanovisko);
     if (z.ma_stanovisko && pri(z.orientacia)) trasa.push_back(z.orientacia);
@@ -651,14 +711,15 @@ struct Kresba {
 Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
     Kresba k;
     auto P = [&](obluk_plan_yx p) { return na_strane(m, p); };
-    for (obluk_plan_yx p : {z.A, z.TK, z.K, z.KT, z.B}) k.body.push_back(P(p));
-    if (m.S) k.body.push_back(P(z.S));
-    if (m.VB) k.body.push_back(P(z.VB));
+    for (obluk_plan_yx p : {H(z, "A"), H(z, "TK"), H(z, "K"), H(z, "KT"), H(z, "B")})
+        k.body.push_back(P(p));
+    if (m.S) k.body.push_back(P(S(z)));
+    if (m.VB) k.body.push_back(P(VB(z)));
     for (size_t i = 0; i < z.pocet_riadkov; ++i) {
         k.body.push_back(P({z.riadky[i].y, z.riadky[i].x}));
     }
-    k.ciary.push_back({P(z.A), P(z.TK)});
-    k.ciary.push_back({P(z.KT), P(z.B)});
+    k.ciary.push_back({P(H(z, "A")), P(H(z, "TK"))});
+    k.ciary.push_back({P(H(z, "KT")), P(H(z, "B"))});
     // Towards a point off the plan the line runs to the frame: far enough along it.
     auto ciara = [&](obluk_plan_yx a, obluk_plan_yx b, bool b_na_plane) {
         Bod pa = P(a), pb = P(b);
@@ -668,13 +729,13 @@ Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
         }
         k.ciary.push_back({pa, pb});
     };
-    ciara(z.TK, z.VB, m.VB);
-    ciara(z.KT, z.VB, m.VB);
-    ciara(z.K, z.S, m.S);
-    const double s1 = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    const double uhol = z.alfa * kGon;
+    ciara(H(z, "TK"), VB(z), m.VB);
+    ciara(H(z, "KT"), VB(z), m.VB);
+    ciara(H(z, "K"), S(z), m.S);
+    const double s1 = std::atan2(H(z, "TK").y - S(z).y, H(z, "TK").x - S(z).x);
+    const double uhol = K0(z).alfa * kGon;
     for (int i = 0; i <= 200; ++i) {
-        k.oblukove.push_back(P(rajon(z.S, s1 + Q * uhol * i / 200, z.r)));
+        k.oblukove.push_back(P(rajon(S(z), s1 + Q * uhol * i / 200, K0(z).r)));
     }
     return k;
 }
@@ -710,8 +771,8 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     if (!chyba.empty()) GTEST_SKIP() << chyba;
     const Obrazovy& pripad = kObrazove[std::get<1>(GetParam())];
     Zoznam zoz = postav(*pripad.zadanie);
-    const int Q = zoz.z.Q;
-    if (pripad.bez_smeru) zoz.z.Q = 0;
+    const int Q = zoz.g.Q;
+    if (pripad.bez_smeru) zoz.g.Q = 0;
     const obluk_plan_zoznam z = zoz.c();
     Priecinok d;
     ASSERT_TRUE(d.ok());
@@ -722,9 +783,9 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     ASSERT_NEAR(o.h, m.vyska * kPxNaPt, 1);
     const Kresba k = kresba(z, Q, m);
 
-    std::vector<obluk_plan_yx> hlavne = {z.A, z.TK, z.K, z.KT, z.B};
-    if (m.S) hlavne.push_back(z.S);
-    if (m.VB) hlavne.push_back(z.VB);
+    std::vector<obluk_plan_yx> hlavne = {H(z, "A"), H(z, "TK"), H(z, "K"), H(z, "KT"), H(z, "B")};
+    if (m.S) hlavne.push_back(S(z));
+    if (m.VB) hlavne.push_back(VB(z));
     std::vector<Bod> hlavne_na_strane;
     for (const obluk_plan_yx& h : hlavne) {
         const Bod p = na_strane(m, h);
@@ -754,19 +815,19 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
                             (zoz.body[i].x + zoz.body[i + 1].x) / 2};
         if (usek == kUsekTKKT) {
             // Midway along the arc: on the circle, not on the chord.
-            const double dy = stred.y - z.S.y, dx = stred.x - z.S.x;
+            const double dy = stred.y - S(z).y, dx = stred.x - S(z).x;
             const double l = std::hypot(dy, dx);
-            stred = {z.S.y + dy / l * z.r, z.S.x + dx / l * z.r};
+            stred = {S(z).y + dy / l * K0(z).r, S(z).x + dx / l * K0(z).r};
         }
         EXPECT_TRUE(blizko(o, na_strane(m, stred), Farba::Tmava, 2)) << "route on piece " << usek;
     }
 
     // The rest of the circle, where the arc does not go.
     int kruznica = 0;
-    const double s1 = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
-    const double zvysok = 2 * kPi - z.alfa * kGon;
+    const double s1 = std::atan2(H(z, "KT").y - S(z).y, H(z, "KT").x - S(z).x);
+    const double zvysok = 2 * kPi - K0(z).alfa * kGon;
     for (int i = 1; i < 40; ++i) {
-        const Bod p = na_strane(m, rajon(z.S, s1 + Q * zvysok * i / 40, z.r));
+        const Bod p = na_strane(m, rajon(S(z), s1 + Q * zvysok * i / 40, K0(z).r));
         if (!vo_ramiku(m, p, 10) || !daleko(k, p, 25, 12)) continue;
         ++kruznica;
         EXPECT_TRUE(cele_biele(o, p, 1)) << "the circle beyond the arc at " << p.x << ", " << p.y;
@@ -991,10 +1052,13 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
             });
         EXPECT_NE(mierka_je, w.end()) << "Mierka " << mierka_text(m.N);
 
-        std::vector<std::pair<std::string, obluk_plan_yx>> mena = {
-            {"A", z[k].A}, {"TK", z[k].TK}, {"K", z[k].K}, {"KT", z[k].KT}, {"B", z[k].B}};
-        if (m.S) mena.push_back({"S", z[k].S});
-        if (m.VB) mena.push_back({"VB", z[k].VB});
+        std::vector<std::pair<std::string, obluk_plan_yx>> mena = {{"A", H(z[k], "A")},
+                                                                   {"TK", H(z[k], "TK")},
+                                                                   {"K", H(z[k], "K")},
+                                                                   {"KT", H(z[k], "KT")},
+                                                                   {"B", H(z[k], "B")}};
+        if (m.S) mena.push_back({"S", S(z[k])});
+        if (m.VB) mena.push_back({"VB", VB(z[k])});
         for (const auto& [meno, p] : mena) {
             EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 8), nullptr) << meno;
         }
@@ -1156,11 +1220,11 @@ TEST(PlanPdf, StanicenieHlavnychBodovAZnaciekNaOsi) {
         const double l = c - 1234.5;
         obluk_plan_yx p;
         if (l <= 60) {
-            p = rajon(z.A, s1, l);
-        } else if (l <= 60 + z.dlzka_oblka) {
-            p = rajon(z.S, s1 - kPi / 2 + (l - 60) / 100, 100);
+            p = rajon(H(z, "A"), s1, l);
+        } else if (l <= 60 + K0(z).dlzka_oblka) {
+            p = rajon(S(z), s1 - kPi / 2 + (l - 60) / 100, 100);
         } else {
-            p = rajon(z.KT, s2, l - 60 - z.dlzka_oblka);
+            p = rajon(H(z, "KT"), s2, l - 60 - K0(z).dlzka_oblka);
         }
         char b[16];
         std::snprintf(b, sizeof b, "1+%03.0f", c - 1000);
@@ -1421,7 +1485,7 @@ TEST(PlanPdf, ZoznamBodovPokracujeNaDalsichListoch) {
     ASSERT_EQ(zoz.body.size(), 150u);
     zoz.z.ma_stanovisko = 1;
     zoz.z.stanovisko = {zoz.body[7].y, zoz.body[7].x};
-    zoz.z.orientacia = zoz.z.VB;
+    zoz.z.orientacia = zoz.g.VB;
     auto smernik = [](obluk_plan_yx a, obluk_plan_yx b) {  // gon, [0, 400)
         const double s = std::atan2(b.y - a.y, b.x - a.x) / kGon;
         return s < 0 ? s + 400 : s;
@@ -1511,7 +1575,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
             } else if (b.prvok == kUsekKTB) {
                 smer = s2;
             } else {
-                smer = std::atan2(b.y - zoz.z.S.y, b.x - zoz.z.S.x) + zad->Q * kPi / 2;
+                smer = std::atan2(b.y - zoz.g.S.y, b.x - zoz.g.S.x) + zad->Q * kPi / 2;
             }
             for (double o : {-3.5, 3.5}) {
                 obluk_riadok r = b;
@@ -1531,8 +1595,8 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
                              return a.stanicenie < b.stanicenie;
                          });
         zoz.z.ma_stanovisko = 1;
-        zoz.z.stanovisko = rajon(zoz.z.VB, s1 + kPi / 2, -40);  // off the route, near VB
-        zoz.z.orientacia = zoz.z.A;
+        zoz.z.stanovisko = rajon(zoz.g.VB, s1 + kPi / 2, -40);  // off the route, near VB
+        zoz.z.orientacia = zoz.g.A;
         const obluk_plan_zoznam z = zoz.c();
         const Mierka m = mierka(z);
         Priecinok d;
@@ -1558,7 +1622,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
                 << "the offset line between " << a.id << " and " << b.id;
         }
         const Bod st = na_strane(m, z.stanovisko);
-        const Bod a = na_strane(m, z.A);
+        const Bod a = na_strane(m, H(z, "A"));
         EXPECT_TRUE(blizko(o, st, Farba::Zelena, 2)) << "the station";
         // the ray dotted, 2 pt on and 2 pt off: 4 px round its middle
         EXPECT_TRUE(blizko(o, {(st.x + a.x) / 2, (st.y + a.y) / 2}, Farba::Zelena, 4)) << "the ray";
@@ -1614,12 +1678,13 @@ double od_trasy(const obluk_plan_zoznam& z, int Q, const Mierka& m, Bod p) {
             std::clamp(((g.y - a.y) * dy + (g.x - a.x) * dx) / (dy * dy + dx * dx), 0.0, 1.0);
         return std::hypot(g.y - a.y - t * dy, g.x - a.x - t * dx);
     };
-    double d = std::min(od_priamky(z.A, z.TK), od_priamky(z.KT, z.B));
+    double d = std::min(od_priamky(H(z, "A"), H(z, "TK")), od_priamky(H(z, "KT"), H(z, "B")));
     // the angle from TK round S in the sense of the turn (bearings grow clockwise on the map)
-    const double sTK = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    double u = Q * (std::atan2(g.y - z.S.y, g.x - z.S.x) - sTK);
+    const double sTK = std::atan2(H(z, "TK").y - S(z).y, H(z, "TK").x - S(z).x);
+    double u = Q * (std::atan2(g.y - S(z).y, g.x - S(z).x) - sTK);
     u = std::fmod(std::fmod(u, 2 * kPi) + 2 * kPi, 2 * kPi);
-    if (u <= z.alfa * kGon) d = std::min(d, std::fabs(std::hypot(g.y - z.S.y, g.x - z.S.x) - z.r));
+    if (u <= K0(z).alfa * kGon)
+        d = std::min(d, std::fabs(std::hypot(g.y - S(z).y, g.x - S(z).x) - K0(z).r));
     return d * m.pt_na_m;
 }
 
@@ -1868,7 +1933,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         {"everything in one place",
          [](Zoznam* z) {
              for (obluk_plan_yx* p :
-                  {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
+                  {&z->g.A, &z->g.TK, &z->g.K, &z->g.KT, &z->g.B, &z->g.VB, &z->g.S}) {
                  *p = {-450000, -1270000};
              }
              for (obluk_riadok& b : z->body) b.y = -450000, b.x = -1270000;
@@ -1884,12 +1949,12 @@ TEST(PlanChyby, NezvycajneZoznamy) {
              z->z.pocet_riadkov = 5;  // kept below: riadky is NULL
          },
          true},
-        {"S not a number", [](Zoznam* z) { z->z.S.y = std::nan(""); }, true},
+        {"S not a number", [](Zoznam* z) { z->g.S.y = std::nan(""); }, true},
         {"elements not numbers",
          [](Zoznam* z) {
-             z->z.r = z->z.alfa = z->z.t = z->z.krok = std::nan("");
+             z->g.r = z->g.alfa = z->g.t = z->z.krok = std::nan("");
              z->z.dlzka_trasy = INFINITY;
-             z->z.Q = 0;
+             z->g.Q = 0;
          },
          true},
         {"a point at infinity", [](Zoznam* z) { z->body[3].x = -INFINITY; }, true},
@@ -1906,24 +1971,24 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          true},
         {"VB at infinity (200 gon)",
          [](Zoznam* z) {
-             z->z.VB = {INFINITY, 1e300};
+             z->g.VB = {INFINITY, 1e300};
          },
          true},
         {"VB very far",
          [](Zoznam* z) {
-             z->z.VB.y = -4.5e15;
-             z->z.VB.x = 1.27e16;
+             z->g.VB.y = -4.5e15;
+             z->g.VB.x = 1.27e16;
          },
          true},
         {"S very far",
          [](Zoznam* z) {
-             z->z.S = {1e300, -1e300};
+             z->g.S = {1e300, -1e300};
          },
          true},
         {"nothing a number",
          [](Zoznam* z) {
              for (obluk_plan_yx* p :
-                  {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
+                  {&z->g.A, &z->g.TK, &z->g.K, &z->g.KT, &z->g.B, &z->g.VB, &z->g.S}) {
                  p->y = std::nan("");
              }
              for (obluk_riadok& b : z->body) b.x = std::nan("");
@@ -1932,13 +1997,13 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          false},
         {"the route across the number range",
          [](Zoznam* z) {
-             z->z.A = {-1.7e308, 1.7e308};
-             z->z.B = {1.7e308, -1.7e308};
+             z->g.A = {-1.7e308, 1.7e308};
+             z->g.B = {1.7e308, -1.7e308};
          },
          false},
         {"larger than any plan",
          [](Zoznam* z) {
-             z->z.B = {1e9, 1e9};
+             z->g.B = {1e9, 1e9};
          },
          false},
     };
