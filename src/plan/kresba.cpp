@@ -248,8 +248,8 @@ std::string popis_trasy(const obluk_plan_zoznam& z) {
     bool prechodnice = false;
     for (size_t i = 0; i < pocet_krivok(z); ++i)
         prechodnice = prechodnice || z.krivky[i].k.prechodnice;
-    std::string s = prechodnice ? "Kruznicovy obluk s prechodnicami, trasa "
-                                : "Jednoduchy kruznicovy obluk, trasa ";
+    std::string s =
+        prechodnice ? "Obluk s prechodnicami, trasa " : "Jednoduchy kruznicovy obluk, trasa ";
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
         if (i > 0) s += " - ";
         s += stred_oblka(z, z.hlavne[i])
@@ -1188,7 +1188,7 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         if (p.druha.empty()) {
             text_vpravo(cr, v.list.ram_x + 190, y, p.hodnota);
         } else {
-            text_vpravo(cr, v.list.ram_x + 140, y, p.hodnota);
+            text_vpravo(cr, v.list.ram_x + 128, y, p.hodnota);
             text_vpravo(cr, v.list.ram_x + 190, y, p.druha);
         }
         y += riadok;
