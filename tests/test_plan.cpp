@@ -58,8 +58,34 @@ struct Zadanie {
     int zoznam;
 };
 
+// The main points of a bare arc and its elements, as the plan's view takes them.
+struct Geometria {
+    obluk_plan_yx A{}, TK{}, K{}, KT{}, B{}, VB{}, S{};
+    int Q = 0;
+    double r = 0, alfa = 0, t = 0, dlzka_oblka = 0;  // m, gon, m, m
+};
+
+// A main point of a view by its name; NaN when it has none of that name.
+obluk_plan_yx H(const obluk_plan_zoznam& z, const char* meno) {
+    for (size_t i = 0; i < z.pocet_hlavnych; ++i) {
+        if (std::strcmp(z.hlavne[i].nazov, meno) == 0) return z.hlavne[i].bod;
+    }
+    return {NAN, NAN};
+}
+// The view's first curve, its VB and S.
+const obluk_krivka& K0(const obluk_plan_zoznam& z) {
+    return z.krivky[0].k;
+}
+obluk_plan_yx VB(const obluk_plan_zoznam& z) {
+    return K0(z).vrchol;
+}
+obluk_plan_yx S(const obluk_plan_zoznam& z) {
+    return K0(z).stred;
+}
+
 struct Zoznam {
-    obluk_plan_zoznam z{};
+    obluk_plan_zoznam z{};  // the view but for its main points and curve, which come from g
+    Geometria g;
     std::vector<obluk_riadok> hlavne;  // the rows of A, TK, K, KT, B
     std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
     testy::TrasaPlanu trasa;           // the route, as the program would compute it
@@ -79,6 +105,39 @@ struct Zoznam {
             riadky.insert(za, h);
         }
         obluk_plan_zoznam k = z;
+        // each main point's chainage from its row, as the program gives it
+        auto stanicenie = [&](const char* meno) {
+            for (const obluk_riadok& h : hlavne) {
+                if (std::strcmp(h.nazov, meno) == 0) return h.stanicenie;
+            }
+            return std::nan("");
+        };
+        k.pocet_hlavnych = 0;
+        for (const auto& [meno, p] :
+             {std::pair{"A", g.A}, std::pair{"TK", g.TK}, std::pair{"K", g.K},
+              std::pair{"KT", g.KT}, std::pair{"B", g.B}}) {
+            obluk_plan_hlavny& h = k.hlavne[k.pocet_hlavnych++];
+            std::snprintf(h.nazov, sizeof h.nazov, "%s", meno);
+            h.bod = p;
+            h.stanicenie = stanicenie(meno);
+        }
+        k.pocet_krivok = 1;
+        obluk_plan_krivka& c = k.krivky[0];
+        c = obluk_plan_krivka{};
+        c.k.Q = g.Q;
+        c.k.r = g.r;
+        c.k.alfa = c.k.uhol_oblka = g.alfa;
+        c.k.T1 = c.k.T2 = g.t;
+        c.k.dlzka_oblka = c.k.dlzka = g.dlzka_oblka;
+        c.k.vrchol = g.VB;
+        c.k.stred = g.S;
+        c.zaciatok = g.TK;
+        c.koniec = g.KT;
+        std::snprintf(c.nazov_zaciatku, sizeof c.nazov_zaciatku, "TK");
+        std::snprintf(c.nazov_konca, sizeof c.nazov_konca, "KT");
+        c.od = z.stanicenie_a + std::hypot(g.TK.y - g.A.y, g.TK.x - g.A.x);
+        c.po = c.od + g.dlzka_oblka;
+        c.K = g.K;
         k.riadky = riadky.empty() ? nullptr : riadky.data();
         k.pocet_riadkov = riadky.size();
         zdroje.push_back(std::make_shared<testy::ZdrojTrasy>(trasa, k.riadky, k.pocet_riadkov));
@@ -144,28 +203,29 @@ obluk_plan_yx rajon(obluk_plan_yx p, double smernik, double d) {  // smernik in 
 Zoznam postav(const Zadanie& d) {
     Zoznam o;
     obluk_plan_zoznam& z = o.z;
+    Geometria& g = o.g;
     const double s1 = d.smernik * kGon;
     const double alfa = d.alfa * kGon;
     const double s2 = s1 + d.Q * alfa;
     const double t = d.r * std::tan(alfa / 2);
     z.zoznam = d.zoznam;
-    z.VB = {d.yVB, d.xVB};
-    z.TK = rajon(z.VB, s1, -t);
-    z.KT = rajon(z.VB, s2, t);
-    z.S = rajon(z.TK, s1 + d.Q * kPi / 2, d.r);
-    z.K = rajon(z.S, std::atan2(z.VB.y - z.S.y, z.VB.x - z.S.x), d.r);
-    z.A = rajon(z.TK, s1, -d.pred);
-    z.B = rajon(z.KT, s2, d.za);
-    z.Q = d.Q;
-    z.r = d.r;
-    z.alfa = d.alfa;
-    z.t = t;
-    z.dlzka_oblka = d.r * alfa;
-    z.dlzka_trasy = d.pred + z.dlzka_oblka + d.za;
+    g.VB = {d.yVB, d.xVB};
+    g.TK = rajon(g.VB, s1, -t);
+    g.KT = rajon(g.VB, s2, t);
+    g.S = rajon(g.TK, s1 + d.Q * kPi / 2, d.r);
+    g.K = rajon(g.S, std::atan2(g.VB.y - g.S.y, g.VB.x - g.S.x), d.r);
+    g.A = rajon(g.TK, s1, -d.pred);
+    g.B = rajon(g.KT, s2, d.za);
+    g.Q = d.Q;
+    g.r = d.r;
+    g.alfa = d.alfa;
+    g.t = t;
+    g.dlzka_oblka = d.r * alfa;
+    z.dlzka_trasy = d.pred + g.dlzka_oblka + d.za;
     z.krok = d.krok;
     z.stanicenie_a = d.stanicenie_a;
     z.presne = 1;
-    o.trasa = {z.A, s1, d.pred, d.r, alfa, d.Q, d.za, d.stanicenie_a};
+    o.trasa = {g.A, s1, d.pred, d.r, alfa, d.Q, d.za, d.stanicenie_a};
     const double sSTK = s1 - d.Q * kPi / 2;
     for (int i = 1; i * d.krok < z.dlzka_trasy; ++i) {
         const double l = i * d.krok;
@@ -173,22 +233,22 @@ Zoznam postav(const Zadanie& d) {
         obluk_plan_yx p;
         if (l <= d.pred) {
             usek = kUsekATK;
-            p = rajon(z.A, s1, l);
-        } else if (l <= d.pred + z.dlzka_oblka) {
+            p = rajon(g.A, s1, l);
+        } else if (l <= d.pred + g.dlzka_oblka) {
             usek = kUsekTKKT;
-            p = rajon(z.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
+            p = rajon(g.S, sSTK + d.Q * (l - d.pred) / d.r, d.r);
         } else {
             usek = kUsekKTB;
-            p = rajon(z.KT, s2, l - d.pred - z.dlzka_oblka);
+            p = rajon(g.KT, s2, l - d.pred - g.dlzka_oblka);
         }
         o.body.push_back(riadok(d.zoznam, "", i, d.stanicenie_a + l, usek, p));
     }
     const double sa = d.stanicenie_a;
-    o.hlavne = {riadok(d.zoznam, "A", 0, sa, kUsekATK, z.A),
-                riadok(d.zoznam, "TK", 0, sa + d.pred, kUsekATK, z.TK),
-                riadok(d.zoznam, "K", 0, sa + d.pred + z.dlzka_oblka / 2, kUsekTKKT, z.K),
-                riadok(d.zoznam, "KT", 0, sa + d.pred + z.dlzka_oblka, kUsekTKKT, z.KT),
-                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, kUsekKTB, z.B)};
+    o.hlavne = {riadok(d.zoznam, "A", 0, sa, kUsekATK, g.A),
+                riadok(d.zoznam, "TK", 0, sa + d.pred, kUsekATK, g.TK),
+                riadok(d.zoznam, "K", 0, sa + d.pred + g.dlzka_oblka / 2, kUsekTKKT, g.K),
+                riadok(d.zoznam, "KT", 0, sa + d.pred + g.dlzka_oblka, kUsekTKKT, g.KT),
+                riadok(d.zoznam, "B", 0, sa + z.dlzka_trasy, kUsekKTB, g.B)};
     return o;
 }
 
@@ -228,8 +288,9 @@ struct Mierka {
 };
 
 // The frame on the sheet: 10 mm from the sides, 64 pt of title above it, 217.89 pt below it
-// for the tables; A4 is 210 x 297 mm, A3 297 x 420 mm.
-void list(Mierka* m, int papier, bool nalezato) {
+// for the tables (four lines of 12 pt more for a curve with transitions); A4 is 210 x 297 mm,
+// A3 297 x 420 mm.
+void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false) {
     const double mm = 72 / 25.4;
     const double a = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * mm;
     const double b = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * mm;
@@ -239,15 +300,16 @@ void list(Mierka* m, int papier, bool nalezato) {
     m->ram_x = 10 * mm;
     m->ram_y = 64;
     m->ram_sirka = m->sirka - 20 * mm;
-    m->ram_vyska = m->vyska - 64 - 217.89;
+    m->ram_vyska = m->vyska - 64 - 217.89 - (prechodnice ? 4 * 12 : 0);
 }
 
-// The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of A, TK, K, KT, B,
+// The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of the main points,
 // the points, and S, VB, the station and the backsight when each lies within that box widened
 // by its larger side, fits the frame less its margins, as paper millimetres against the
 // frame's millimetres.
 Mierka mierka(const obluk_plan_zoznam& z) {
-    std::vector<obluk_plan_yx> trasa = {z.A, z.TK, z.K, z.KT, z.B};
+    std::vector<obluk_plan_yx> trasa;
+    for (size_t i = 0; i < z.pocet_hlavnych; ++i) trasa.push_back(z.hlavne[i].bod);
     for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.push_back({z.riadky[i].y, z.riadky[i].x});
     auto ohranic = [](const std::vector<obluk_plan_yx>& v, double* y1, double* y2, double* x1,
                       double* x2) {
@@ -267,10 +329,11 @@ Mierka mierka(const obluk_plan_zoznam& z) {
         return p.y >= y1 - D && p.y <= y2 + D && p.x >= x1 - D && p.x <= x2 + D;
     };
     Mierka m;
-    m.S = pri(z.S);
-    m.VB = pri(z.VB);
-    if (m.S) trasa.push_back(z.S);
-    if (m.VB) trasa.push_back(z.VB);
+    const bool prechodnice = z.pocet_krivok > 0 && K0(z).prechodnice;
+    m.S = pri(S(z));
+    m.VB = pri(VB(z));
+    if (m.S) trasa.push_back(S(z));
+    if (m.VB) trasa.push_back(VB(z));
     // the station and the backsight by the same rule
     if (z.ma_stanovisko && pri(z.stanovisko)) trasa.push_back(z.stanovisko);
     if (z.ma_stanovisko && pri(z.orientacia)) trasa.push_back(z.orientacia);
@@ -278,7 +341,7 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     // Each orientation's scale; landscape only when its scale is the larger.
     auto n = [&](bool nalezato) {
         Mierka l;
-        list(&l, z.papier, nalezato);
+        list(&l, z.papier, nalezato, prechodnice);
         const double sirka_mm = (l.ram_sirka - 2 * kOkraj) * 25.4 / 72;
         const double vyska_mm = (l.ram_vyska - 2 * kOkraj) * 25.4 / 72;
         for (double rad = 1; rad <= 1e9; rad *= 10) {
@@ -292,10 +355,10 @@ Mierka mierka(const obluk_plan_zoznam& z) {
         return 0.0;
     };
     m.N = n(false);
-    list(&m, z.papier, false);
+    list(&m, z.papier, false, prechodnice);
     if (n(true) < m.N) {
         m.N = n(true);
-        list(&m, z.papier, true);
+        list(&m, z.papier, true, prechodnice);
     }
     m.pt_na_m = 1000 / m.N / 25.4 * 72;
     m.Yc = (y1 + y2) / 2;
@@ -651,14 +714,15 @@ struct Kresba {
 Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
     Kresba k;
     auto P = [&](obluk_plan_yx p) { return na_strane(m, p); };
-    for (obluk_plan_yx p : {z.A, z.TK, z.K, z.KT, z.B}) k.body.push_back(P(p));
-    if (m.S) k.body.push_back(P(z.S));
-    if (m.VB) k.body.push_back(P(z.VB));
+    for (obluk_plan_yx p : {H(z, "A"), H(z, "TK"), H(z, "K"), H(z, "KT"), H(z, "B")})
+        k.body.push_back(P(p));
+    if (m.S) k.body.push_back(P(S(z)));
+    if (m.VB) k.body.push_back(P(VB(z)));
     for (size_t i = 0; i < z.pocet_riadkov; ++i) {
         k.body.push_back(P({z.riadky[i].y, z.riadky[i].x}));
     }
-    k.ciary.push_back({P(z.A), P(z.TK)});
-    k.ciary.push_back({P(z.KT), P(z.B)});
+    k.ciary.push_back({P(H(z, "A")), P(H(z, "TK"))});
+    k.ciary.push_back({P(H(z, "KT")), P(H(z, "B"))});
     // Towards a point off the plan the line runs to the frame: far enough along it.
     auto ciara = [&](obluk_plan_yx a, obluk_plan_yx b, bool b_na_plane) {
         Bod pa = P(a), pb = P(b);
@@ -668,13 +732,13 @@ Kresba kresba(const obluk_plan_zoznam& z, int Q, const Mierka& m) {
         }
         k.ciary.push_back({pa, pb});
     };
-    ciara(z.TK, z.VB, m.VB);
-    ciara(z.KT, z.VB, m.VB);
-    ciara(z.K, z.S, m.S);
-    const double s1 = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    const double uhol = z.alfa * kGon;
+    ciara(H(z, "TK"), VB(z), m.VB);
+    ciara(H(z, "KT"), VB(z), m.VB);
+    ciara(H(z, "K"), S(z), m.S);
+    const double s1 = std::atan2(H(z, "TK").y - S(z).y, H(z, "TK").x - S(z).x);
+    const double uhol = K0(z).alfa * kGon;
     for (int i = 0; i <= 200; ++i) {
-        k.oblukove.push_back(P(rajon(z.S, s1 + Q * uhol * i / 200, z.r)));
+        k.oblukove.push_back(P(rajon(S(z), s1 + Q * uhol * i / 200, K0(z).r)));
     }
     return k;
 }
@@ -710,8 +774,8 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     if (!chyba.empty()) GTEST_SKIP() << chyba;
     const Obrazovy& pripad = kObrazove[std::get<1>(GetParam())];
     Zoznam zoz = postav(*pripad.zadanie);
-    const int Q = zoz.z.Q;
-    if (pripad.bez_smeru) zoz.z.Q = 0;
+    const int Q = zoz.g.Q;
+    if (pripad.bez_smeru) zoz.g.Q = 0;
     const obluk_plan_zoznam z = zoz.c();
     Priecinok d;
     ASSERT_TRUE(d.ok());
@@ -722,9 +786,9 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
     ASSERT_NEAR(o.h, m.vyska * kPxNaPt, 1);
     const Kresba k = kresba(z, Q, m);
 
-    std::vector<obluk_plan_yx> hlavne = {z.A, z.TK, z.K, z.KT, z.B};
-    if (m.S) hlavne.push_back(z.S);
-    if (m.VB) hlavne.push_back(z.VB);
+    std::vector<obluk_plan_yx> hlavne = {H(z, "A"), H(z, "TK"), H(z, "K"), H(z, "KT"), H(z, "B")};
+    if (m.S) hlavne.push_back(S(z));
+    if (m.VB) hlavne.push_back(VB(z));
     std::vector<Bod> hlavne_na_strane;
     for (const obluk_plan_yx& h : hlavne) {
         const Bod p = na_strane(m, h);
@@ -754,19 +818,19 @@ TEST_P(PlanObraz, BodyLeziaTamKamIchKladieMierka) {
                             (zoz.body[i].x + zoz.body[i + 1].x) / 2};
         if (usek == kUsekTKKT) {
             // Midway along the arc: on the circle, not on the chord.
-            const double dy = stred.y - z.S.y, dx = stred.x - z.S.x;
+            const double dy = stred.y - S(z).y, dx = stred.x - S(z).x;
             const double l = std::hypot(dy, dx);
-            stred = {z.S.y + dy / l * z.r, z.S.x + dx / l * z.r};
+            stred = {S(z).y + dy / l * K0(z).r, S(z).x + dx / l * K0(z).r};
         }
         EXPECT_TRUE(blizko(o, na_strane(m, stred), Farba::Tmava, 2)) << "route on piece " << usek;
     }
 
     // The rest of the circle, where the arc does not go.
     int kruznica = 0;
-    const double s1 = std::atan2(z.KT.y - z.S.y, z.KT.x - z.S.x);
-    const double zvysok = 2 * kPi - z.alfa * kGon;
+    const double s1 = std::atan2(H(z, "KT").y - S(z).y, H(z, "KT").x - S(z).x);
+    const double zvysok = 2 * kPi - K0(z).alfa * kGon;
     for (int i = 1; i < 40; ++i) {
-        const Bod p = na_strane(m, rajon(z.S, s1 + Q * zvysok * i / 40, z.r));
+        const Bod p = na_strane(m, rajon(S(z), s1 + Q * zvysok * i / 40, K0(z).r));
         if (!vo_ramiku(m, p, 10) || !daleko(k, p, 25, 12)) continue;
         ++kruznica;
         EXPECT_TRUE(cele_biele(o, p, 1)) << "the circle beyond the arc at " << p.x << ", " << p.y;
@@ -991,10 +1055,13 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
             });
         EXPECT_NE(mierka_je, w.end()) << "Mierka " << mierka_text(m.N);
 
-        std::vector<std::pair<std::string, obluk_plan_yx>> mena = {
-            {"A", z[k].A}, {"TK", z[k].TK}, {"K", z[k].K}, {"KT", z[k].KT}, {"B", z[k].B}};
-        if (m.S) mena.push_back({"S", z[k].S});
-        if (m.VB) mena.push_back({"VB", z[k].VB});
+        std::vector<std::pair<std::string, obluk_plan_yx>> mena = {{"A", H(z[k], "A")},
+                                                                   {"TK", H(z[k], "TK")},
+                                                                   {"K", H(z[k], "K")},
+                                                                   {"KT", H(z[k], "KT")},
+                                                                   {"B", H(z[k], "B")}};
+        if (m.S) mena.push_back({"S", S(z[k])});
+        if (m.VB) mena.push_back({"VB", VB(z[k])});
         for (const auto& [meno, p] : mena) {
             EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 8), nullptr) << meno;
         }
@@ -1156,11 +1223,11 @@ TEST(PlanPdf, StanicenieHlavnychBodovAZnaciekNaOsi) {
         const double l = c - 1234.5;
         obluk_plan_yx p;
         if (l <= 60) {
-            p = rajon(z.A, s1, l);
-        } else if (l <= 60 + z.dlzka_oblka) {
-            p = rajon(z.S, s1 - kPi / 2 + (l - 60) / 100, 100);
+            p = rajon(H(z, "A"), s1, l);
+        } else if (l <= 60 + K0(z).dlzka_oblka) {
+            p = rajon(S(z), s1 - kPi / 2 + (l - 60) / 100, 100);
         } else {
-            p = rajon(z.KT, s2, l - 60 - z.dlzka_oblka);
+            p = rajon(H(z, "KT"), s2, l - 60 - K0(z).dlzka_oblka);
         }
         char b[16];
         std::snprintf(b, sizeof b, "1+%03.0f", c - 1000);
@@ -1421,7 +1488,7 @@ TEST(PlanPdf, ZoznamBodovPokracujeNaDalsichListoch) {
     ASSERT_EQ(zoz.body.size(), 150u);
     zoz.z.ma_stanovisko = 1;
     zoz.z.stanovisko = {zoz.body[7].y, zoz.body[7].x};
-    zoz.z.orientacia = zoz.z.VB;
+    zoz.z.orientacia = zoz.g.VB;
     auto smernik = [](obluk_plan_yx a, obluk_plan_yx b) {  // gon, [0, 400)
         const double s = std::atan2(b.y - a.y, b.x - a.x) / kGon;
         return s < 0 ? s + 400 : s;
@@ -1511,7 +1578,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
             } else if (b.prvok == kUsekKTB) {
                 smer = s2;
             } else {
-                smer = std::atan2(b.y - zoz.z.S.y, b.x - zoz.z.S.x) + zad->Q * kPi / 2;
+                smer = std::atan2(b.y - zoz.g.S.y, b.x - zoz.g.S.x) + zad->Q * kPi / 2;
             }
             for (double o : {-3.5, 3.5}) {
                 obluk_riadok r = b;
@@ -1531,8 +1598,8 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
                              return a.stanicenie < b.stanicenie;
                          });
         zoz.z.ma_stanovisko = 1;
-        zoz.z.stanovisko = rajon(zoz.z.VB, s1 + kPi / 2, -40);  // off the route, near VB
-        zoz.z.orientacia = zoz.z.A;
+        zoz.z.stanovisko = rajon(zoz.g.VB, s1 + kPi / 2, -40);  // off the route, near VB
+        zoz.z.orientacia = zoz.g.A;
         const obluk_plan_zoznam z = zoz.c();
         const Mierka m = mierka(z);
         Priecinok d;
@@ -1558,7 +1625,7 @@ TEST(PlanObrazOdsadenia, OdsadeneBodyCiaryAStanovisko) {
                 << "the offset line between " << a.id << " and " << b.id;
         }
         const Bod st = na_strane(m, z.stanovisko);
-        const Bod a = na_strane(m, z.A);
+        const Bod a = na_strane(m, H(z, "A"));
         EXPECT_TRUE(blizko(o, st, Farba::Zelena, 2)) << "the station";
         // the ray dotted, 2 pt on and 2 pt off: 4 px round its middle
         EXPECT_TRUE(blizko(o, {(st.x + a.x) / 2, (st.y + a.y) / 2}, Farba::Zelena, 4)) << "the ray";
@@ -1614,12 +1681,13 @@ double od_trasy(const obluk_plan_zoznam& z, int Q, const Mierka& m, Bod p) {
             std::clamp(((g.y - a.y) * dy + (g.x - a.x) * dx) / (dy * dy + dx * dx), 0.0, 1.0);
         return std::hypot(g.y - a.y - t * dy, g.x - a.x - t * dx);
     };
-    double d = std::min(od_priamky(z.A, z.TK), od_priamky(z.KT, z.B));
+    double d = std::min(od_priamky(H(z, "A"), H(z, "TK")), od_priamky(H(z, "KT"), H(z, "B")));
     // the angle from TK round S in the sense of the turn (bearings grow clockwise on the map)
-    const double sTK = std::atan2(z.TK.y - z.S.y, z.TK.x - z.S.x);
-    double u = Q * (std::atan2(g.y - z.S.y, g.x - z.S.x) - sTK);
+    const double sTK = std::atan2(H(z, "TK").y - S(z).y, H(z, "TK").x - S(z).x);
+    double u = Q * (std::atan2(g.y - S(z).y, g.x - S(z).x) - sTK);
     u = std::fmod(std::fmod(u, 2 * kPi) + 2 * kPi, 2 * kPi);
-    if (u <= z.alfa * kGon) d = std::min(d, std::fabs(std::hypot(g.y - z.S.y, g.x - z.S.x) - z.r));
+    if (u <= K0(z).alfa * kGon)
+        d = std::min(d, std::fabs(std::hypot(g.y - S(z).y, g.x - S(z).x) - K0(z).r));
     return d * m.pt_na_m;
 }
 
@@ -1868,7 +1936,7 @@ TEST(PlanChyby, NezvycajneZoznamy) {
         {"everything in one place",
          [](Zoznam* z) {
              for (obluk_plan_yx* p :
-                  {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
+                  {&z->g.A, &z->g.TK, &z->g.K, &z->g.KT, &z->g.B, &z->g.VB, &z->g.S}) {
                  *p = {-450000, -1270000};
              }
              for (obluk_riadok& b : z->body) b.y = -450000, b.x = -1270000;
@@ -1884,12 +1952,12 @@ TEST(PlanChyby, NezvycajneZoznamy) {
              z->z.pocet_riadkov = 5;  // kept below: riadky is NULL
          },
          true},
-        {"S not a number", [](Zoznam* z) { z->z.S.y = std::nan(""); }, true},
+        {"S not a number", [](Zoznam* z) { z->g.S.y = std::nan(""); }, true},
         {"elements not numbers",
          [](Zoznam* z) {
-             z->z.r = z->z.alfa = z->z.t = z->z.krok = std::nan("");
+             z->g.r = z->g.alfa = z->g.t = z->z.krok = std::nan("");
              z->z.dlzka_trasy = INFINITY;
-             z->z.Q = 0;
+             z->g.Q = 0;
          },
          true},
         {"a point at infinity", [](Zoznam* z) { z->body[3].x = -INFINITY; }, true},
@@ -1906,24 +1974,24 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          true},
         {"VB at infinity (200 gon)",
          [](Zoznam* z) {
-             z->z.VB = {INFINITY, 1e300};
+             z->g.VB = {INFINITY, 1e300};
          },
          true},
         {"VB very far",
          [](Zoznam* z) {
-             z->z.VB.y = -4.5e15;
-             z->z.VB.x = 1.27e16;
+             z->g.VB.y = -4.5e15;
+             z->g.VB.x = 1.27e16;
          },
          true},
         {"S very far",
          [](Zoznam* z) {
-             z->z.S = {1e300, -1e300};
+             z->g.S = {1e300, -1e300};
          },
          true},
         {"nothing a number",
          [](Zoznam* z) {
              for (obluk_plan_yx* p :
-                  {&z->z.A, &z->z.TK, &z->z.K, &z->z.KT, &z->z.B, &z->z.VB, &z->z.S}) {
+                  {&z->g.A, &z->g.TK, &z->g.K, &z->g.KT, &z->g.B, &z->g.VB, &z->g.S}) {
                  p->y = std::nan("");
              }
              for (obluk_riadok& b : z->body) b.x = std::nan("");
@@ -1932,13 +2000,13 @@ TEST(PlanChyby, NezvycajneZoznamy) {
          false},
         {"the route across the number range",
          [](Zoznam* z) {
-             z->z.A = {-1.7e308, 1.7e308};
-             z->z.B = {1.7e308, -1.7e308};
+             z->g.A = {-1.7e308, 1.7e308};
+             z->g.B = {1.7e308, -1.7e308};
          },
          false},
         {"larger than any plan",
          [](Zoznam* z) {
-             z->z.B = {1e9, 1e9};
+             z->g.B = {1e9, 1e9};
          },
          false},
     };
@@ -1978,6 +2046,409 @@ TEST(PlanChyby, NezvycajneZoznamy) {
             EXPECT_TRUE(fs::exists(subor + "-" + std::to_string(strany)));
             EXPECT_FALSE(fs::exists(subor + "-" + std::to_string(strany + 1)));
         }
+    }
+}
+
+// --- a curve with transitions ----------------------------------------------------------------
+
+// A clothoid's point l m from its start, in its own frame (x along the tangent there, y
+// towards the turn), for r L = A^2: the Fresnel integrals of s^2 / (2 r L), by Gauss-Legendre
+// of five nodes on 64 pieces, far below a micrometre.
+obluk_plan_yx klotoida(double l, double r, double L) {
+    static const double uzly[] = {0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                  0.9061798459386640};
+    static const double vahy[] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
+                                  0.2369268850561891, 0.2369268850561891};
+    constexpr int kKusov = 64;
+    double x = 0, y = 0;
+    const double h = l / kKusov;
+    for (int i = 0; i < kKusov; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            const double s = h * (i + 0.5) + h / 2 * uzly[j];
+            const double u = s * s / (2 * r * L);
+            x += h / 2 * vahy[j] * std::cos(u);
+            y += h / 2 * vahy[j] * std::sin(u);
+        }
+    }
+    return {y, x};  // as obluk_plan_yx: y across, x along
+}
+
+// A route A - ZP - PO - K - OP - KP - B by construction: the tangents through VB (the first at
+// bearing s1, rad), radius r, deflection alfa (rad), turning Q, the transitions L1 and L2 (each a
+// clothoid from the straight to the arc), the straights before and after; the elements, the
+// solved curve, the polyline and callbacks, and the rows (main points, points every krok), as
+// the program hands a listing. Not to be moved: the listing points into it.
+class Prechodnice {
+   public:
+    struct Zadanie {
+        obluk_plan_yx VB;
+        double s1, r, alfa;
+        int Q;
+        double L1, L2, pred, za, krok, stanicenie_a;
+        int zoznam;
+    };
+
+    explicit Prechodnice(const Zadanie& d) : d_(d) {
+        const double r = d.r;
+        s2_ = d.s1 + d.Q * d.alfa;
+        fi1_ = d.L1 / (2 * r);
+        fi2_ = d.L2 / (2 * r);
+        const obluk_plan_yx k1 = klotoida(d.L1, r, d.L1), k2 = klotoida(d.L2, r, d.L2);
+        // the arc's shift from each tangent and its shifted centre's abscissa
+        dR1_ = k1.y - r * (1 - std::cos(fi1_));
+        dR2_ = k2.y - r * (1 - std::cos(fi2_));
+        Xs1_ = k1.x - r * std::sin(fi1_);
+        Xs2_ = k2.x - r * std::sin(fi2_);
+        const double R1 = r + dR1_, R2 = r + dR2_;
+        // S lies R1 off t1 and R2 off t2: projected onto each tangent from VB
+        T1_ = Xs1_ + (R2 - R1 * std::cos(d.alfa)) / std::sin(d.alfa);
+        T2_ = Xs2_ + (R1 - R2 * std::cos(d.alfa)) / std::sin(d.alfa);
+        ZP_ = posun(d.VB, d.s1, -T1_);
+        KP_ = posun(d.VB, s2_, T2_);
+        S_ = posun(posun(ZP_, d.s1, Xs1_), d.s1 + d.Q * kPi / 2, R1);
+        S2_ = posun(posun(KP_, s2_, -Xs2_), s2_ + d.Q * kPi / 2, R2);
+        oblk_ = d.alfa - fi1_ - fi2_;
+        l_ = {0,
+              d.pred,
+              d.pred + d.L1,
+              d.pred + d.L1 + r * oblk_,
+              d.pred + d.L1 + r * oblk_ + d.L2,
+              d.pred + d.L1 + r * oblk_ + d.L2 + d.za};
+        static const char* const mena[] = {"A", "ZP", "PO", "OP", "KP", "B"};
+        static const int druhy[] = {OBLUK_PRVOK_PRIAMKA, OBLUK_PRVOK_KLOTOIDA, OBLUK_PRVOK_OBLUK,
+                                    OBLUK_PRVOK_KLOTOIDA, OBLUK_PRVOK_PRIAMKA};
+        const double k = d.Q / r;
+        const double krivost[][2] = {{0, 0}, {0, k}, {k, k}, {k, 0}, {0, 0}};
+        for (int i = 0; i < 5; ++i) {
+            obluk_prvok e{};
+            double b1, b2;
+            e.druh = druhy[i];
+            e.stanicenie = d.stanicenie_a + l_[i];
+            e.dlzka = l_[i + 1] - l_[i];
+            e.zaciatok = bod(l_[i], &b1);
+            e.koniec = bod(l_[i + 1], &b2);
+            e.smernik_zaciatku = gon(b1);
+            e.smernik_konca = gon(b2);
+            e.krivost_zaciatku = krivost[i][0];
+            e.krivost_konca = krivost[i][1];
+            if (e.druh == OBLUK_PRVOK_OBLUK) {
+                e.stred = S_;
+                e.polomer = r;
+                e.uhol = oblk_ * 200 / kPi;
+            }
+            if (e.druh == OBLUK_PRVOK_KLOTOIDA) e.parameter = std::sqrt(r * e.dlzka);
+            std::snprintf(e.nazov_zaciatku, sizeof e.nazov_zaciatku, "%s", mena[i]);
+            std::snprintf(e.nazov_konca, sizeof e.nazov_konca, "%s", mena[i + 1]);
+            prvky_.push_back(e);
+        }
+        krivka_.prechodnice = 1;
+        krivka_.Q = d.Q;
+        krivka_.r = r;
+        krivka_.alfa = d.alfa * 200 / kPi;
+        krivka_.tau = 200 - krivka_.alfa;
+        krivka_.T1 = T1_, krivka_.T2 = T2_;
+        krivka_.L1 = d.L1, krivka_.L2 = d.L2;
+        krivka_.A1 = std::sqrt(r * d.L1), krivka_.A2 = std::sqrt(r * d.L2);
+        krivka_.fi1 = fi1_ * 200 / kPi, krivka_.fi2 = fi2_ * 200 / kPi;
+        krivka_.dR1 = dR1_, krivka_.dR2 = dR2_, krivka_.Xs1 = Xs1_, krivka_.Xs2 = Xs2_;
+        krivka_.uhol_oblka = oblk_ * 200 / kPi;
+        krivka_.dlzka_oblka = r * oblk_;
+        krivka_.dlzka = d.L1 + r * oblk_ + d.L2;
+        krivka_.vrchol = d.VB;
+        krivka_.stred = S_;
+        // the rows: the main points and the points every krok, by chainage
+        const double lK = (l_[2] + l_[3]) / 2;
+        const std::pair<const char*, double> hlavne[] = {{"A", l_[0]}, {"ZP", l_[1]}, {"PO", l_[2]},
+                                                         {"K", lK},    {"OP", l_[3]}, {"KP", l_[4]},
+                                                         {"B", l_[5]}};
+        std::vector<std::pair<double, obluk_riadok>> riadky;
+        auto riadok = [&](const char* nazov, int cislo, double l) {
+            obluk_riadok w{};
+            w.zoznam = d.zoznam;
+            w.cislo = cislo;
+            if (nazov != nullptr) {
+                std::snprintf(w.id, sizeof w.id, "%d-%s", d.zoznam, nazov);
+                std::snprintf(w.nazov, sizeof w.nazov, "%s", nazov);
+                std::snprintf(w.kod, sizeof w.kod, "%s", nazov);
+            } else {
+                std::snprintf(w.id, sizeof w.id, "%d-%d", d.zoznam, cislo);
+                std::snprintf(w.kod, sizeof w.kod, "OS");
+            }
+            w.stanicenie = d.stanicenie_a + l;
+            w.prvok = 0;
+            while (w.prvok < 4 && l > l_[static_cast<size_t>(w.prvok) + 1]) ++w.prvok;
+            double b;
+            const obluk_plan_yx p = bod(l, &b);
+            w.y = p.y;
+            w.x = p.x;
+            riadky.push_back({l, w});
+        };
+        for (const auto& [meno, l] : hlavne) riadok(meno, 0, l);
+        for (int i = 1; i * d.krok < l_[5]; ++i) riadok(nullptr, i, i * d.krok);
+        std::stable_sort(riadky.begin(), riadky.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [l, w] : riadky) {
+            riadky_.push_back(w);
+            presne_.push_back(l);
+        }
+        vrcholy_ = vrcholy(OBLUK_CHYBA_TETIVY);
+        z_.zoznam = d.zoznam;
+        z_.sjtsk = 1;
+        z_.presne = 1;
+        z_.krok = d.krok;
+        z_.stanicenie_a = d.stanicenie_a;
+        z_.dlzka = l_[5];
+        z_.prvky = prvky_.data();
+        z_.pocet_prvkov = prvky_.size();
+        z_.krivky = &krivka_;
+        z_.pocet_krivok = 1;
+        z_.vrcholy = vrcholy_.data();
+        z_.pocet_vrcholov = vrcholy_.size();
+        z_.vzorky = vzorky;
+        z_.bod = bod;
+        z_.trasa = this;
+        z_.riadky = riadky_.data();
+        z_.pocet_riadkov = riadky_.size();
+    }
+    Prechodnice(const Prechodnice&) = delete;
+    Prechodnice& operator=(const Prechodnice&) = delete;
+
+    const obluk_zoznam& zoznam() const { return z_; }
+    const obluk_krivka& krivka() const { return krivka_; }
+    // S from the second transition's side, which must be the first's
+    obluk_plan_yx S_od_KP() const { return S2_; }
+    // the point l m from A and the bearing there (rad)
+    obluk_plan_yx bod(double l, double* smer) const {
+        const Zadanie& d = d_;
+        if (l <= l_[1]) {
+            *smer = d.s1;
+            return posun(ZP_, d.s1, l - l_[1]);
+        }
+        if (l <= l_[2]) {
+            const double m = l - l_[1];
+            const obluk_plan_yx k = klotoida(m, d.r, d.L1);
+            *smer = d.s1 + d.Q * m * m / (2 * d.r * d.L1);
+            return posun(posun(ZP_, d.s1, k.x), d.s1 + d.Q * kPi / 2, k.y);
+        }
+        if (l <= l_[3]) {
+            *smer = d.s1 + d.Q * (fi1_ + (l - l_[2]) / d.r);
+            return posun(S_, *smer - d.Q * kPi / 2, d.r);
+        }
+        if (l <= l_[4]) {
+            const double m = l_[4] - l;
+            const obluk_plan_yx k = klotoida(m, d.r, d.L2);
+            *smer = s2_ - d.Q * m * m / (2 * d.r * d.L2);
+            return posun(posun(KP_, s2_, -k.x), s2_ + d.Q * kPi / 2, k.y);
+        }
+        *smer = s2_;
+        return posun(KP_, s2_, l - l_[4]);
+    }
+    // the chainage of main point i of A, ZP, PO, OP, KP, B from A
+    double l(size_t i) const { return l_[i]; }
+
+   private:
+    static obluk_plan_yx posun(obluk_plan_yx p, double smernik, double d) {
+        return {p.y + d * std::sin(smernik), p.x + d * std::cos(smernik)};
+    }
+    static double gon(double rad) { return std::fmod(std::fmod(rad * 200 / kPi, 400) + 400, 400); }
+    // chords at most `chyba` off: no curvature exceeds 1 / r, and a chord c departs c^2 / 8 r
+    std::vector<obluk_vrchol> vrcholy(double chyba) const {
+        const double h = std::sqrt(8 * d_.r * chyba);
+        std::vector<double> l = presne_;
+        for (size_t i = 0; i + 1 < l_.size(); ++i) {
+            const double n = std::clamp(std::ceil((l_[i + 1] - l_[i]) / h), 1.0, 1e6);
+            for (double k = 0; k <= n; ++k) l.push_back(l_[i] + (l_[i + 1] - l_[i]) * k / n);
+        }
+        std::sort(l.begin(), l.end());
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+        std::vector<obluk_vrchol> v;
+        for (double c : l) {
+            double smer;
+            const obluk_plan_yx p = bod(c, &smer);
+            v.push_back({d_.stanicenie_a + c, p.y, p.x});
+        }
+        return v;
+    }
+    static size_t vzorky(const void* trasa, double chyba, obluk_vrchol* von, size_t najviac) {
+        if (!(chyba > 0)) return 0;
+        const std::vector<obluk_vrchol> v = static_cast<const Prechodnice*>(trasa)->vrcholy(chyba);
+        std::copy_n(v.begin(), std::min(v.size(), najviac), von);
+        return v.size();
+    }
+    static int bod(const void* trasa, double s, obluk_yx* b, double* smernik) {
+        if (std::isnan(s)) return 0;
+        const auto* t = static_cast<const Prechodnice*>(trasa);
+        double smer;
+        *b = t->bod(s - t->d_.stanicenie_a, &smer);
+        *smernik = gon(smer);
+        return 1;
+    }
+
+    Zadanie d_;
+    double s2_ = 0, fi1_ = 0, fi2_ = 0, dR1_ = 0, dR2_ = 0, Xs1_ = 0, Xs2_ = 0, T1_ = 0, T2_ = 0;
+    double oblk_ = 0;
+    obluk_plan_yx ZP_{}, KP_{}, S_{}, S2_{};
+    std::vector<double> l_;
+    std::vector<obluk_prvok> prvky_;
+    obluk_krivka krivka_{};
+    std::vector<obluk_riadok> riadky_;
+    std::vector<double> presne_;
+    std::vector<obluk_vrchol> vrcholy_;
+    obluk_zoznam z_{};
+};
+
+// A chainage as the tables write it: "1+234.50".
+std::string stanicenie_textom(double c) {
+    char b[32];
+    const double km = std::floor(c / 1000);
+    std::snprintf(b, sizeof b, "%.0f+%06.2f", km, c - 1000 * km);
+    return b;
+}
+
+std::string s3(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", v);
+    return b;
+}
+std::string s4(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.4f", v);
+    return b;
+}
+
+// A curve with unequal transitions, turning left and right, as the program hands it: the plan
+// names every main point by its row once, by its mark, draws the tangents from ZP and KP to VB
+// and the radius S-K, lists the transitions' elements with their values, and keeps everything
+// on the sheet, the SVG's paths and glyphs too.
+TEST(PlanPrechodnice, HlavneBodyAPrvkyKrivky) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    for (int Q : {+1, -1}) {
+        SCOPED_TRACE(Q);
+        const Prechodnice t(
+            {{-450000, -1270000}, 37 * kGon, 150, 70 * kGon, Q, 50, 70, 40, 50, 10, 1234.5, 1});
+        const obluk_krivka& c = t.krivka();
+        // the construction agrees with itself: S from either transition, the arc's ends
+        EXPECT_NEAR(c.stred.y, t.S_od_KP().y, 1e-9);
+        EXPECT_NEAR(c.stred.x, t.S_od_KP().x, 1e-9);
+        double b;
+        const obluk_plan_yx PO = t.bod(t.l(2), &b);
+        EXPECT_NEAR(std::hypot(PO.y - c.stred.y, PO.x - c.stred.x), c.r, 1e-9);
+        EXPECT_NEAR(b, 37 * kGon + Q * c.fi1 * kGon, 1e-12);
+
+        const obluk_plan_zoznam z =
+            zoznam_planu(&t.zoznam(), OBLUK_PAPIER_A4, OBLUK_SURADNICE_ODHAD);
+        const std::vector<std::string> mena = {"A", "ZP", "PO", "K", "OP", "KP", "B"};
+        ASSERT_EQ(z.pocet_hlavnych, mena.size());
+        for (size_t i = 0; i < mena.size(); ++i) EXPECT_EQ(z.hlavne[i].nazov, mena[i]);
+        ASSERT_EQ(z.pocet_krivok, 1u);
+        const obluk_plan_yx ZP = H(z, "ZP"), KP = H(z, "KP"), K = H(z, "K");
+        EXPECT_EQ(z.krivky[0].zaciatok.y, ZP.y);
+        EXPECT_EQ(z.krivky[0].koniec.x, KP.x);
+        EXPECT_NEAR(z.krivky[0].K.y, K.y, 1e-9);
+        EXPECT_NEAR(z.krivky[0].K.x, K.x, 1e-9);
+
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        const Mierka m = mierka(z);
+        ASSERT_TRUE(m.S && m.VB);
+
+        // the PDF's words: each name once in the frame, by its mark
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        const std::vector<Slovo>& w = strany[0];
+        std::vector<std::pair<std::string, obluk_plan_yx>> body;
+        for (size_t i = 0; i < z.pocet_hlavnych; ++i) body.push_back({mena[i], z.hlavne[i].bod});
+        body.push_back({"VB", c.vrchol});
+        body.push_back({"S", c.stred});
+        for (const auto& [meno, p] : body) {
+            const size_t n =
+                static_cast<size_t>(std::count_if(w.begin(), w.end(), [&](const Slovo& s) {
+                    return s.text == meno && v_ramiku(m, s);
+                }));
+            EXPECT_EQ(n, 1u) << meno;
+            EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 8), nullptr) << meno;
+        }
+        popisy_citatelne(w, z, m);
+        texty_na_liste(w, m);
+
+        // the tables
+        std::string text;
+        ASSERT_TRUE(
+            testy::spusti_prikaz("pdftotext -layout -l 1 '" + d / "plan.pdf" + "' -", &text));
+        const std::vector<std::string> riadky = {
+            "Obluk s prechodnicami, trasa A - ZP - PO - obluk - OP - KP - B, body po "
+            "10\\.000 m +(S-JTSK|miestna)",
+            std::string("Smer obluka +") + (Q > 0 ? "vpravo" : "vlavo"),
+            "Polomer r +150\\.000 m",
+            "Uhol alfa +70\\.0000 gon",
+            "Prechodnice L1, L2 +50\\.000 +70\\.000 m",
+            "Parametre A1, A2 +" + s3(std::sqrt(150.0 * 50)) + " +" + s3(std::sqrt(150.0 * 70)) +
+                " m",
+            "Dotycnice T1, T2 +" + s3(c.T1) + " +" + s3(c.T2) + " m",
+            "Odsuny dR1, dR2 +" + s3(c.dR1) + " +" + s3(c.dR2) + " m",
+            "Stredy Xs1, Xs2 +" + s3(c.Xs1) + " +" + s3(c.Xs2) + " m",
+            "Uhly fi1, fi2 +" + s4(50.0 / 300 * 200 / kPi) + " +" + s4(70.0 / 300 * 200 / kPi) +
+                " gon",
+            "Uhol obluka +" + s4(70 - 120.0 / 300 * 200 / kPi) + " gon",
+            "Dlzka obluka +" + s3(150 * (70 * kGon - 120.0 / 300)) + " m",
+            "Dlzka ZP-KP +" + s3(120 + 150 * (70 * kGon - 120.0 / 300)) + " m",
+            "Dlzka trasy +" + s3(210 + 150 * (70 * kGon - 120.0 / 300)) + " m",
+            "Stanicenie bodu A +1234\\.500 m",
+        };
+        for (const std::string& r : riadky) {
+            EXPECT_TRUE(std::regex_search(text, std::regex(r))) << r << "\n" << text;
+        }
+        EXPECT_EQ(text.find("Dotycnica t"), std::string::npos);
+        for (size_t i = 0; i < z.pocet_hlavnych; ++i) {
+            const std::string r =
+                "\\b" + mena[i] + " +" +
+                std::regex_replace(stanicenie_textom(z.hlavne[i].stanicenie), std::regex("[+.]"),
+                                   "\\$&") +
+                " +" + std::regex_replace(s3(z.hlavne[i].bod.y), std::regex("[.]"), "\\.");
+            EXPECT_TRUE(std::regex_search(text, std::regex(r))) << r << "\n" << text;
+        }
+        EXPECT_NEAR(z.hlavne[1].stanicenie, 1274.5, 1e-9);
+        EXPECT_NEAR(z.hlavne[6].stanicenie, 1234.5 + 210 + 150 * (70 * kGon - 120.0 / 300), 1e-9);
+
+        // the SVG: its paths and glyphs on the sheet, the tangents ZP-VB and VB-KP, the radius
+        if (!je_program("rsvg-convert")) continue;
+        ASSERT_EQ(nakresli(d / "plan.svg", OBLUK_PLAN_SVG, {z}).kresli, std::vector<int>{0});
+        const std::string svg = testy::obsah_suboru(obluk::meno_listu(d / "plan.svg", 1));
+        const std::regex glyf(
+            "<use xlink:href=\"#glyph[^\"]*\" x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\"");
+        size_t glyfov = 0;
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), glyf);
+             it != std::sregex_iterator(); ++it, ++glyfov) {
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+            EXPECT_TRUE(x >= 0 && x <= m.sirka && y >= 0 && y <= m.vyska) << it->str();
+        }
+        EXPECT_GT(glyfov, 500u);
+        // cairo writes every path in absolute M, L, C and Z: its numbers are x, y pairs; the
+        // glyphs' outlines in their definitions are in the font's own units
+        const size_t defs = svg.find("</defs>");
+        const std::string obsah = svg.substr(defs == std::string::npos ? 0 : defs);
+        const std::regex cesta(" d=\"([^\"]*)\"");
+        size_t ciest = 0;
+        for (auto it = std::sregex_iterator(obsah.begin(), obsah.end(), cesta);
+             it != std::sregex_iterator(); ++it, ++ciest) {
+            std::istringstream u(std::regex_replace((*it)[1].str(), std::regex("[MLCZ]"), " "));
+            for (double x, y; u >> x >> y;) {
+                EXPECT_TRUE(x >= 0 && x <= m.sirka && y >= 0 && y <= m.vyska) << x << " " << y;
+            }
+        }
+        EXPECT_GT(ciest, 50u);
+        const std::vector<std::vector<Bod>> ciary = cesty_svg(svg, "0.7");
+        auto je_ciara = [&](obluk_plan_yx od, obluk_plan_yx po) {
+            const Bod pa = na_strane(m, od), pb = na_strane(m, po);
+            return std::any_of(ciary.begin(), ciary.end(), [&](const std::vector<Bod>& u) {
+                return u.size() == 2 && vzdialenost(u[0], pa) < 0.01 &&
+                       vzdialenost(u[1], pb) < 0.01;
+            });
+        };
+        EXPECT_TRUE(je_ciara(ZP, c.vrchol)) << "the tangent ZP-VB";
+        EXPECT_TRUE(je_ciara(KP, c.vrchol)) << "the tangent KP-VB";
+        EXPECT_TRUE(je_ciara(c.stred, K)) << "the radius S-K";
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plan/rozlozenie.h"
@@ -19,6 +22,18 @@ using obluk::plan::Pismo;
 using obluk::plan::Popisy;
 using obluk::plan::Umiestnenie;
 using testy::kPi;
+
+// The view's main points, by name and place, their chainage not given.
+void hlavne(obluk_plan_zoznam* z,
+            std::initializer_list<std::pair<const char*, obluk_plan_yx>> body) {
+    z->pocet_hlavnych = 0;
+    for (const auto& [meno, p] : body) {
+        obluk_plan_hlavny& h = z->hlavne[z->pocet_hlavnych++];
+        std::snprintf(h.nazov, sizeof h.nazov, "%s", meno);
+        h.bod = p;
+        h.stanicenie = NAN;
+    }
+}
 
 class PevneMeradlo : public obluk::plan::Meradlo {
    public:
@@ -206,16 +221,18 @@ TEST(RozlozenieMriezka, KrokZMierkyACiaryVRamiku) {
 // 1+300 and 1+400, each where its chainage falls by exact geometry, its normal to the right.
 TEST(RozlozenieStanicenie, ZnackyNaOsiPodlaStanicenia) {
     obluk_plan_zoznam z{};
-    z.A = {0, -50};
-    z.TK = {0, 0};
-    z.K = {100 - 100 * std::cos(kPi / 4), 100 * std::sin(kPi / 4)};
-    z.KT = {100, 100};
-    z.B = {150, 100};
-    z.S = {100, 0};
-    z.VB = {0, 100};
-    z.Q = 1;
-    z.r = 100;
-    z.dlzka_oblka = 50 * kPi;
+    // the main points with no chainage of their own: the route gives it
+    hlavne(&z, {{"A", {0, -50}},
+                {"TK", {0, 0}},
+                {"K", {100 - 100 * std::cos(kPi / 4), 100 * std::sin(kPi / 4)}},
+                {"KT", {100, 100}},
+                {"B", {150, 100}}});
+    z.pocet_krivok = 1;
+    z.krivky[0].k.stred = {100, 0};
+    z.krivky[0].k.vrchol = {0, 100};
+    z.krivky[0].k.Q = 1;
+    z.krivky[0].k.r = 100;
+    z.krivky[0].k.dlzka_oblka = 50 * kPi;
     z.dlzka_trasy = 100 + 50 * kPi;
     z.stanicenie_a = 1234.5;
     // the same route as the program would hand it: A along +X, 50 m, the arc, 50 m along +Y
@@ -259,11 +276,13 @@ TEST(RozlozenieStanicenie, ZnackyNaOsiPodlaStanicenia) {
         EXPECT_NEAR(t.n.x, -smer_x, 1e-9);
         EXPECT_NEAR(t.n.y, -smer_y, 1e-9);
     }
-    const obluk::plan::StanicenieHlavnych h = obluk::plan::stanicenie_hlavnych(z);
-    EXPECT_NEAR(h.TK, 1284.5, 1e-9);
-    EXPECT_NEAR(h.K, 1284.5 + 25 * kPi, 1e-9);
-    EXPECT_NEAR(h.KT, 1284.5 + 50 * kPi, 1e-9);
-    EXPECT_NEAR(h.B, 1334.5 + 50 * kPi, 1e-9);
+    const std::vector<double> h = obluk::plan::stanicenie_hlavnych(z);
+    ASSERT_EQ(h.size(), 5u);
+    EXPECT_NEAR(h[0], 1234.5, 1e-9);
+    EXPECT_NEAR(h[1], 1284.5, 1e-9);
+    EXPECT_NEAR(h[2], 1284.5 + 25 * kPi, 1e-9);
+    EXPECT_NEAR(h[3], 1284.5 + 50 * kPi, 1e-9);
+    EXPECT_NEAR(h[4], 1334.5 + 50 * kPi, 1e-9);
 }
 
 // The ticks' spacing from the scale: major ones at least 10 mm apart on paper, minor ones at
@@ -276,15 +295,17 @@ TEST(RozlozenieStanicenie, RozostupZMierky) {
                             Pripad{50000, 500, 0}}) {
         SCOPED_TRACE(p.N);
         obluk_plan_zoznam z{};
-        z.A = {0, -5000};
-        z.TK = {0, 0};
-        z.K = {0.5, 10};
-        z.KT = {2, 20};
-        z.S = {10000, 0};
-        z.B = {10, 5000};
-        z.Q = 1;
-        z.dlzka_oblka = 20;
-        const testy::ZdrojTrasy trasa({z.A, 0, 5000, 10000, 20.0 / 10000, +1, 5000, 0}, nullptr, 0);
+        hlavne(&z, {{"A", {0, -5000}},
+                    {"TK", {0, 0}},
+                    {"K", {0.5, 10}},
+                    {"KT", {2, 20}},
+                    {"B", {10, 5000}}});
+        z.pocet_krivok = 1;
+        z.krivky[0].k.stred = {10000, 0};
+        z.krivky[0].k.Q = 1;
+        z.krivky[0].k.dlzka_oblka = 20;
+        const testy::ZdrojTrasy trasa({z.hlavne[0].bod, 0, 5000, 10000, 20.0 / 10000, +1, 5000, 0},
+                                      nullptr, 0);
         z.zdroj = &trasa.zoznam();
         obluk::plan::Zobrazenie v;
         v.list = obluk::plan::list(OBLUK_PAPIER_A4, false);

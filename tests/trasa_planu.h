@@ -69,7 +69,7 @@ struct TrasaPlanu {
     }
 };
 
-// The route as the listing that carries it: its three elements, its polyline at
+// The route as the listing that carries it: its three elements and its curve, its polyline at
 // OBLUK_CHYBA_TETIVY with the axis rows as vertices, and the callbacks, which take `trasa` as
 // this object. Not to be moved: the listing points into it.
 class ZdrojTrasy {
@@ -101,6 +101,16 @@ class ZdrojTrasy {
         o.dotycnica = t.r * std::tan(t.uhol / 2);
         prvky_.push_back(o);
         prvky_.push_back(prvok(OBLUK_PRVOK_PRIAMKA, t.pred + t.oblukova(), t.za, "KT", "B"));
+        obluk_krivka k{};
+        k.Q = t.Q;
+        k.r = t.r;
+        k.alfa = k.uhol_oblka = o.uhol;
+        k.tau = 200 - o.uhol;
+        k.T1 = k.T2 = o.dotycnica;
+        k.dlzka_oblka = k.dlzka = t.oblukova();
+        k.vrchol = t.VB();
+        k.stred = t.S();
+        krivka_ = k;
         for (size_t i = 0; riadky != nullptr && i < pocet; ++i) {
             if (riadky[i].odsadenie == 0) presne_.push_back(riadky[i].stanicenie - sa);
         }
@@ -110,6 +120,8 @@ class ZdrojTrasy {
         z_.dlzka = t.dlzka();
         z_.prvky = prvky_.data();
         z_.pocet_prvkov = prvky_.size();
+        z_.krivky = &krivka_;
+        z_.pocet_krivok = 1;
         z_.vrcholy = vrcholy_.data();
         z_.pocet_vrcholov = vrcholy_.size();
         z_.vzorky = vzorky;
@@ -152,6 +164,7 @@ class ZdrojTrasy {
 
     TrasaPlanu t_;
     std::vector<obluk_prvok> prvky_;
+    obluk_krivka krivka_{};
     std::vector<double> presne_;
     std::vector<obluk_vrchol> vrcholy_;
     obluk_zoznam z_{};

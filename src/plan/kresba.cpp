@@ -234,6 +234,32 @@ std::string cislo_listu(int list, int listov) {
     return "list " + std::to_string(list) + " z " + std::to_string(listov);
 }
 
+// A main point that is the middle of a curve's arc: the route's line names the arc there.
+bool stred_oblka(const obluk_plan_zoznam& z, const obluk_plan_hlavny& h) {
+    for (size_t i = 0; i < pocet_krivok(z); ++i) {
+        if (h.bod.y == z.krivky[i].K.y && h.bod.x == z.krivky[i].K.x) return true;
+    }
+    return false;
+}
+
+// "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B": the kind of the curve and the
+// route by its main points.
+std::string popis_trasy(const obluk_plan_zoznam& z) {
+    bool prechodnice = false;
+    for (size_t i = 0; i < pocet_krivok(z); ++i)
+        prechodnice = prechodnice || z.krivky[i].k.prechodnice;
+    std::string s =
+        prechodnice ? "Obluk s prechodnicami, trasa " : "Jednoduchy kruznicovy obluk, trasa ";
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
+        if (i > 0) s += " - ";
+        s += stred_oblka(z, z.hlavne[i])
+                 ? std::string("obluk")
+                 : std::string(z.hlavne[i].nazov,
+                               strnlen(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov));
+    }
+    return s;
+}
+
 void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
               bool detail) {
     farba(cr, kCierna);
@@ -243,9 +269,7 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int 
              std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
     text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
-    text(cr, v.list.ram_x, 56,
-         "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B, body po " +
-             hodnota(z.krok, 3, " m"));
+    text(cr, v.list.ram_x, 56, popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
     text_vpravo(
         cr, v.list.ram_x + v.list.ram_sirka, 56,
@@ -349,25 +373,57 @@ void znacka_orientacie(cairo_t* cr, Bod p) {
     plny_kruh(cr, p, 1);
 }
 
-// A main point as the frame draws it.
+// A main point as the frame draws it: of the route, or a curve's S or VB.
 struct Hlavny {
-    const char* meno;
-    const obluk_plan_yx* bod;
-    bool na_trase;  // a point of the route (a full mark) or of the construction (a ring)
+    std::string meno;
+    obluk_plan_yx bod;
+    bool na_trase;      // a point of the route (a full mark) or of the construction (a ring)
+    double stanicenie;  // on the route: its chainage (m, NaN when not known)
+    size_t krivka;      // S or VB: of this curve
+    bool vrchol;        // VB, not S
 };
 
-// The main points that have a place on the sheet, in the order of their marks: S and VB only
-// where the plan shows them.
+std::string meno(const char* nazov, size_t n) {
+    return std::string(nazov, strnlen(nazov, n));
+}
+
+// The main points that have a place on the sheet, in the order of their marks and names: each
+// curve's ends, the other points between A and B, each curve's VB and S where the plan shows
+// them, then A and B.
 std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie& v) {
+    const size_t n = pocet_hlavnych(z);
+    const std::vector<double> st = stanicenie_hlavnych(z);
+    std::vector<bool> vzaty(n, false);
     std::vector<Hlavny> hlavne;
-    for (const Hlavny& h :
-         {Hlavny{"TK", &z.TK, true}, Hlavny{"KT", &z.KT, true}, Hlavny{"K", &z.K, true},
-          Hlavny{"VB", &z.VB, false}, Hlavny{"S", &z.S, false}, Hlavny{"A", &z.A, true},
-          Hlavny{"B", &z.B, true}}) {
-        if (!konecny(*h.bod)) continue;
-        if (h.bod == &z.S && !v.S) continue;
-        if (h.bod == &z.VB && !v.VB) continue;
-        hlavne.push_back(h);
+    auto vezmi = [&](size_t i) {
+        vzaty[i] = true;
+        const obluk_plan_hlavny& h = z.hlavne[i];
+        if (konecny(h.bod))
+            hlavne.push_back({meno(h.nazov, sizeof h.nazov), h.bod, true, st[i], 0, false});
+    };
+    auto podla_mena = [&](const char* nazov, size_t dlzka) {
+        for (size_t i = 0; i < n; ++i) {
+            if (!vzaty[i] &&
+                meno(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov) == meno(nazov, dlzka)) {
+                vezmi(i);
+                return;
+            }
+        }
+    };
+    for (size_t k = 0; k < pocet_krivok(z); ++k) {
+        podla_mena(z.krivky[k].nazov_zaciatku, sizeof z.krivky[k].nazov_zaciatku);
+        podla_mena(z.krivky[k].nazov_konca, sizeof z.krivky[k].nazov_konca);
+    }
+    for (size_t i = 1; i + 1 < n; ++i) {
+        if (!vzaty[i]) vezmi(i);
+    }
+    for (size_t k = 0; k < pocet_krivok(z); ++k) {
+        const obluk_krivka& c = z.krivky[k].k;
+        if (v.VB[k] && konecny(c.vrchol)) hlavne.push_back({"VB", c.vrchol, false, NAN, k, true});
+        if (v.S[k] && konecny(c.stred)) hlavne.push_back({"S", c.stred, false, NAN, k, false});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!vzaty[i]) vezmi(i);
     }
     return hlavne;
 }
@@ -392,8 +448,6 @@ struct Kresba {
     const MeradloCairo meradlo;
     Popisy popisy;  // the marks and labels placed so far
 
-    const bool tk, kt, s, vb;  // TK, KT, S and VB are numbers
-    const Bod pTK, pKT, pK, pS, pVB;
     const Os os;
     const Stanicenie st;               // the chainage ticks
     const std::vector<size_t> body;    // podrobne_body()
@@ -417,20 +471,26 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazen
       popisy(meradlo,
              {zobr.list.ram_x + 2, zobr.list.ram_y + 2, zobr.list.ram_x + zobr.list.ram_sirka - 2,
               zobr.list.ram_y + zobr.list.ram_vyska - 2}),
-      tk(konecny(zoznam.TK)),
-      kt(konecny(zoznam.KT)),
-      s(konecny(zoznam.S)),
-      vb(konecny(zoznam.VB)),
-      pTK(zobr.na_strane(zoznam.TK)),
-      pKT(zobr.na_strane(zoznam.KT)),
-      pK(zobr.na_strane(zoznam.K)),
-      pS(zobr.na_strane(zoznam.S)),
-      pVB(zobr.na_strane(zoznam.VB)),
       os(zoznam),
       st(stanicenie(zoznam, zobr)),
       body(podrobne_body(zoznam)),
       hlavne(hlavne_na_plane(zoznam, zobr)),
       st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {}
+
+// The S of the curve at chainage c, or of the nearest one along the route; false when it has
+// none that is a number.
+bool stred_pri(const Kresba& k, double c, Bod* pS) {
+    const obluk_plan_krivka* najblizsia = nullptr;
+    double d = INFINITY;
+    for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
+        const obluk_plan_krivka& kr = k.z.krivky[i];
+        const double od = std::max({kr.od - c, c - kr.po, 0.0});
+        if (najblizsia == nullptr || od < d) najblizsia = &kr, d = od;
+    }
+    if (najblizsia == nullptr || !konecny(najblizsia->k.stred)) return false;
+    *pS = k.v.na_strane(najblizsia->k.stred);
+    return true;
+}
 
 // Where the label of a point at chainage c looks first, and the route's direction there on the
 // page: across the route from the tangent's bearing there, on the side away from S (the outer
@@ -442,7 +502,8 @@ void na_osi(const Kresba& k, double c, Bod* n, Bod* d) {
     *d = jednotkovy(-u.y, u.x);
     *n = jednotkovy(-u.x, -u.y);
     const Bod b = k.v.na_strane(p);
-    if (k.s && (b.x - k.pS.x) * n->x + (b.y - k.pS.y) * n->y < 0) *n = {-n->x, -n->y};
+    Bod pS;
+    if (stred_pri(k, c, &pS) && (b.x - pS.x) * n->x + (b.y - pS.y) * n->y < 0) *n = {-n->x, -n->y};
 }
 
 // The coordinate grid's crosses at every crossing of its lines, and its ticks at the frame.
@@ -501,33 +562,42 @@ void siet(Kresba& k) {
     popisy_siete(k, m);
 }
 
-// The tangents from TK and KT to VB, dashed; towards a VB off the plan up to the frame.
+// Each curve's tangents from where it leaves them (TK and KT, ZP and KP) to VB, dashed;
+// towards a VB off the plan up to the frame.
 void dotycnice(Kresba& k) {
     pero_dotycnice(k.cr);
-    for (const auto& [bod, ma] : {std::pair{&k.z.TK, k.tk}, std::pair{&k.z.KT, k.kt}}) {
-        if (!ma || !k.vb) continue;
-        const Bod p = k.v.na_strane(*bod);
-        if (k.v.VB) {
-            ciara(k.cr, p, k.pVB);
-        } else {
-            const Bod u = smer_na_strane(*bod, k.z.VB);
-            ciara(k.cr, p, vystup(k.v, p, u, 0));
-            k.k_VB.push_back({vystup(k.v, p, u, 12), u});
+    for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
+        const obluk_plan_krivka& c = k.z.krivky[i];
+        if (!konecny(c.k.vrchol)) continue;
+        for (const obluk_plan_yx* bod : {&c.zaciatok, &c.koniec}) {
+            if (!konecny(*bod)) continue;
+            const Bod p = k.v.na_strane(*bod);
+            if (k.v.VB[i]) {
+                ciara(k.cr, p, k.v.na_strane(c.k.vrchol));
+            } else {
+                const Bod u = smer_na_strane(*bod, c.k.vrchol);
+                ciara(k.cr, p, vystup(k.v, p, u, 0));
+                k.k_VB.push_back({vystup(k.v, p, u, 12), u});
+            }
         }
     }
     plne(k.cr);
 }
 
-// The radius S-K, dash-dotted; towards an S off the plan up to the frame.
+// Each curve's radius S-K, dash-dotted; towards an S off the plan up to the frame.
 void polomer(Kresba& k) {
-    if (!k.s || !konecny(k.z.K)) return;
     pero_polomeru(k.cr);
-    if (k.v.S) {
-        ciara(k.cr, k.pS, k.pK);
-    } else {
-        const Bod u = smer_na_strane(k.z.K, k.z.S);
-        ciara(k.cr, k.pK, vystup(k.v, k.pK, u, 0));
-        k.k_S.push_back({vystup(k.v, k.pK, u, 12), u});
+    for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
+        const obluk_plan_krivka& c = k.z.krivky[i];
+        if (!konecny(c.k.stred) || !konecny(c.K)) continue;
+        const Bod pK = k.v.na_strane(c.K);
+        if (k.v.S[i]) {
+            ciara(k.cr, k.v.na_strane(c.k.stred), pK);
+        } else {
+            const Bod u = smer_na_strane(c.K, c.k.stred);
+            ciara(k.cr, pK, vystup(k.v, pK, u, 0));
+            k.k_S.push_back({vystup(k.v, pK, u, 12), u});
+        }
     }
     plne(k.cr);
 }
@@ -642,7 +712,7 @@ void znacky_stanoviska(Kresba& k) {
 void znacky_hlavnych(Kresba& k) {
     farba(k.cr, kCervena);
     for (const Hlavny& h : k.hlavne) {
-        const Bod p = k.v.na_strane(*h.bod);
+        const Bod p = k.v.na_strane(h.bod);
         if (h.na_trase) {
             plny_kruh(k.cr, p, kZnackaHlavna);
         } else {
@@ -656,20 +726,15 @@ void znacky_hlavnych(Kresba& k) {
 // Where a main point's name looks first, and the route's direction there: away from S on the
 // route, outwards from the route for S and VB.
 void smer_mena(const Kresba& k, const Hlavny& h, Bod* n, Bod* d) {
-    const obluk_plan_zoznam& z = k.z;
     if (h.na_trase) {
-        const StanicenieHlavnych sh = stanicenie_hlavnych(z);
-        na_osi(k,
-               h.bod == &z.A    ? sh.A
-               : h.bod == &z.TK ? sh.TK
-               : h.bod == &z.K  ? sh.K
-               : h.bod == &z.KT ? sh.KT
-                                : sh.B,
-               n, d);
-    } else if (h.bod == &z.VB && k.s) {
-        *n = smer_na_strane(z.S, z.VB);
-    } else if (h.bod == &z.S && konecny(z.K)) {
-        *n = smer_na_strane(z.K, z.S);
+        na_osi(k, h.stanicenie, n, d);
+        return;
+    }
+    const obluk_plan_krivka& c = k.z.krivky[h.krivka];
+    if (h.vrchol && konecny(c.k.stred)) {
+        *n = smer_na_strane(c.k.stred, c.k.vrchol);
+    } else if (!h.vrchol && konecny(c.K)) {
+        *n = smer_na_strane(c.K, c.k.stred);
     }
 }
 
@@ -679,7 +744,7 @@ void mena_hlavnych(Kresba& k) {
     for (const Hlavny& h : k.hlavne) {
         Bod n{0, -1}, d{0, 0};
         smer_mena(k, h, &n, &d);
-        popis(k.cr, &k.popisy, h.meno, {kPismoNazov, true}, k.v.na_strane(*h.bod), kZnackaHlavna, n,
+        popis(k.cr, &k.popisy, h.meno, {kPismoNazov, true}, k.v.na_strane(h.bod), kZnackaHlavna, n,
               d, true);
     }
 }
@@ -729,7 +794,7 @@ Poradie poradie(const Kresba& k, size_t i) {
 std::vector<obluk_plan_yx> polohy_znaciek(const Kresba& k) {
     std::vector<obluk_plan_yx> znacky;
     for (size_t i : k.body) znacky.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
-    for (const Hlavny& h : k.hlavne) znacky.push_back(*h.bod);
+    for (const Hlavny& h : k.hlavne) znacky.push_back(h.bod);
     return znacky;
 }
 
@@ -751,7 +816,10 @@ void popisy_stanicenia(Kresba& k) {
         char b[32];
         if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
         Bod n = t.n;
-        if (k.s && (k.pS.x - t.p.x) * n.x + (k.pS.y - t.p.y) * n.y < 0) n = {-n.x, -n.y};
+        Bod pS;
+        if (stred_pri(k, t.stanicenie, &pS) && (pS.x - t.p.x) * n.x + (pS.y - t.p.y) * n.y < 0) {
+            n = {-n.x, -n.y};
+        }
         popis(k.cr, &k.popisy, b, {kPismoStanicenie, false}, t.p, kZnackaHlavna * 2, n,
               {-t.n.y, t.n.x}, false);
     }
@@ -933,7 +1001,9 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, con
         k.v.s = s;
         k.v.Yc = y1 / 2 + y2 / 2;
         k.v.Xc = x1 / 2 + x2 / 2;
-        k.v.S = k.v.VB = k.v.stanovisko = k.v.orientacia = false;
+        std::fill(std::begin(k.v.S), std::end(k.v.S), false);
+        std::fill(std::begin(k.v.VB), std::end(k.v.VB), false);
+        k.v.stanovisko = k.v.orientacia = false;
         const size_t prvy = vyber[i], posledny = vyber[j - 1];
         k.od = prvy == 0 ? 0 : medzi(prvy);
         k.po = posledny + 1 >= body.size() ? os.dlzka() : medzi(posledny + 1);
@@ -1037,6 +1107,72 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
 constexpr double kNadpisPodRamom = 22;
 constexpr double kRiadokPodRamom = 12;
 
+// The first curve as the table lists it; a listing without one lists no numbers.
+obluk_krivka krivka_tabulky(const obluk_plan_zoznam& z) {
+    if (pocet_krivok(z) > 0) return z.krivky[0].k;
+    obluk_krivka k{};
+    for (double* c : {&k.r, &k.alfa, &k.T1, &k.T2, &k.dlzka_oblka}) *c = NAN;
+    return k;
+}
+
+// A line of the table of elements: its name and one value, or a transition's two (the first
+// without the unit).
+struct PrvokTabulky {
+    std::string meno, hodnota, druha;
+};
+
+// The table's lines: the bare arc's radius, deflection, tangent and length; a curve with
+// transitions their lengths, parameters, tangents, shifts, centres' abscissae and angles, its
+// arc's angle and length and its length from end to end. Then the route's.
+std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
+    const obluk_krivka k = krivka_tabulky(z);
+    std::vector<PrvokTabulky> prvky = {
+        {"Smer obluka",
+         k.Q > 0   ? "vpravo"
+         : k.Q < 0 ? "vlavo"
+                   : "-",
+         ""},
+        {"Polomer r", hodnota(k.r, 3, " m"), ""},
+        {"Uhol alfa", hodnota(k.alfa, 4, " gon"), ""},
+    };
+    if (k.prechodnice) {
+        auto dvojica = [&](const char* meno, double a, double b, int desatinne, const char* j) {
+            prvky.push_back({meno, hodnota(a, desatinne, ""), hodnota(b, desatinne, j)});
+        };
+        dvojica("Prechodnice L1, L2", k.L1, k.L2, 3, " m");
+        dvojica("Parametre A1, A2", k.A1, k.A2, 3, " m");
+        dvojica("Dotycnice T1, T2", k.T1, k.T2, 3, " m");
+        dvojica("Odsuny dR1, dR2", k.dR1, k.dR2, 3, " m");
+        dvojica("Stredy Xs1, Xs2", k.Xs1, k.Xs2, 3, " m");
+        dvojica("Uhly fi1, fi2", k.fi1, k.fi2, 4, " gon");
+        prvky.push_back({"Uhol obluka", hodnota(k.uhol_oblka, 4, " gon"), ""});
+        prvky.push_back({"Dlzka obluka", hodnota(k.dlzka_oblka, 3, " m"), ""});
+        const obluk_plan_krivka& c = z.krivky[0];
+        prvky.push_back({"Dlzka " + meno(c.nazov_zaciatku, sizeof c.nazov_zaciatku) + "-" +
+                             meno(c.nazov_konca, sizeof c.nazov_konca),
+                         hodnota(k.dlzka, 3, " m"), ""});
+    } else {
+        prvky.push_back({"Dotycnica t", hodnota(k.T1, 3, " m"), ""});
+        prvky.push_back({"Dlzka obluka", hodnota(k.dlzka_oblka, 3, " m"), ""});
+    }
+    prvky.push_back({"Dlzka trasy", hodnota(z.dlzka_trasy, 3, " m"), ""});
+    prvky.push_back({"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""});
+    if (z.stanicenie_a != 0)
+        prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
+    size_t podrobnych = 0;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (z.riadky[i].nazov[0] == '\0' && z.riadky[i].odsadenie == 0) ++podrobnych;
+    }
+    prvky.push_back({"Pocet bodov", std::to_string(podrobnych), ""});
+    prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
+    return prvky;
+}
+
+// The main points' table: a row for each main point, then each curve's VB and S.
+size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
+    return pocet_hlavnych(z) + 2 * pocet_krivok(z);
+}
+
 // The curve's elements and the main points' coordinates, below the frame.
 void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     const double hore = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
@@ -1045,30 +1181,16 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 
     pismo(cr, kPismoNazov, true);
     text(cr, v.list.ram_x, hore, "Prvky obluka");
-    std::vector<std::pair<std::string, std::string>> prvky = {
-        {"Smer obluka", z.Q > 0   ? "vpravo"
-                        : z.Q < 0 ? "vlavo"
-                                  : "-"},
-        {"Polomer r", hodnota(z.r, 3, " m")},
-        {"Uhol alfa", hodnota(z.alfa, 4, " gon")},
-        {"Dotycnica t", hodnota(z.t, 3, " m")},
-        {"Dlzka obluka", hodnota(z.dlzka_oblka, 3, " m")},
-        {"Dlzka trasy", hodnota(z.dlzka_trasy, 3, " m")},
-        {"Stanicenie (krok)", hodnota(z.krok, 3, " m")},
-    };
-    if (z.stanicenie_a != 0)
-        prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m")});
-    size_t podrobnych = 0;
-    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
-        if (z.riadky[i].nazov[0] == '\0' && z.riadky[i].odsadenie == 0) ++podrobnych;
-    }
-    prvky.push_back({"Pocet bodov", std::to_string(podrobnych)});
-    prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)"});
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;
-    for (const auto& [meno, h] : prvky) {
-        text(cr, v.list.ram_x, y, meno);
-        text_vpravo(cr, v.list.ram_x + 190, y, h);
+    for (const PrvokTabulky& p : prvky_tabulky(z)) {
+        text(cr, v.list.ram_x, y, p.meno);
+        if (p.druha.empty()) {
+            text_vpravo(cr, v.list.ram_x + 190, y, p.hodnota);
+        } else {
+            text_vpravo(cr, v.list.ram_x + 128, y, p.hodnota);
+            text_vpravo(cr, v.list.ram_x + 190, y, p.druha);
+        }
         y += riadok;
     }
 
@@ -1083,16 +1205,22 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     text_vpravo(cr, xY, y, "Y [m]");
     text_vpravo(cr, xX, y, "X [m]");
     pismo(cr, kPismoTabulka);
-    const StanicenieHlavnych sh = stanicenie_hlavnych(z);
+    const std::vector<double> sh = stanicenie_hlavnych(z);
     struct Riadok {
-        const char* meno;
+        std::string meno;
         obluk_plan_yx p;
         double stanicenie;  // NaN for a point off the route
     };
-    for (const Riadok& r :
-         {Riadok{"A", z.A, sh.A}, Riadok{"TK", z.TK, sh.TK}, Riadok{"K", z.K, sh.K},
-          Riadok{"KT", z.KT, sh.KT}, Riadok{"B", z.B, sh.B}, Riadok{"VB", z.VB, NAN},
-          Riadok{"S", z.S, NAN}}) {
+    std::vector<Riadok> riadky;
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
+        riadky.push_back(
+            {meno(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov), z.hlavne[i].bod, sh[i]});
+    }
+    for (size_t i = 0; i < pocet_krivok(z); ++i) {
+        riadky.push_back({"VB", z.krivky[i].k.vrchol, NAN});
+        riadky.push_back({"S", z.krivky[i].k.stred, NAN});
+    }
+    for (const Riadok& r : riadky) {
         y += riadok;
         text(cr, x0, y, r.meno);
         char b[40];
@@ -1340,8 +1468,8 @@ void osi_sustavy(const Kresba& k, double xs, double y) {
 }
 
 // The legend, the scale and the scale bar at the right below the frame; the north arrow or the
-// local axes under the main points' table, at its right: below the legend they ran into the
-// footer and the scale bar.
+// local axes under the main points' table, at its right, a line below its last row: below the
+// legend they ran into the footer and the scale bar.
 void legenda(const Kresba& k) {
     const List& l = k.v.list;
     const double x0 = l.ram_x + 422;
@@ -1349,10 +1477,13 @@ void legenda(const Kresba& k) {
     const double y = polozky(k, x0, hore);
     mierka_cislom(k, x0, y);
     graficka_mierka(k, x0, y + kRiadokPodRamom);
+    const double pod_tabulkou =
+        std::max(110.0, kRiadokPodRamom + 2 +
+                            kRiadokPodRamom * static_cast<double>(riadkov_hlavnych(k.z) + 1));
     if (k.sjtsk) {
-        sipka_severu(k, l.ram_x + 400, hore + 110);
+        sipka_severu(k, l.ram_x + 400, hore + pod_tabulkou);
     } else {
-        osi_sustavy(k, l.ram_x + 400, hore + 110);
+        osi_sustavy(k, l.ram_x + 400, hore + pod_tabulkou);
     }
 }
 

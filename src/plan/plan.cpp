@@ -11,7 +11,9 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -278,6 +280,38 @@ extern "C" int obluk_plan_zatvor(obluk_plan* plan, char* chyba, size_t dlzka) {
     }
 }
 
+namespace {
+
+void nazov(char (&kam)[OBLUK_DLZKA_NAZVU + 1], const char* odkial) {
+    std::snprintf(kam, sizeof kam, "%.*s", OBLUK_DLZKA_NAZVU, odkial);
+}
+
+void pridaj_hlavny(obluk_plan_zoznam* p, const char* meno, obluk_yx bod, double stanicenie) {
+    if (p->pocet_hlavnych == OBLUK_PLAN_NAJVIAC_HLAVNYCH) return;
+    obluk_plan_hlavny& h = p->hlavne[p->pocet_hlavnych++];
+    nazov(h.nazov, meno);
+    h.bod = bod;
+    h.stanicenie = stanicenie;
+}
+
+// The curve of a route that hands no solved curves: its arc's own elements, no transitions.
+obluk_krivka z_oblka(const obluk_prvok& o, double dlzka) {
+    obluk_krivka k{};
+    k.Q = o.krivost_zaciatku > 0 ? 1 : o.krivost_zaciatku < 0 ? -1 : 0;
+    k.r = o.polomer;
+    k.alfa = k.uhol_oblka = o.uhol;
+    k.T1 = k.T2 = o.dotycnica;
+    k.dlzka_oblka = o.dlzka;
+    k.dlzka = dlzka;
+    k.vrchol = o.pi;
+    k.stred = o.stred;
+    return k;
+}
+
+}  // namespace
+
+// The main points are the rows' (the elements' ends for a listing without them); a curve is a
+// run of elements that are not straight, the i-th run the listing's i-th solved curve.
 extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int suradnice) {
     obluk_plan_zoznam p{};
     p.zdroj = z;
@@ -293,26 +327,62 @@ extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int
     p.ma_stanovisko = z->ma_stanovisko;
     p.stanovisko = z->stanovisko;
     p.orientacia = z->orientacia;
-    if (z->pocet_prvkov > 0) {
-        p.A = z->prvky[0].zaciatok;
-        p.B = z->prvky[z->pocet_prvkov - 1].koniec;
+    for (size_t i = 0; z->riadky != nullptr && i < z->pocet_riadkov; ++i) {
+        const obluk_riadok& r = z->riadky[i];
+        if (r.nazov[0] != '\0' && r.odsadenie == 0)
+            pridaj_hlavny(&p, r.nazov, {r.y, r.x}, r.stanicenie);
     }
-    for (size_t i = 0; i < z->pocet_prvkov; ++i) {
-        const obluk_prvok& o = z->prvky[i];
-        if (o.druh != OBLUK_PRVOK_OBLUK) continue;
-        p.TK = o.zaciatok;
-        p.KT = o.koniec;
-        p.S = o.stred;
-        p.VB = o.pi;
-        p.r = o.polomer;
-        p.Q = o.krivost_zaciatku > 0 ? 1 : o.krivost_zaciatku < 0 ? -1 : 0;
-        p.alfa = o.uhol;
-        p.t = o.dotycnica;
-        p.dlzka_oblka = o.dlzka;
-        break;
+    if (p.pocet_hlavnych == 0 && z->prvky != nullptr && z->pocet_prvkov > 0) {
+        pridaj_hlavny(&p, z->prvky[0].nazov_zaciatku, z->prvky[0].zaciatok, z->prvky[0].stanicenie);
+        for (size_t i = 0; i < z->pocet_prvkov; ++i) {
+            const obluk_prvok& e = z->prvky[i];
+            pridaj_hlavny(&p, e.nazov_konca, e.koniec, e.stanicenie + e.dlzka);
+        }
     }
-    for (size_t i = 0; i < z->pocet_riadkov; ++i) {
-        if (std::strcmp(z->riadky[i].nazov, "K") == 0) p.K = {z->riadky[i].y, z->riadky[i].x};
+    for (size_t i = 0; z->prvky != nullptr && i < z->pocet_prvkov;) {
+        if (z->prvky[i].druh == OBLUK_PRVOK_PRIAMKA) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        const obluk_prvok* oblk = nullptr;
+        for (; j < z->pocet_prvkov && z->prvky[j].druh != OBLUK_PRVOK_PRIAMKA; ++j) {
+            if (z->prvky[j].druh == OBLUK_PRVOK_OBLUK && oblk == nullptr) oblk = &z->prvky[j];
+        }
+        const obluk_prvok& prvy = z->prvky[i];
+        const obluk_prvok& posledny = z->prvky[j - 1];
+        i = j;
+        if (p.pocet_krivok == OBLUK_PLAN_NAJVIAC_KRIVIEK) break;
+        const size_t n = p.pocet_krivok;
+        obluk_plan_krivka& k = p.krivky[n];
+        k.od = prvy.stanicenie;
+        k.po = posledny.stanicenie + posledny.dlzka;
+        if (z->krivky != nullptr && n < z->pocet_krivok) {
+            k.k = z->krivky[n];
+        } else if (oblk != nullptr) {
+            k.k = z_oblka(*oblk, k.po - k.od);
+        } else {
+            continue;
+        }
+        ++p.pocet_krivok;
+        k.zaciatok = prvy.zaciatok;
+        k.koniec = posledny.koniec;
+        nazov(k.nazov_zaciatku, prvy.nazov_zaciatku);
+        nazov(k.nazov_konca, posledny.nazov_konca);
+        k.K = {NAN, NAN};
+        if (oblk == nullptr) continue;
+        // K is the main point halfway along the arc; the route's point there without one
+        const double stred = oblk->stanicenie + oblk->dlzka / 2;
+        bool najdeny = false;
+        for (size_t h = 0; h < p.pocet_hlavnych && !najdeny; ++h) {
+            if (std::fabs(p.hlavne[h].stanicenie - stred) <= 1e-6 * std::max(1.0, oblk->dlzka)) {
+                k.K = p.hlavne[h].bod;
+                najdeny = true;
+            }
+        }
+        double smernik = 0;
+        obluk_yx b;
+        if (!najdeny && z->bod != nullptr && z->bod(z->trasa, stred, &b, &smernik) != 0) k.K = b;
     }
     return p;
 }

@@ -60,7 +60,7 @@ Bod otoc(Bod u, double stupne) {
     return {u.x * std::cos(a) - u.y * std::sin(a), u.x * std::sin(a) + u.y * std::cos(a)};
 }
 
-List list(int papier, bool nalezato) {
+List list(int papier, bool nalezato, double pod_ramom) {
     // ISO 216 in pt: 1 mm is 72 / 25.4 pt.
     const double kratka = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * 72 / 25.4;
     const double dlha = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * 72 / 25.4;
@@ -71,8 +71,13 @@ List list(int papier, bool nalezato) {
     l.ram_x = kRamX;
     l.ram_y = kRamY;
     l.ram_sirka = l.sirka - 2 * kRamX;
-    l.ram_vyska = l.vyska - kRamY - kPodRamom;
+    l.ram_vyska = l.vyska - kRamY - pod_ramom;
     return l;
+}
+
+double pod_ramom(const obluk_plan_zoznam& z) {
+    return z.pocet_krivok > 0 && z.krivky[0].k.prechodnice ? kPodRamom + kNavysePrechodnic
+                                                           : kPodRamom;
 }
 
 Bod Zobrazenie::na_strane(double Y, double X) const {
@@ -83,7 +88,8 @@ Bod Zobrazenie::na_strane(double Y, double X) const {
 
 std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
     Rozsah trasa;
-    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) trasa.pridaj(p->y, p->x);
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i)
+        trasa.pridaj(z.hlavne[i].bod.y, z.hlavne[i].bod.x);
     if (z.riadky != nullptr) {
         for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.pridaj(z.riadky[i].y, z.riadky[i].x);
     }
@@ -94,11 +100,14 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
         return konecny(p) && p.y >= trasa.ymin - D && p.y <= trasa.ymax + D &&
                p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
     };
-    v->S = blizko(z.S);
-    v->VB = blizko(z.VB);
     Rozsah vsetko = trasa;
-    if (v->S) vsetko.pridaj(z.S.y, z.S.x);
-    if (v->VB) vsetko.pridaj(z.VB.y, z.VB.x);
+    for (size_t i = 0; i < pocet_krivok(z); ++i) {
+        const obluk_krivka& k = z.krivky[i].k;
+        v->S[i] = blizko(k.stred);
+        v->VB[i] = blizko(k.vrchol);
+        if (v->S[i]) vsetko.pridaj(k.stred.y, k.stred.x);
+        if (v->VB[i]) vsetko.pridaj(k.vrchol.y, k.vrchol.x);
+    }
     v->stanovisko = z.ma_stanovisko && blizko(z.stanovisko);
     v->orientacia = z.ma_stanovisko && blizko(z.orientacia);
     if (v->stanovisko) vsetko.pridaj(z.stanovisko.y, z.stanovisko.x);
@@ -111,7 +120,8 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
                             kPtNaMeter;
         return najblizsie_n(nmin);
     };
-    const List na_vysku = list(z.papier, false), na_sirku = list(z.papier, true);
+    const double pod = pod_ramom(z);
+    const List na_vysku = list(z.papier, false, pod), na_sirku = list(z.papier, true, pod);
     double N = mierka(na_vysku);
     v->list = na_vysku;
     const double N_na_sirku = mierka(na_sirku);
@@ -139,8 +149,8 @@ bool je_sjtsk(const obluk_plan_zoznam& z) {
         nejaky = true;
         return v_rozsahu_sjtsk(y, x);
     };
-    for (const obluk_plan_yx* p : {&z.A, &z.TK, &z.K, &z.KT, &z.B}) {
-        if (!v_sjtsk(p->y, p->x)) return false;
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
+        if (!v_sjtsk(z.hlavne[i].bod.y, z.hlavne[i].bod.x)) return false;
     }
     for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
         if (!v_sjtsk(z.riadky[i].y, z.riadky[i].x)) return false;
@@ -182,27 +192,41 @@ Mriezka mriezka(const Zobrazenie& v) {
     return m;
 }
 
-StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z) {
-    const double dATK = std::hypot(z.TK.y - z.A.y, z.TK.x - z.A.x);
-    StanicenieHlavnych h{z.stanicenie_a, z.stanicenie_a + dATK,
-                         z.stanicenie_a + dATK + z.dlzka_oblka / 2,
-                         z.stanicenie_a + dATK + z.dlzka_oblka, z.stanicenie_a + z.dlzka_trasy};
-    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
-        const obluk_riadok& r = z.riadky[i];
-        if (r.odsadenie != 0) continue;
-        const std::string meno(r.nazov, strnlen(r.nazov, sizeof r.nazov));
-        double* kam = meno == "A"    ? &h.A
-                      : meno == "TK" ? &h.TK
-                      : meno == "K"  ? &h.K
-                      : meno == "KT" ? &h.KT
-                      : meno == "B"  ? &h.B
-                                     : nullptr;
-        if (kam != nullptr) *kam = r.stanicenie;
+std::vector<double> stanicenie_hlavnych(const obluk_plan_zoznam& z) {
+    std::vector<double> c;
+    const Os os(z);
+    std::vector<obluk_vrchol> v;
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
+        const obluk_plan_yx& b = z.hlavne[i].bod;
+        double s = z.hlavne[i].stanicenie;
+        if (!std::isfinite(s) && os.platna() && konecny(b)) {
+            // the nearest of the polyline's chords, then along the tangent there until the
+            // point lies square across the route
+            if (v.empty()) v = os.vzorky(OBLUK_CHYBA_TETIVY);
+            double najblizsie = INFINITY;
+            for (size_t j = 0; j + 1 < v.size(); ++j) {
+                const double dy = v[j + 1].y - v[j].y, dx = v[j + 1].x - v[j].x;
+                const double d2 = dy * dy + dx * dx;
+                const double t =
+                    d2 > 0 ? std::clamp(((b.y - v[j].y) * dy + (b.x - v[j].x) * dx) / d2, 0.0, 1.0)
+                           : 0;
+                const double d = std::hypot(b.y - v[j].y - t * dy, b.x - v[j].x - t * dx);
+                if (d < najblizsie) {
+                    najblizsie = d;
+                    s = v[j].stanicenie + t * (v[j + 1].stanicenie - v[j].stanicenie);
+                }
+            }
+            for (int k = 0; k < 8 && std::isfinite(s); ++k) {
+                obluk_plan_yx p, u;
+                const double l = std::clamp(s - z.stanicenie_a, 0.0, os.dlzka());
+                if (!os.bod(l, &p, &u)) break;
+                s = z.stanicenie_a +
+                    std::clamp(l + (b.y - p.y) * u.y + (b.x - p.x) * u.x, 0.0, os.dlzka());
+            }
+        }
+        c.push_back(std::isfinite(s) ? s : NAN);
     }
-    for (double* c : {&h.A, &h.TK, &h.K, &h.KT, &h.B}) {
-        if (!std::isfinite(*c)) *c = NAN;
-    }
-    return h;
+    return c;
 }
 
 Os::Os(const obluk_plan_zoznam& z) {

@@ -5,12 +5,12 @@
 // Scale: the plan is drawn north up, east to the right, at the smallest scale 1:N with N one of
 // 1, 2, 2.5, 5 times 10^k (k = 0, 1, ..., 9) at which the bounding box of the points drawn fits
 // the frame less kOkraj on each side (1 m of ground is 72 / 0.0254 / N pt of paper); the box is
-// centred in the frame. The points drawn are A, TK, K, KT, B, every stake-out point, and S and VB
-// each only when it lies within the box of the others widened by that box's larger side all
-// round: a centre or a vertex far off the route (a flat curve, a deflection near 200 gon) would
-// shrink the route to a dot, so the radius or the tangents are then drawn towards it up to the
-// frame with "k S" or "k VB" at the edge. The station and the backsight, when the listing has
-// them, are drawn by the same rule (the ray from the station runs to the frame towards a
+// centred in the frame. The points drawn are the main points, every stake-out point, and each
+// curve's S and VB each only when it lies within the box of the others widened by that box's
+// larger side all round: a centre or a vertex far off the route (a flat curve, a deflection near
+// 200 gon) would shrink the route to a dot, so the radius or the tangents are then drawn towards it
+// up to the frame with "k S" or "k VB" at the edge. The station and the backsight, when the listing
+// has them, are drawn by the same rule (the ray from the station runs to the frame towards a
 // backsight off the plan). Points whose coordinates are not finite are left out.
 //
 // Labels: each label tries eight places around its point, first in the direction it is given
@@ -35,10 +35,12 @@ namespace obluk::plan {
 
 // The sheet: its paper in either orientation, and the drawing frame on it (pt from the page's
 // top left corner, y down). The frame keeps kRamX at the sides, kRamY above it for the title,
-// and kPodRamom below it for the tables, the legend and the footer.
+// and kPodRamom below it for the tables, the legend and the footer; a curve with transitions
+// lists more of its elements, and keeps kNavysePrechodnic more.
 constexpr double kRamX = 28.35;
 constexpr double kRamY = 64;
 constexpr double kPodRamom = 217.89;
+constexpr double kNavysePrechodnic = 48;
 
 struct List {
     double sirka = 0, vyska = 0;                                // the page (pt)
@@ -47,8 +49,12 @@ struct List {
 };
 
 // The sheet of `papier` (OBLUK_PAPIER_*; any other value is A4), portrait or landscape: A4
-// 210 x 297 mm, A3 297 x 420 mm.
-List list(int papier, bool nalezato);
+// 210 x 297 mm, A3 297 x 420 mm, with `pod_ramom` pt below the frame.
+List list(int papier, bool nalezato, double pod_ramom = kPodRamom);
+
+// The room a listing's plan keeps below its frame (pt): kPodRamom, and kNavysePrechodnic more
+// where its first curve, whose elements the table lists, has transitions.
+double pod_ramom(const obluk_plan_zoznam& z);
 
 // Room inside the frame kept free of the points for their labels (pt, on each side).
 constexpr double kOkraj = 24;
@@ -88,6 +94,14 @@ inline bool konecny(const obluk_plan_yx& p) {
     return konecny(p.y, p.x);
 }
 
+// The main points and the curves a listing holds: no more than its arrays, whatever it says.
+inline size_t pocet_hlavnych(const obluk_plan_zoznam& z) {
+    return std::min<size_t>(z.pocet_hlavnych, OBLUK_PLAN_NAJVIAC_HLAVNYCH);
+}
+inline size_t pocet_krivok(const obluk_plan_zoznam& z) {
+    return std::min<size_t>(z.pocet_krivok, OBLUK_PLAN_NAJVIAC_KRIVIEK);
+}
+
 // The unit vector along (x, y); (0, 0) for a null or not finite one.
 Bod jednotkovy(double x, double y);
 
@@ -96,12 +110,12 @@ Bod otoc(Bod u, double stupne);
 
 // The page's transform of one listing.
 struct Zobrazenie {
-    List list;                                    // the sheet and its orientation
-    double N = 0;                                 // the scale 1:N
-    double s = 0;                                 // pt per metre of ground
-    double Yc = 0, Xc = 0;                        // the centre of the box of the points drawn (m)
-    bool S = false;                               // S is drawn (lies near the route)
-    bool VB = false;                              // VB is drawn
+    List list;              // the sheet and its orientation
+    double N = 0;           // the scale 1:N
+    double s = 0;           // pt per metre of ground
+    double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
+    // each curve's S and VB drawn (lying near the route)
+    bool S[OBLUK_PLAN_NAJVIAC_KRIVIEK] = {}, VB[OBLUK_PLAN_NAJVIAC_KRIVIEK] = {};
     bool stanovisko = false, orientacia = false;  // the station, the backsight drawn
 
     // Page coordinates are clamped to kNajdalej (pt): cairo's fixed-point paths overflow far
@@ -185,13 +199,9 @@ struct Stanicenie {
 };
 Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v);
 
-// The chainages of the main points A, TK, K, KT, B (m): each from its row when the listing has
-// one of that name, else from the route: A's chainage, then |A TK|, half and all of the arc,
-// and the route's length. NaN for one that cannot be known.
-struct StanicenieHlavnych {
-    double A, TK, K, KT, B;
-};
-StanicenieHlavnych stanicenie_hlavnych(const obluk_plan_zoznam& z);
+// The chainages of the main points (m), in their order: each as the listing gives it, else
+// where the route (Os) passes nearest to it. NaN for one that cannot be known.
+std::vector<double> stanicenie_hlavnych(const obluk_plan_zoznam& z);
 
 // The table of a listing's points (every row: id, chainage, Y, X, code, and the polar
 // elements when the listing has them) on sheets of its own after the plan, portrait on the

@@ -1,4 +1,4 @@
-/* The plan's own view of a listing: the curve's main points, elements and rows as the layout
+/* The plan's own view of a listing: the route's main points, its curves and rows as the layout
  * and the drawing read them, filled once per listing from the program's obluk_zoznam
  * (zoznam_planu()), and the plan's own C functions, which the table exports and the tests
  * call directly. */
@@ -13,16 +13,38 @@ extern "C" {
 
 typedef obluk_yx obluk_plan_yx;
 
-/* One listing of key p: the curve, the route, its rows and the sheet. */
+/* The most main points and curves a view holds: a curve has at most seven main points. */
+enum { OBLUK_PLAN_NAJVIAC_HLAVNYCH = 32, OBLUK_PLAN_NAJVIAC_KRIVIEK = 4 };
+
+/* A main point of the route as its row names it ("A", "TK", "ZP" ...). */
+typedef struct {
+    char nazov[OBLUK_DLZKA_NAZVU + 1];
+    obluk_plan_yx bod;
+    double stanicenie; /* the route's chainage (m); NaN when not known */
+} obluk_plan_hlavny;
+
+/* A curve of the route: as solved (its elements, VB in vrchol, S in stred), and where the
+ * drawing's construction lines end on the route. */
+typedef struct {
+    obluk_krivka k;
+    /* where it leaves the tangent t1 and meets t2 (TK, KT or ZP, KP), with their names */
+    obluk_plan_yx zaciatok, koniec;
+    char nazov_zaciatku[OBLUK_DLZKA_NAZVU + 1];
+    char nazov_konca[OBLUK_DLZKA_NAZVU + 1];
+    double od, po;   /* the route's chainage of its start and end (m) */
+    obluk_plan_yx K; /* the middle of its arc, where the radius from S ends */
+} obluk_plan_krivka;
+
+/* One listing of key p: its main points and curves, the route, its rows and the sheet. */
 typedef struct {
     int zoznam; /* the number of the listing in the session, 1, 2, ... */
-    obluk_plan_yx A, TK, K, KT, B, VB, S;
-    int Q;               /* +1 the arc turns right (clockwise on the map), -1 left */
-    double r;            /* radius (m, > 0) */
-    double alfa;         /* deflection = central angle (gon) */
-    double t;            /* tangent length TK-VB (m) */
-    double dlzka_oblka;  /* arc length TK-KT (m) */
-    double dlzka_trasy;  /* route length A-B along tangent, arc, tangent (m) */
+    /* The route's main points in order of chainage, from A to B. */
+    obluk_plan_hlavny hlavne[OBLUK_PLAN_NAJVIAC_HLAVNYCH];
+    size_t pocet_hlavnych;
+    /* Its curves in order of chainage. */
+    obluk_plan_krivka krivky[OBLUK_PLAN_NAJVIAC_KRIVIEK];
+    size_t pocet_krivok;
+    double dlzka_trasy;  /* route length A-B (m) */
     double krok;         /* the stationing: distance between the points (m, > 0) */
     double stanicenie_a; /* chainage of A on the route (m; 0 unless given) */
     int presne;          /* 1: exact gon-radian factor 200/pi; 0: the default 63.662 */
