@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // points file's format.
     obluk::Relacia relacia;
     relacia.presne = size % 2 == 1;
-    // Inputs whose half length is divisible by 3 are offered key o, the arc between two clothoids, which
-    // computes with exact angles as its option makes the session do.
+    // Inputs whose half length is divisible by 3 are offered key o, the arc between two clothoids,
+    // which computes with exact angles as its option makes the session do.
     relacia.prechodnice = (size / 2) % 3 == 0;
     if (relacia.prechodnice) relacia.presne = true;
     relacia.stanicenie = {size % 3 == 0 ? 1243.5 : 0, size % 4 >= 2};

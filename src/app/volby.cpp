@@ -277,9 +277,8 @@ int citaj_toleranciu(CitanieVolby& c) {
              volba_cislo(t.substr(ciarka + 1).c_str(), 0.001, 1, &v.tolerancia_q);
     }
     if (!ok) {
-        return chyba(c.chyby,
-                     "tolerancia nie je T ani TL,TQ v metroch od 0.001 do 1: " +
-                         v_uvodzovkach(c.hodnota));
+        return chyba(c.chyby, "tolerancia nie je T ani TL,TQ v metroch od 0.001 do 1: " +
+                                  v_uvodzovkach(c.hodnota));
     }
     v.ma_toleranciu = true;
     return kDalej;

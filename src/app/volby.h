@@ -14,8 +14,8 @@ struct Volby {
     bool presne = false;  // --presne: 200/pi gon per radian instead of 63.662
     // --prechodnice: key o, the arc between two clothoids; exact angles for the session
     bool prechodnice = false;
-    std::string csv;      // --csv FILE: the stake-out points also into FILE ("" none)
-    std::string plan;     // --plan FILE: the printed plan of each listing ("" none)
+    std::string csv;   // --csv FILE: the stake-out points also into FILE ("" none)
+    std::string plan;  // --plan FILE: the printed plan of each listing ("" none)
     // --stanicenie-a METRE or KM+MMM.d: the chainage of A on the route (m, |value| <= 1e7)
     double stanicenie_a = 0;
     std::vector<std::string> body;  // --body FILE, repeated: points files, .csv/.txt/.gsi
@@ -36,7 +36,7 @@ struct Volby {
     double tolerancia = 0.02;
     bool tolerancia_zvlast = false;
     double tolerancia_l = 0, tolerancia_q = 0;
-    std::string protokol;     // --protokol FILE: the check's report (.csv, .txt; "" none)
+    std::string protokol;      // --protokol FILE: the check's report (.csv, .txt; "" none)
     int format_protokolu = 0;  // 1 csv, 2 txt
 };
 

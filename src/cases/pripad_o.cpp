@@ -48,8 +48,7 @@ void vysledky_o(Konzola& konzola, const Prechodnice& p) {
     konzola.vypis("\t uhol alfa: %8.4lfg \t VB [ %11.3lf, %11.3lf ]\n", p.alfa, p.yVB, p.xVB);
     konzola.vypis("\t uhol tau : %8.4lfg \t ZP [ %11.3lf, %11.3lf ]\n", p.tau, p.yZP, p.xZP);
     konzola.vypis("\t polomer r: %8.3lfm  \t PO [ %11.3lf, %11.3lf ]\n", p.r, p.yPO, p.xPO);
-    konzola.vypis("\t L1:%9.3lfm A1:%9.3lfm \t  K [ %11.3lf, %11.3lf ]\n", p.L1, p.A1, p.yK,
-                  p.xK);
+    konzola.vypis("\t L1:%9.3lfm A1:%9.3lfm \t  K [ %11.3lf, %11.3lf ]\n", p.L1, p.A1, p.yK, p.xK);
     konzola.vypis("\t L2:%9.3lfm A2:%9.3lfm \t OP [ %11.3lf, %11.3lf ]\n", p.L2, p.A2, p.yOP,
                   p.xOP);
     konzola.vypis("\t T1:%9.3lfm T2:%9.3lfm \t KP [ %11.3lf, %11.3lf ]\n", p.T1, p.T2, p.yKP,

@@ -13,8 +13,8 @@
 #pragma once
 
 #include "geometry/hlavne_prvky.h"
-#include "geometry/prechodnice.h"
 #include "geometry/konstanty.h"
+#include "geometry/prechodnice.h"
 
 namespace obluk {
 
@@ -51,9 +51,9 @@ enum class Verdikt {
     // key 9
     vseobecne_podmienky,  // the tangent at TK does not meet t2 properly
     // key o
-    nekladny_polomer,        // the radius is not positive
-    zaporna_prechodnica,     // a transition's length is negative
-    dlhe_prechodnice,        // fi1 + fi2 exceeds the deflection
+    nekladny_polomer,     // the radius is not positive
+    zaporna_prechodnica,  // a transition's length is negative
+    dlhe_prechodnice,     // fi1 + fi2 exceeds the deflection
 };
 
 // The verdict's name as written above ("tk_mimo_dotycnice"), for reports and failing tests.

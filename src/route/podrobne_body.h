@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "geometry/hlavne_prvky.h"
-#include "geometry/prechodnice.h"
 #include "geometry/konstanty.h"
+#include "geometry/prechodnice.h"
 #include "konzola/konzola.h"
 #include "route/odsadenia.h"
 #include "route/vytycenie.h"

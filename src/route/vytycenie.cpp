@@ -34,8 +34,7 @@ void cele_stanicenia(const Trasa& trasa, double krok, double a, Vytycenie* v) {
 
 }  // namespace
 
-Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok,
-                    const StanicenieTrasy& st) {
+Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok, const StanicenieTrasy& st) {
     Vytycenie v;
     v.uhly = uhly;
     v.trasa = std::move(trasa);

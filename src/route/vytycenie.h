@@ -23,11 +23,11 @@ struct BodTrasy {
 };
 
 struct Vytycenie {
-    Uhly uhly = Uhly::predvolene();    // the gon-radian factor the points were laid out with
-    Trasa trasa;                       // the route from A to B
-    double krok = 0;                   // the stationing (m, > 0)
-    std::vector<BodTrasy> hlavne;      // A, TK, K, KT, B (A, ZP, PO, K, OP, KP, B) by chainage
-    std::vector<BodTrasy> body;        // the stake-out points in order of chainage
+    Uhly uhly = Uhly::predvolene();  // the gon-radian factor the points were laid out with
+    Trasa trasa;                     // the route from A to B
+    double krok = 0;                 // the stationing (m, > 0)
+    std::vector<BodTrasy> hlavne;    // A, TK, K, KT, B (A, ZP, PO, K, OP, KP, B) by chainage
+    std::vector<BodTrasy> body;      // the stake-out points in order of chainage
 };
 
 // The most stake-out points of one listing.
@@ -45,7 +45,6 @@ struct StanicenieTrasy {
 // where a + distance is a whole multiple of krok, beyond A) along the elements of the route,
 // numbered through from 1, strictly before B, at most kNajviacBodov of them. `trasa` is
 // Trasa::krivky() of h; krok > 0 (a krok that is not gives no points).
-Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok,
-                    const StanicenieTrasy& st = {});
+Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok, const StanicenieTrasy& st = {});
 
 }  // namespace obluk

@@ -89,22 +89,19 @@ Trasa Trasa::prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, 
     t.prvky_.push_back(std::make_shared<Priamka>(uhly, 0.0, sZP, dAZP, yA, xA, p.yZP, p.xZP,
                                                  smernikAZP, "A", "ZP"));
     t.prvky_.push_back(std::make_shared<Klotoida>(uhly, sZP, sPO, p.L1, p.A1, p.Q, true, p.yZP,
-                                                  p.xZP, p.yPO, p.xPO, p.smernik1, yPI1, xPI1,
-                                                  "ZP", "PO"));
+                                                  p.xZP, p.yPO, p.xPO, p.smernik1, yPI1, xPI1, "ZP",
+                                                  "PO"));
     t.prvky_.push_back(std::make_shared<KruhovyObluk>(
         uhly, sPO, sOP, p.dlzka_oblka, p.yPO, p.xPO, p.yOP, p.xOP, p.yS, p.xS, p.r, p.Q,
         p.smernikSPO, yPIo, xPIo, t_oblka, p.uhol_oblka, "PO", "OP"));
     t.prvky_.push_back(std::make_shared<Klotoida>(uhly, sOP, sKP, p.L2, p.A2, p.Q, false, p.yOP,
-                                                  p.xOP, p.yKP, p.xKP, p.smernik2, yPI2, xPI2,
-                                                  "OP", "KP"));
+                                                  p.xOP, p.yKP, p.xKP, p.smernik2, yPI2, xPI2, "OP",
+                                                  "KP"));
     t.prvky_.push_back(std::make_shared<Priamka>(uhly, sKP, t.dlzka_, dKPB, p.yKP, p.xKP, yB, xB,
                                                  smernikKPB, "KP", "B"));
-    t.hlavne_ = {{"A", 0, yA, xA, 0},
-                 {"ZP", sZP, p.yZP, p.xZP, 0},
-                 {"PO", sPO, p.yPO, p.xPO, 1},
-                 {"K", sPO + p.dlzka_oblka / 2, p.yK, p.xK, 2},
-                 {"OP", sOP, p.yOP, p.xOP, 2},
-                 {"KP", sKP, p.yKP, p.xKP, 3},
+    t.hlavne_ = {{"A", 0, yA, xA, 0},          {"ZP", sZP, p.yZP, p.xZP, 0},
+                 {"PO", sPO, p.yPO, p.xPO, 1}, {"K", sPO + p.dlzka_oblka / 2, p.yK, p.xK, 2},
+                 {"OP", sOP, p.yOP, p.xOP, 2}, {"KP", sKP, p.yKP, p.xKP, 3},
                  {"B", t.dlzka_, yB, xB, 4}};
     KrivkaTrasy k;
     k.prechodnice = true;
