@@ -36,6 +36,11 @@ std::string_view orez(std::string_view t) {
     return t;
 }
 
+// "1 pole", "3 polia", "6 poli"
+std::string poli(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " pole" : n >= 2 && n <= 4 ? " polia" : " poli");
+}
+
 std::string male(std::string_view t) {
     std::string s(t);
     for (char& c : s) {
@@ -281,8 +286,7 @@ bool Citanie::riadok_csv(std::string_view r) {
     MeranyBod b;
     if (hlavicka_) {
         if (n > stlpcov_) {
-            return zle("riadok ma " + std::to_string(n) + " poli, hlavicka " +
-                       std::to_string(stlpcov_) + ciarka);
+            return zle("riadok ma " + poli(n) + ", hlavicka " + poli(stlpcov_) + ciarka);
         }
         b.id = std::string(pole(id_));
         if (b.id.empty()) return zle("chyba id bodu");
@@ -297,8 +301,7 @@ bool Citanie::riadok_csv(std::string_view r) {
         return pridaj(std::move(b));
     }
 
-    if (n > 5)
-        return zle("riadok ma " + std::to_string(n) + " poli, najviac id,y,x,z,kod" + ciarka);
+    if (n > 5) return zle("riadok ma " + poli(n) + ", najviac id,y,x,z,kod" + ciarka);
     b.id = std::string(pole(0));
     if (b.id.empty()) return zle("chyba id bodu");
     if (!cislo(pole(1), "suradnica Y", &b.y) || !cislo(pole(2), "suradnica X", &b.x)) {
@@ -327,7 +330,7 @@ bool Citanie::riadok_txt(std::string_view r) {
         if (i > zaciatok) polia.push_back(r.substr(zaciatok, i - zaciatok));
     }
     if (polia.size() > 5) {
-        return zle("riadok ma " + std::to_string(polia.size()) + " poli, najviac id y x z kod");
+        return zle("riadok ma " + poli(polia.size()) + ", najviac id y x z kod");
     }
     polia.resize(5);
     MeranyBod b;
