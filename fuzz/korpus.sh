@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
-# Writes the seed corpus of the fuzzer: the typed input of every transcript in tests/sessions,
-# one file per session, with the transcripts' escapes resolved (see tests/sessions/README.md).
+# Writes the seed corpus of the dialogue's fuzzer: the typed input of every transcript in
+# tests/sessions, one file per session, with the transcripts' escapes resolved (see
+# tests/sessions/README.md). With --merane, the seeds of the measured points' reader instead:
+# a few files of each format, each behind the byte that picks it (0 CSV, 1 TXT, 2 GSI-16).
 # Usage: fuzz/korpus.sh OUTPUT_DIR
+#        fuzz/korpus.sh --merane OUTPUT_DIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--merane" ]; then
+  ciel=$2
+  mkdir -p "$ciel"
+  semeno() { printf '%b' "$2" >"$ciel/$1"; }
+  semeno csv_programu '0id,zoznam,bod,stanicenie,usek,y,x,kod\n1-A,1,A,1243.500,A-TK,0.000,-50.000,A\n1-1,1,1,1260.000,A-TK,0.000,-33.500,OS\n'
+  semeno csv_bodkociarka '0\xef\xbb\xbf# merane\r\nX;Y;Id;Kod;Z\r\n1200200.25;600100.5;b7;K;301.5\r\n"1200201";"600101";"b8";"a;""b""";\r\n'
+  semeno csv_bez_hlavicky '01,600100.5,1200200.25\n2,600101,1200201,305.12,OS\n3,1e2,-2.5E-1,,K\n'
+  semeno txt_programu '11-A 0.000 -50.000 A\n1-1 0.000 -33.500 OS\n'
+  semeno txt_vyska '1#bod y x z kod\r\n  P1\t600100.125   1200200.5 301.5 K\r\n\r\nP2 1 2 OS\r\n'
+  g11='*110001+00000000000001-A '
+  semeno gsi_programu "2${g11}81..10+0000000000000000 82..10-0000000000050000 71....+000000000000000A \r\n*110004+0000000000001-TK 81..10+0000000000000000 82..10+0000000000000000 71....+00000000000000TK \r\n"
+  semeno gsi_jednotky "2# z pristroja\r\n*110012+0000000000000005 21..12+0000000012345678 32..10+0000000000012000 81..16+0000006001234567 82..18-0000120012345678 83..10+0000000000305120\r\n"
+  semeno gsi8 '2110001+00000001 81..10+00012345 82..10+00067890 \r\n'
+  exit 0
+fi
 ciel=$1
 mkdir -p "$ciel"
 for subor in tests/sessions/*.session; do

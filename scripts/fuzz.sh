@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzzer over the whole dialogue with clang in build/fuzz and runs it for a bounded
-# time, seeded with the typed input of the transcripts in tests/sessions and with short
-# scripted sessions of the benchmark. Exits non-zero on any finding (crash, sanitizer report,
-# an input running longer than a second, runaway memory or output); the input that found it
-# is kept in build/fuzz/nalezy/.
+# Builds the fuzzers with clang in build/fuzz and runs them for a bounded time: the one over the
+# whole dialogue for SECONDS, seeded with the typed input of the transcripts in tests/sessions
+# and with short scripted sessions of the benchmark; then the one over the reader of measured
+# points for a quarter of that, seeded with a few files of each format (fuzz/korpus.sh
+# --merane). Exits non-zero on any finding (crash, sanitizer report, an input running longer
+# than a second, runaway memory or output); the input that found it is kept in
+# build/fuzz/nalezy/.
 # Usage: scripts/fuzz.sh [SECONDS]   (default 180; OBLUK_FUZZ_JOBS sets the parallel workers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,13 +21,14 @@ adr=build/fuzz
 cmake -S . -B "$adr" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DOBLUK_FUZZ=ON -DOBLUK_TESTS=OFF \
       -DOBLUK_WERROR="$werror" >/dev/null
-cmake --build "$adr" --target fuzz_dialog -j"$cpu"
+cmake --build "$adr" --target fuzz_dialog fuzz_merane -j"$cpu"
 
 # Seeds are written afresh from the transcripts; the corpus the fuzzer grows stays in the build
 # directory between runs and is never committed.
-rm -rf "$adr/semena" "$adr/nalezy"
-mkdir -p "$adr/korpus" "$adr/nalezy"
+rm -rf "$adr/semena" "$adr/semena_merane" "$adr/nalezy"
+mkdir -p "$adr/korpus" "$adr/korpus_merane" "$adr/nalezy"
 bash fuzz/korpus.sh "$adr/semena"
+bash fuzz/korpus.sh --merane "$adr/semena_merane"
 # and a few short scripted sessions of the benchmark, every key with its questions and listings
 cc -O2 -o "$adr/generuj" bench/generuj.c -lm
 for s in 1 2 3; do "$adr/generuj" 1 "$s" >"$adr/semena/skript_$s" 2>/dev/null; done
@@ -37,11 +40,23 @@ stav=0
     -ignore_timeouts=0 -ignore_ooms=0 -print_final_stats=1 \
     -artifact_prefix="$adr/nalezy/" "$adr/korpus" "$adr/semena" || stav=$?
 
+# Inputs up to 64 KiB: room for lines at the limit of 4096 bytes, and for many of them.
+cas_merane=$(( cas / 4 > 0 ? cas / 4 : 1 ))
+if [ "$stav" -eq 0 ]; then
+  echo "== fuzzing the reader of measured points for ${cas_merane}s with $prace worker(s)"
+  "$adr/fuzz/fuzz_merane" -dict=fuzz/merane.dict -max_total_time="$cas_merane" -timeout=1 \
+      -rss_limit_mb=1024 -max_len=65536 -fork="$prace" -ignore_crashes=0 \
+      -ignore_timeouts=0 -ignore_ooms=0 -print_final_stats=1 \
+      -artifact_prefix="$adr/nalezy/merane-" "$adr/korpus_merane" "$adr/semena_merane" || stav=$?
+fi
+
 nalezy=$(find "$adr/nalezy" -type f | sort)
 if [ "$stav" -ne 0 ] || [ -n "$nalezy" ]; then
   echo "FUZZER FINDING (exit status $stav):" >&2
   for n in $nalezy; do
-    echo "--- $n (replay: $adr/fuzz/fuzz_dialog $n)" >&2
+    ciel=fuzz_dialog
+    case "$(basename "$n")" in merane-*) ciel=fuzz_merane ;; esac
+    echo "--- $n (replay: $adr/fuzz/$ciel $n)" >&2
     od -c "$n" | head -20 >&2
   done
   exit 1
