@@ -156,16 +156,22 @@ void hlavna_slucka(Konzola& konzola, Uhly uhly, Relacia& relacia) {
                     if (!relacia.vystupy.empty()) {
                         po_vypocte = [&relacia](const Vytycenie& v) { odovzdaj(relacia, v); };
                     }
+                    std::function<void()> po_vypise;
+                    if (!relacia.vystupy.empty()) {
+                        po_vypise = [&relacia, &konzola]() {
+                            for (const auto& v : relacia.vystupy) v->po_vypise(konzola);
+                        };
+                    }
                     if (relacia.obluk) {
                         const HlavnePrvky h = *relacia.obluk;
                         relacia.obluk.reset();
                         podrobne_body(konzola, uhly, h, po_vypocte, relacia.stanicenie,
-                                      relacia.doplnky);
+                                      relacia.doplnky, po_vypise);
                     } else {
                         const Prechodnice p = *relacia.krivka;
                         relacia.krivka.reset();
                         podrobne_body(konzola, uhly, p, po_vypocte, relacia.stanicenie,
-                                      relacia.doplnky);
+                                      relacia.doplnky, po_vypise);
                     }
                 }
                 break;
@@ -221,6 +227,7 @@ void odovzdaj(Relacia& r, const Vytycenie& v) {
         r.odmietnuty = true;
         return;
     }
+    for (const auto& vystup : r.vystupy) vystup->doplnok(&z);
     for (const auto& vystup : r.vystupy) vystup->zoznam(z);
 }
 
@@ -236,11 +243,16 @@ int spusti(std::FILE* vstup, std::FILE* vystup, bool interaktivny, Relacia& rela
     int kod = 0;
     konzola.vypis("%s", kUvitanie);
     ponuka(konzola, relacia.prechodnice);
+    // what the outputs report of the whole session, before its closing line
+    auto na_konci = [&]() {
+        for (const auto& v : relacia.vystupy) v->pred_koncom(konzola);
+        konzola.vypis("%s", kZaver);
+    };
     try {
         hlavna_slucka(konzola, uhly, relacia);
-        konzola.vypis("%s", kZaver);
+        na_konci();
     } catch (const KoniecVstupu&) {
-        konzola.vypis("%s", kZaver);
+        na_konci();
     } catch (const UkonciProgram& u) {
         kod = u.kod;
     }

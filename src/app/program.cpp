@@ -1,11 +1,14 @@
 #include "app/program.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/kontrola.h"
 #include "app/menu.h"
 #include "app/relacia.h"
 #include "app/subory.h"
@@ -42,6 +45,27 @@ int over_vystup_programu(const Prostredie& p, int kod) {
     return kod == 0 || kod == 2 ? 1 : kod;
 }
 
+// The file read by --kontrola is none of the outputs nor the standard input: true, else false
+// with the line in *chyba.
+bool nie_je_vystupom(const std::string& meno, const std::vector<const Ciel*>& ciele, int vstup,
+                     std::string* chyba) {
+    struct stat s {};
+    if (stat(meno.c_str(), &s) != 0) return true;  // the reader has told it already
+    struct stat v {};
+    if (vstup >= 0 && fstat(vstup, &v) == 0 && v.st_dev == s.st_dev && v.st_ino == s.st_ino) {
+        *chyba = "subor " + v_uvodzovkach(meno) + " je standardny vstup programu";
+        return false;
+    }
+    for (const Ciel* c : ciele) {
+        if (c->existuje && c->dev == s.st_dev && c->ino == s.st_ino) {
+            *chyba =
+                "subor " + v_uvodzovkach(meno) + " je zaroven vystupom " + v_uvodzovkach(c->meno);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The outputs the options ask for, every one checked before any file is created or changed,
 // so that a refused start leaves every file as it was; then made ready, into r.vystupy in the
 // order they take each listing: --csv, every --body, the LandXML, the GIS layers, the plan.
@@ -63,6 +87,28 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     for (auto& s : subory) {
         if (!s->over()) return 2;
         ciele.push_back(&s->ciel());
+    }
+    // The measured points are read whole first: a bad line refuses the start.
+    std::unique_ptr<KontrolaBodov> kontrola;
+    if (!volby.kontrola.empty()) {
+        std::vector<MeranyBod> merane;
+        if (!citaj_merane_body(volby.kontrola, &merane, &dovod)) {
+            std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+            return 2;
+        }
+        Tolerancia t;
+        t.d = volby.tolerancia;
+        t.zvlast = volby.tolerancia_zvlast;
+        t.l = volby.tolerancia_l;
+        t.q = volby.tolerancia_q;
+        kontrola = std::make_unique<KontrolaBodov>(std::move(merane), volby.kontrola, t, p.chyby);
+        if (!volby.protokol.empty()) {
+            if (!kontrola->over_protokol(volby.protokol, volby.format_protokolu, &dovod)) {
+                std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+                return 2;
+            }
+            ciele.push_back(&kontrola->ciel_protokolu());
+        }
     }
     std::unique_ptr<Plan> plan;
     if (!volby.plan.empty()) {
@@ -89,6 +135,10 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
+    if (kontrola && !nie_je_vystupom(volby.kontrola, ciele, prudy[0], &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+        return 2;
+    }
     if ((s_landxml && !landxml->priprav(volby.landxml_5514, &dovod)) ||
         (s_gis && !gis->priprav(&dovod)) || (s_gis && !gis->otvor(&dovod)) ||
         (s_landxml && !landxml->otvor(&dovod))) {
@@ -109,6 +159,13 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     if (s_landxml) r->vystupy.push_back(std::move(landxml));
     if (s_gis) r->vystupy.push_back(std::move(gis));
     if (plan) r->vystupy.push_back(std::move(plan));
+    if (kontrola) {
+        if (kontrola->ma_protokol() && !kontrola->otvor_protokol(&dovod)) {
+            std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+            return 2;
+        }
+        r->vystupy.push_back(std::move(kontrola));
+    }
     return 0;
 }
 
@@ -120,8 +177,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     if (kod_volieb >= 0) return kod_volieb == 0 ? over_vystup_programu(p, 0) : kod_volieb;
 
     Relacia relacia;
-    // key o computes with exact angles, and so does the whole session that offers it
-    relacia.presne = volby.presne || volby.prechodnice;
+    // key o and the check compute with exact angles, and so does the whole session
+    relacia.presne = volby.presne || volby.prechodnice || !volby.kontrola.empty();
     relacia.prechodnice = volby.prechodnice;
     relacia.stanicenie = {volby.stanicenie_a, volby.cele_stanicenia};
     relacia.doplnky = volby.doplnky;

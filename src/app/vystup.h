@@ -4,6 +4,7 @@
 // their lines on stderr keep that order; the dialogue knows nothing of them.
 #pragma once
 
+#include "konzola/konzola.h"
 #include "route/zoznam.h"
 
 namespace obluk {
@@ -18,6 +19,13 @@ class Vystup {
     virtual void zatvor() = 0;
     // True when anything was told on stderr: the session then ends with status 1.
     virtual bool zlyhal() const = 0;
+    // Adds to a listing before any output takes it what this output finds of it (the measured
+    // points checked against it, for the plan).
+    virtual void doplnok(Zoznam* /*z*/) {}
+    // What it reports on the console of the listing just taken, right after the listing, and
+    // of the whole session before its closing line; nothing for a file.
+    virtual void po_vypise(Konzola& /*konzola*/) {}
+    virtual void pred_koncom(Konzola& /*konzola*/) {}
 };
 
 }  // namespace obluk

@@ -100,6 +100,8 @@ obluk_zoznam Zoznam::pre_modul() const {
     z.pocet_prvkov = prvky.size();
     z.krivky = krivky.data();
     z.pocet_krivok = krivky.size();
+    z.merane = merane.data();
+    z.pocet_meranych = merane.size();
     z.vrcholy = vrcholy_.data();
     z.pocet_vrcholov = vrcholy_.size();
     z.vzorky = vzorky_trasy;

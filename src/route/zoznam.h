@@ -25,6 +25,7 @@ struct Zoznam {
     std::vector<obluk_riadok> riadky;  // in order of chainage, as every file writes them
     std::vector<obluk_prvok> prvky;    // the route's elements, on the route's chainage
     std::vector<obluk_krivka> krivky;  // its curves as solved
+    std::vector<obluk_merany> merane;  // measured points checked against its design points
 
     // The listing for a module: pointers into this value, valid while it lives unchanged. The
     // route's polyline (to OBLUK_CHYBA_TETIVY) is sampled at the first call, so that a session

@@ -139,6 +139,15 @@ typedef struct {
     double smer, smernik, dlzka;
 } obluk_riadok;
 
+/* A point measured after the stake-out (--kontrola) that the check set against a design point
+ * of the listing. */
+typedef struct {
+    char id[OBLUK_DLZKA_ID + 1];
+    double y, x;      /* as measured (m) */
+    int v_tolerancii; /* 1: within the tolerance of its design point; 0: outside it */
+    double d;         /* its distance from the design point (m) */
+} obluk_merany;
+
 /* One stake-out listing, finished: everything a module takes of it. */
 typedef struct {
     int zoznam; /* the number of the listing in the session, 1, 2, ... */
@@ -171,6 +180,10 @@ typedef struct {
     size_t pocet_riadkov;
     int ma_stanovisko; /* 1: the rows' polar elements are from this station and backsight */
     obluk_yx stanovisko, orientacia;
+    /* The measured points checked against the listing's design points (none without
+     * --kontrola). */
+    const obluk_merany* merane;
+    size_t pocet_meranych;
 } obluk_zoznam;
 
 /* ---- what the exchange modules share of their failures --------------------------------- */
