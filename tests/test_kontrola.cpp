@@ -288,9 +288,32 @@ INSTANTIATE_TEST_SUITE_P(
                     "riadok 2"},
         Odmietnutie{"chyba_subor", {"--kontrola", "{}/nie.csv"}, "nie.csv"},
         Odmietnutie{"neznama_pripona", {"--kontrola", "{}/merane.dat"}, "neznamu priponu"},
+        Odmietnutie{"protokol_bez_priecinka",
+                    {"--kontrola", "{}/dobre.txt", "--protokol", "{}/nie/p.csv"},
+                    "nemozno vytvorit"},
         Odmietnutie{"protokol_je_vstup",
                     {"--kontrola", "{}/dobre.txt", "--protokol", "{}/dobre.txt"},
                     "dobre.txt"}),
     [](const ::testing::TestParamInfo<Odmietnutie>& i) { return std::string(i.param.meno); });
+
+}  // namespace
+
+namespace {
+
+// A session with no listing reports the points read and writes no protocol: an old file stays.
+TEST(KontrolaProgram, BezVytyceniaBezProtokolu) {
+    const std::string d = testy::docasny_priecinok();
+    {
+        std::ofstream f(d + "/merane.txt");
+        f << "1-1 0.004 -30\n";
+        std::ofstream g(d + "/p.csv");
+        g << "stary\n";
+    }
+    const testy::Beh b = testy::spusti_program(
+        {"--kontrola", d + "/merane.txt", "--protokol", d + "/p.csv"}, "k\n");
+    EXPECT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_EQ(citaj(d + "/p.csv"), "stary\n");
+    EXPECT_NE(b.vystup.find("bodov nacitanych: 1"), std::string::npos);
+}
 
 }  // namespace
