@@ -309,8 +309,8 @@ TEST(KontrolaProgram, BezVytyceniaBezProtokolu) {
         std::ofstream g(d + "/p.csv");
         g << "stary\n";
     }
-    const testy::Beh b = testy::spusti_program(
-        {"--kontrola", d + "/merane.txt", "--protokol", d + "/p.csv"}, "k\n");
+    const testy::Beh b =
+        testy::spusti_program({"--kontrola", d + "/merane.txt", "--protokol", d + "/p.csv"}, "k\n");
     EXPECT_EQ(b.kod, 0) << b.chyby;
     EXPECT_EQ(citaj(d + "/p.csv"), "stary\n");
     EXPECT_NE(b.vystup.find("bodov nacitanych: 1"), std::string::npos);
