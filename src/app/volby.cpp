@@ -312,7 +312,9 @@ constexpr int druh(FormatBodov f) {
 
 // Kept by hand (clang-format off): a row per option reads as the help lists them.
 // clang-format off
-const std::vector<Volba> kTabulka = {
+// Built at its first use, not when the program starts: a start without options never needs it.
+const std::vector<Volba>& tabulka_volieb() {
+    static const std::vector<Volba> tabulka = {
     {"presne", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->presne = true; return kDalej; },
      {"uhly presne: 200/pi gon na radian namiesto 63.662"}},
@@ -379,13 +381,15 @@ const std::vector<Volba> kTabulka = {
     {"version", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { std::fputs("obluk " OBLUK_VERZIA "\n", c.vystup); return 0; },
      {"nazov a verzia programu"}},
-};
+    };
+    return tabulka;
+}
 // clang-format on
 
 // The help text: each option with its value, its explanation from the column kStlpecPomoci.
 std::string pomoc() {
     std::string s = kPomocUvod;
-    for (const Volba& v : kTabulka) {
+    for (const Volba& v : tabulka_volieb()) {
         std::string riadok = v.kratka != 0 ? std::string("  -") + v.kratka + ", " : "      ";
         riadok += std::string("--") + v.meno;
         if (v.meno_hodnoty != nullptr) riadok += std::string(" ") + v.meno_hodnoty;
@@ -405,12 +409,12 @@ std::string pomoc() {
 
 // getopt_long's value for an option: its letter, or a code past every character.
 int kod_volby(std::size_t i) {
-    return kTabulka[i].kratka != 0 ? kTabulka[i].kratka : 256 + static_cast<int>(i);
+    return tabulka_volieb()[i].kratka != 0 ? tabulka_volieb()[i].kratka : 256 + static_cast<int>(i);
 }
 
 const Volba* volba_s_kodom(int kod) {
-    for (std::size_t i = 0; i < kTabulka.size(); ++i) {
-        if (kod_volby(i) == kod) return &kTabulka[i];
+    for (std::size_t i = 0; i < tabulka_volieb().size(); ++i) {
+        if (kod_volby(i) == kod) return &tabulka_volieb()[i];
     }
     return nullptr;
 }
@@ -418,11 +422,11 @@ const Volba* volba_s_kodom(int kod) {
 }  // namespace
 
 const std::vector<Volba>& volby_programu() {
-    return kTabulka;
+    return tabulka_volieb();
 }
 
 const Volba& volba_programu(const char* meno) {
-    for (const Volba& v : kTabulka) {
+    for (const Volba& v : tabulka_volieb()) {
         if (std::strcmp(v.meno, meno) == 0) return v;
     }
     std::abort();  // a name of our own code, not of the user's
@@ -450,8 +454,8 @@ namespace {
 // getopt_long's table and its short options, made from the table of options.
 void tabulka_getopt(std::vector<option>* moznosti, std::string* kratke) {
     *kratke = ":";  // ':' first: a missing value is told apart from an unknown option
-    for (std::size_t i = 0; i < kTabulka.size(); ++i) {
-        const Volba& v = kTabulka[i];
+    for (std::size_t i = 0; i < tabulka_volieb().size(); ++i) {
+        const Volba& v = tabulka_volieb()[i];
         const bool s_hodnotou = v.hodnota != Hodnota::ziadna;
         moznosti->push_back(
             {v.meno, s_hodnotou ? required_argument : no_argument, nullptr, kod_volby(i)});
@@ -517,6 +521,8 @@ int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
 
 int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, std::FILE* chyby) {
     *volby = Volby{};
+    // no option at all: the dialogue alone, without building the table
+    if (argc <= 1) return -1;
     std::vector<option> moznosti;
     std::string kratke;
     tabulka_getopt(&moznosti, &kratke);
