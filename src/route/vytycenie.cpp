@@ -40,6 +40,7 @@ Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok, const StanicenieTrasy& 
     v.trasa = std::move(trasa);
     v.krok = krok;
     const std::vector<HlavnyBod>& hlavne = v.trasa.hlavne_body();
+    v.hlavne.reserve(hlavne.size());
     for (const HlavnyBod& b : hlavne) v.hlavne.push_back({0, b.nazov, b.s, b.prvok, b.y, b.x});
 
     v.body.reserve(kNajviacBodov);
