@@ -19,10 +19,10 @@
 
 namespace {
 
-// Before rounding: coordinates and lengths within 0.05 mm, angles within 0.05 mgon, as the
-// printed digits need; the arithmetic is far better than that.
-constexpr double kTolM = 5e-5;
-constexpr double kTolGon = 5e-5;
+// Before rounding: coordinates and lengths within a micrometre, angles within 0.1 microgon, far
+// inside the 0.05 mm and 0.05 mgon that every printed digit needs.
+constexpr double kTolM = 1e-6;
+constexpr double kTolGon = 1e-7;
 
 struct YX {
     double y, x;
