@@ -300,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A session with no listing reports the points read and writes no protocol: an old file stays.
+// A session with no listing reports the points read, says they were not checked, and writes no
+// protocol: an old file stays.
 TEST(KontrolaProgram, BezVytyceniaBezProtokolu) {
     const std::string d = testy::docasny_priecinok();
     {
@@ -314,6 +315,8 @@ TEST(KontrolaProgram, BezVytyceniaBezProtokolu) {
     EXPECT_EQ(b.kod, 0) << b.chyby;
     EXPECT_EQ(citaj(d + "/p.csv"), "stary\n");
     EXPECT_NE(b.vystup.find("bodov nacitanych: 1"), std::string::npos);
+    // the summary says the points were not checked, rather than counting none of each
+    EXPECT_NE(b.vystup.find("ziadne vytycenie: body sa nekontrolovali"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/kontrola.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -134,7 +135,10 @@ void KontrolaBodov::doplnok(Zoznam* z) {
     for (const MeranyBod& b : body_) {
         const obluk_riadok* r = nullptr;
         for (const obluk_riadok& i : z->riadky) {
-            if (b.id == i.id) r = &i;
+            if (b.id == i.id) {
+                r = &i;
+                break;
+            }
         }
         if (r == nullptr) continue;
         const KontrolovanyBod k = skontroluj(*z, r, b, t_);
@@ -165,35 +169,53 @@ void KontrolaBodov::zoznam(const Zoznam& z) {
 
 namespace {
 
+// m with `desatinne` decimals; a value that rounds to zero has no sign ("0.0000", not
+// "-0.0000").
 std::string cislo(double m, int desatinne) {
     char t[kNajdlhsieCislo];
-    return std::string(t, zapis_f(t, m, 0, desatinne));
+    std::string s(t, zapis_f(t, m, 0, desatinne));
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
 }
 
+// The route's chainage KM+MMM.mmm; one beyond what that notation holds in metres.
 std::string km(double m) {
     char t[64];
-    return zapis_stanicenie(t, sizeof t, m, 3) < 0 ? std::string("-") : std::string(t);
+    return zapis_stanicenie(t, sizeof t, m, 3) < 0 ? cislo(m, 3) : std::string(t);
 }
 
-// The console's line of a point: id, chainage, offset, dl, dq, d, the verdict.
+// How many points have each verdict.
+std::array<int, 5> pocty(const std::vector<KontrolovanyBod>& v) {
+    std::array<int, 5> p{};
+    for (const KontrolovanyBod& k : v) ++p[static_cast<std::size_t>(k.vysledok)];
+    return p;
+}
+
+// A line of the console's report: id, chainage, offset, dl, dq, d, the verdict.
+constexpr char kRiadok[] = "\t%-16s %13s %10s %9s %9s %9s  %s\n";
+
+// The console's line of a point.
 void vypis_bod(Konzola& konzola, const KontrolovanyBod& k) {
     const std::string st = k.ma_stanicenie ? km(k.stanicenie) : "-";
     const std::string o = k.ma_stanicenie ? cislo(k.odsadenie, 4) : "-";
     const std::string dl = k.ma_odchylky ? cislo(k.dl, 4) : "-";
     const std::string dq = k.ma_odchylky ? cislo(k.dq, 4) : "-";
     const std::string d = k.ma_d ? cislo(k.d, 4) : "-";
-    konzola.vypis("\t%-16s %13s %10s %9s %9s %9s  %s\n", k.id.c_str(), st.c_str(), o.c_str(),
-                  dl.c_str(), dq.c_str(), d.c_str(), nazov(k.vysledok));
+    konzola.vypis(kRiadok, k.id.c_str(), st.c_str(), o.c_str(), dl.c_str(), dq.c_str(), d.c_str(),
+                  nazov(k.vysledok));
 }
 
-const char kHlavicka[] = "\t%-16s %13s %10s %9s %9s %9s  %s\n";
+// The column heads over a report's points.
+void hlavicka(Konzola& konzola) {
+    konzola.vypis(kRiadok, "id", "stanicenie", "odsadenie", "dl", "dq", "d", "vysledok");
+}
 
 }  // namespace
 
 void KontrolaBodov::po_vypise(Konzola& konzola) {
     if (vypisane_ == vysledky_.size()) return;
     konzola.vypis("\nKontrola zameranych bodov, vytycenie %d:\n", zoznamy_.back().cislo);
-    konzola.vypis(kHlavicka, "id", "stanicenie", "odsadenie", "dl", "dq", "d", "vysledok");
+    hlavicka(konzola);
     for (; vypisane_ < vysledky_.size(); ++vypisane_) vypis_bod(konzola, vysledky_[vypisane_]);
 }
 
@@ -216,16 +238,15 @@ void KontrolaBodov::pred_koncom(Konzola& konzola) {
     }
     if (vysledky_.size() > pred) {
         konzola.vypis("\nKontrola zameranych bodov bez navrhu:\n");
-        konzola.vypis(kHlavicka, "id", "stanicenie", "odsadenie", "dl", "dq", "d", "vysledok");
+        hlavicka(konzola);
         for (std::size_t i = pred; i < vysledky_.size(); ++i) vypis_bod(konzola, vysledky_[i]);
     }
     vypisane_ = vysledky_.size();
-    int pocet[5] = {0, 0, 0, 0, 0};
+    const std::array<int, 5> pocet = pocty(vysledky_);
     double max_d = -1, sucet = 0;
     int skontrolovanych = 0;
     std::string max_id;
     for (const KontrolovanyBod& k : vysledky_) {
-        ++pocet[static_cast<int>(k.vysledok)];
         if (!k.ma_odchylky) continue;
         ++skontrolovanych;
         sucet += k.d * k.d;
@@ -233,6 +254,7 @@ void KontrolaBodov::pred_koncom(Konzola& konzola) {
     }
     konzola.vypis("\nKontrola zameranych bodov, suhrn (%s):\n", v_uvodzovkach(subor_).c_str());
     konzola.vypis("\t bodov nacitanych: %d\n", static_cast<int>(body_.size()));
+    if (zoznamy_.empty()) konzola.vypis("\t ziadne vytycenie: body sa nekontrolovali\n");
     konzola.vypis(
         "\t ok: %d, mimo_tolerancie: %d, bez_navrhu: %d, mimo_trasy: %d, "
         "nejednoznacny: %d\n",
@@ -254,8 +276,7 @@ std::string KontrolaBodov::protokol() const {
         std::tm tm{};
         localtime_r(&t, &tm);
         std::strftime(cas, sizeof cas, "%Y-%m-%d %H:%M:%S", &tm);
-        int pocet[5] = {0, 0, 0, 0, 0};
-        for (const KontrolovanyBod& k : vysledky_) ++pocet[static_cast<int>(k.vysledok)];
+        const std::array<int, 5> pocet = pocty(vysledky_);
         s += "# kontrola zameranych bodov: " + subor_ + "\n";
         s += t_.zvlast ? "# tolerancia: pozdlzna " + cislo(t_.l, 4) + " m, priecna " +
                              cislo(t_.q, 4) + " m\n"

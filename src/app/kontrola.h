@@ -69,8 +69,6 @@ class KontrolaBodov final : public Vystup {
     void zatvor() override;
     bool zlyhal() const override { return zlyhal_; }
 
-    const std::vector<KontrolovanyBod>& vysledky() const { return vysledky_; }
-
    private:
     void ohlas(const std::string& dovod);
     std::string protokol() const;

@@ -14,10 +14,10 @@
 //   stripped), 81, 82, 83 Y, X and the height in metres (units 0, 6 or 8), 71 the code; other
 //   words are skipped. GSI-8 cannot hold S-JTSK coordinates to the millimetre and is refused.
 //
-// In every format: a UTF-8 BOM, CR LF, empty lines and lines beginning with '#' are taken; ids
-// hold to the points files' rule (1 to 16 characters of [0-9A-Za-z.+_-]) and are unique in the
-// file; numbers are decimal with a point (a decimal comma is refused with a hint), finite and
-// at most 1e12 m.
+// In every format: a UTF-8 BOM, CR LF, empty lines and lines whose first character is '#' are
+// taken; ids hold to the points files' rule (1 to 16 characters of [0-9A-Za-z.+_-]) and are unique
+// in the file; numbers are decimal with a point (a decimal comma is refused with a hint), finite
+// and at most 1e12 m.
 #pragma once
 
 #include <cstddef>

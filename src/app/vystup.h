@@ -1,7 +1,8 @@
-// One file the session writes besides the console: a points file, the LandXML, the GIS layers,
-// the plan. The session owns its outputs and hands each finished listing to them in turn, in
-// the order they were made (points files, then the exchange files, then the plan), so that
-// their lines on stderr keep that order; the dialogue knows nothing of them.
+// What the session makes of its listings besides the dialogue: a points file, the LandXML, the
+// GIS layers, the plan, the check of measured points. The session owns its outputs and hands
+// each finished listing to them in turn, in the order they were made (points files, then the
+// exchange files, then the plan, then the check), so that their lines on stderr keep that
+// order; the dialogue knows nothing of them.
 #pragma once
 
 #include "konzola/konzola.h"

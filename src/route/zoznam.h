@@ -13,6 +13,9 @@
 namespace obluk {
 
 struct Zoznam;
+// Listing number `cislo` of v, A at chainage stanicenie_a (m), with what `doplnky` adds.
+// False, with the reason in *dovod (naming the listing), when its rows cannot be written to the
+// millimetre (riadky_zoznamu()): the listing then goes to no file.
 bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
                    Zoznam* z, std::string* dovod);
 
@@ -37,11 +40,5 @@ struct Zoznam {
     mutable std::vector<obluk_vrchol> vrcholy_;
     mutable bool navzorkovany_ = false;
 };
-
-// Listing number `cislo` of v, A at chainage stanicenie_a (m), with what `doplnky` adds.
-// False, with the reason in *dovod (naming the listing), when its rows cannot be written to the
-// millimetre (riadky_zoznamu()): the listing then goes to no file.
-bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
-                   Zoznam* z, std::string* dovod);
 
 }  // namespace obluk

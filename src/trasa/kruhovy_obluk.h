@@ -17,9 +17,6 @@ class KruhovyObluk final : public Prvok {
                  double x1, double yS, double xS, double r, int Q, double smernikS0, double yPI,
                  double xPI, double t, double alfa, const char* nazov0, const char* nazov1);
 
-    int Q() const { return q_; }
-    double smernik_polomeru_zaciatku() const { return smernikS0_; }
-
     // The bearing from S turned by the arc length from the start over r, in the sense of Q, not
     // wrapped (sin and cos do not need it), then rajon() from S by r: the listing's own
     // arithmetic.

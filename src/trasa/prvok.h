@@ -1,4 +1,4 @@
-// One element of a route: a straight line or a circular arc (a clothoid will be one more kind).
+// One element of a route: a straight line, a circular arc or a clothoid (a transition curve).
 // Every kind has the same shape: an immutable value built once from its parameters that gives
 // the point, the bearing and the curvature at any chainage along it, the point at a signed
 // offset on its normal, and the projection of any point onto it.

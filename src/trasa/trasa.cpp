@@ -1,6 +1,8 @@
 #include "trasa/trasa.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "geometry/geometria.h"
 #include "trasa/klotoida.h"
@@ -163,11 +165,19 @@ PriemetNaTrasu Trasa::premietni(double y, double x) const {
         vzdialenost_najblizsieho = d;
         najblizsi = PriemetNaTrasu{stav, i, s, o, 0};
     };
+    // A point at or beyond an arc's centre on its inner side has no foot there; it has none on
+    // the route at all unless another element offers one nearer than that centre.
+    double k_stredu = std::numeric_limits<double>::infinity();
     const std::size_t n = prvky_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const PriemetNaPrvok p = prvky_[i]->premietni(y, x);
         using Stav = PriemetNaPrvok::Stav;
-        if (p.stav == Stav::kNejednoznacny) return PriemetNaTrasu{};
+        if (p.stav == Stav::kNejednoznacny) {
+            const UdajePrvku& u = prvky_[i]->udaje();
+            const double d = std::hypot(y - u.yS, x - u.xS);
+            k_stredu = std::isnan(d) ? 0 : std::min(k_stredu, d);  // no number: no foot
+            continue;
+        }
         if (p.stav == Stav::kPata)
             zvaz(PriemetNaTrasu::Stav::kNaTrase, i, p.s, p.o, std::fabs(p.o));
         if (p.stav == Stav::kPred && i == 0) {
@@ -184,7 +194,7 @@ PriemetNaTrasu Trasa::premietni(double y, double x) const {
             zvaz(PriemetNaTrasu::Stav::kNaTrase, i, u.s1, p.o < 0 ? -d : d, d);
         }
     }
-    if (!je) return PriemetNaTrasu{};
+    if (!je || !(vzdialenost_najblizsieho < k_stredu)) return PriemetNaTrasu{};
     if (najblizsi.stav == PriemetNaTrasu::Stav::kPredA) najblizsi.mimo = 0 - najblizsi.s;
     if (najblizsi.stav == PriemetNaTrasu::Stav::kZaB) najblizsi.mimo = najblizsi.s - dlzka_;
     return najblizsi;

@@ -109,7 +109,9 @@ class Trasa {
     Odsadenie odsadenie_bodu(std::size_t prvok, double s, double y, double x, double o, double* yo,
                              double* xo) const;
     // The foot of (y, x) on the route: the nearest foot on any element; two at equal distance
-    // (within kRovnakoBlizko) take the smaller chainage.
+    // (within kRovnakoBlizko) take the smaller chainage. A point at or beyond an arc's centre on
+    // its inner side (an arc has no foot for it) has none, unless another element's foot lies
+    // nearer to it than that centre.
     PriemetNaTrasu premietni(double y, double x) const;
     // The route as a polyline whose chords depart from it by at most `chyba` (m, > 0): every
     // element's start and end, and every point of `presne` (points of the route, in order of

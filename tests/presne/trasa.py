@@ -18,6 +18,9 @@ KRIVKY = [
      mpf(480), mpf(620)),
     ("ostry_vlavo", mpf("123.4567"), mpf("-740512.3"), mpf("-1180233.9"), mpf(35), mpf("171.5"),
      -1, mpf(90), mpf(60)),
+    # nearly a half circle: the sector opposite the arc reaches the tangents, and a point there
+    # near t1 has its foot on t1
+    ("skoro_polkruh", mpf(0), mpf(0), mpf(0), mpf(10), mpf(190), 1, mpf(30), mpf(30)),
 ]
 
 
@@ -97,7 +100,7 @@ def main():
         print(" },")
         print(" {")
         for s in [k.dA / 2, k.dA, k.dA + k.l / 3, k.dA + k.l, k.L - k.dB / 4]:
-            for o in [mpf("-3.5"), mpf("12.25")]:
+            for o in [mpf("-3.5"), min(mpf("12.25"), k.r / 4)]:
                 y, x = k.odsad(s, o)
                 print("  {%s, %s, %s, %s}," % (f(s), f(o), f(y), f(x)))
         print(" },")
@@ -124,6 +127,13 @@ def main():
         o = (P[0] - k.A[0]) * k.u1[1] - (P[1] - k.A[1]) * k.u1[0]
         if 0 <= t <= k.dA:
             print("  {%s, %s, kNaTrase, %s, %s, 0}," % (f(P[0]), f(P[1]), f(t), f(o)))
+        # 2.5 m before TK and 0.6 m inside: nearer the centre than r, in the sector opposite a
+        # wide arc, yet 0.6 m from t1
+        s, o = k.dA - mpf("2.5"), k.Q * mpf("0.6")
+        y, x = k.odsad(s, o)
+        d_s = sqrt((y - k.S[0]) ** 2 + (x - k.S[1]) ** 2)
+        if d_s < k.r:
+            print("  {%s, %s, kNaTrase, %s, %s, 0}," % (f(y), f(x), f(s), f(o)))
         print(" }},")
     print("// clang-format on")
 
