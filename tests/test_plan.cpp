@@ -90,6 +90,7 @@ struct Zoznam {
     std::vector<obluk_riadok> body;    // the stake-out points' rows, in order of chainage
     testy::TrasaPlanu trasa;           // the route, as the program would compute it
     bool bez_trasy = false;            // a listing made up without the program's route
+    std::vector<obluk_merany> merane;  // the points measured after the stake-out (--kontrola)
     mutable std::vector<obluk_riadok> riadky;
     // every route handed out, kept while the listing lives: views of earlier calls keep theirs
     mutable std::vector<std::shared_ptr<testy::ZdrojTrasy>> zdroje;
@@ -142,6 +143,8 @@ struct Zoznam {
         k.pocet_riadkov = riadky.size();
         zdroje.push_back(std::make_shared<testy::ZdrojTrasy>(trasa, k.riadky, k.pocet_riadkov));
         k.zdroj = bez_trasy ? nullptr : &zdroje.back()->zoznam();
+        k.merane = merane.empty() ? nullptr : merane.data();
+        k.pocet_meranych = merane.size();
         return k;
     }
 
@@ -156,6 +159,8 @@ struct Zoznam {
         m.ma_stanovisko = z.ma_stanovisko;
         m.stanovisko = z.stanovisko;
         m.orientacia = z.orientacia;
+        m.merane = merane.empty() ? nullptr : merane.data();
+        m.pocet_meranych = merane.size();
         return m;
     }
 };
@@ -624,7 +629,7 @@ Obraz nacitaj_png(const std::string& subor) {
     return o;
 }
 
-enum class Farba { Cervena, Modra, Zelena, Tmava, Biela };
+enum class Farba { Cervena, Modra, Zelena, Fialova, Tmava, Biela };
 
 bool ma_farbu(std::uint32_t p, Farba f) {
     const int r = p >> 16 & 255, g = p >> 8 & 255, b = p & 255;
@@ -635,6 +640,8 @@ bool ma_farbu(std::uint32_t p, Farba f) {
             return b > 140 && r < 90 && g < 140;
         case Farba::Zelena:
             return g > 90 && r < 90 && b < 110;
+        case Farba::Fialova:
+            return r > 130 && b > 130 && g < 60;
         case Farba::Tmava:
             return r < 110 && g < 110 && b < 110;
         case Farba::Biela:
@@ -1750,6 +1757,214 @@ TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
         }
         EXPECT_GT(v_ramiku, 10u);
     }
+}
+
+// --- the measured points --------------------------------------------------------------------
+
+// A point measured after the stake-out, off the design row r by (dy, dx) m, with its distance
+// from it.
+obluk_merany zamerany(const obluk_riadok& r, double dy, double dx, bool v_tolerancii) {
+    obluk_merany m{};
+    std::snprintf(m.id, sizeof m.id, "%s", r.id);
+    m.y = r.y + dy;
+    m.x = r.x + dx;
+    m.v_tolerancii = v_tolerancii ? 1 : 0;
+    m.d = std::hypot(dy, dx);
+    return m;
+}
+
+// An x-cross as an SVG sheet strokes it in the measured points' pen (0.85 pt): where its
+// diagonals cross, and half the side of its square.
+struct Kriz {
+    Bod stred;
+    double rameno;
+};
+
+// Every path of that pen, each checked to be two diagonals of one square crossing in their
+// middles (the legend's signs among them).
+std::vector<Kriz> krize(const std::string& svg) {
+    std::vector<Kriz> k;
+    for (const std::vector<Bod>& c : cesty_svg(svg, "0.85")) {
+        if (c.size() != 4) {
+            ADD_FAILURE() << "a measured point's mark of " << c.size() << " vertices";
+            continue;
+        }
+        const Bod s1{(c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2};
+        const Bod s2{(c[2].x + c[3].x) / 2, (c[2].y + c[3].y) / 2};
+        EXPECT_LT(vzdialenost(s1, s2), 0.01) << "the diagonals cross in their middles";
+        const double a = std::fabs(c[1].x - c[0].x) / 2;
+        for (double b : {std::fabs(c[1].y - c[0].y) / 2, std::fabs(c[3].x - c[2].x) / 2,
+                         std::fabs(c[3].y - c[2].y) / 2}) {
+            EXPECT_NEAR(b, a, 0.01) << "diagonals of a square";
+        }
+        EXPECT_LT((c[1].x - c[0].x) * (c[1].y - c[0].y) * (c[3].x - c[2].x) * (c[3].y - c[2].y), 0)
+            << "one diagonal each way";
+        k.push_back({s1, a});
+    }
+    return k;
+}
+
+// Two points measured after the stake-out, one within its tolerance and one outside, on the
+// plans of two curves and on the plan and the first detail of a long one, whose scale is eight
+// times the plan's: in the frame an x-cross at each where the scale rule puts it (read back
+// from the SVG's paths), of the same size on paper at every scale, and none for a third point
+// beyond the detail's frame; over the design point's mark (the PNG's pixels there in the
+// cross's colour); the one outside labelled "id d=0.034" by its mark, on one line, in the frame
+// and clear of every other text and point (read back by pdftotext), the one within its
+// tolerance not at all; the legend's two lines for them.
+TEST(PlanMerane, ZnackyAPopisMimoTolerancie) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    const Zadanie dlha{"dlha", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1};
+    struct Pripad {
+        const Zadanie* zadanie;
+        int list;    // 1 the plan, 2 its first detail
+        bool popis;  // the sheet numbers its points: the label must find room
+    };
+    double rameno = 0;
+    for (const Pripad& p : {Pripad{&kVpravo, 1, true}, Pripad{&kVlavo, 1, true},
+                            Pripad{&dlha, 1, false}, Pripad{&dlha, 2, true}}) {
+        SCOPED_TRACE(std::string(p.zadanie->meno) + " sheet " + std::to_string(p.list));
+        Zoznam zoz = postav(*p.zadanie);
+        Mierka m = mierka(zoz.c());
+        if (p.list > 1) {
+            const Detaily d = detaily(zoz.c());
+            ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
+            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
+            m.N = d.N;
+            m.pt_na_m = 1000 / d.N / 25.4 * 72;
+            m.Yc = (k[0] + k[1]) / 2;
+            m.Xc = (k[2] + k[3]) / 2;
+        }
+        auto P = [&](double y, double x) { return na_strane(m, {y, x}); };
+        // stake-out points well inside the sheet's frame, a quarter and three quarters along
+        std::vector<size_t> na_liste;
+        for (size_t i = 0; i < zoz.body.size(); ++i) {
+            if (vo_ramiku(m, P(zoz.body[i].y, zoz.body[i].x), 30)) na_liste.push_back(i);
+        }
+        ASSERT_GE(na_liste.size(), 4u);
+        const obluk_riadok dnu = zoz.body[na_liste[na_liste.size() / 4]];
+        const obluk_riadok von = zoz.body[na_liste[na_liste.size() * 3 / 4]];
+        // 3-4-5 and 8-15-17 triangles: d 0.005 and 0.034 m
+        zoz.merane = {zamerany(dnu, 0.003, -0.004, true), zamerany(von, 0.030, 0.016, false)};
+        const obluk_riadok& posledny = zoz.body.back();
+        if (p.list > 1) {
+            ASSERT_FALSE(vo_ramiku(m, P(posledny.y, posledny.x), 0));
+            zoz.merane.push_back(zamerany(posledny, 0.002, 0.001, true));
+        }
+        const obluk_plan_zoznam z = zoz.c();
+        const Bod b_dnu = P(zoz.merane[0].y, zoz.merane[0].x);
+        const Bod b_von = P(zoz.merane[1].y, zoz.merane[1].x);
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+
+        if (je_program("rsvg-convert")) {
+            ASSERT_EQ(nakresli(d / "plan.svg", OBLUK_PLAN_SVG, {z}).kresli, std::vector<int>{0});
+            std::vector<Kriz> v_ramiku;
+            for (const Kriz& k :
+                 krize(testy::obsah_suboru(obluk::meno_listu(d / "plan.svg", p.list)))) {
+                if (vo_ramiku(m, k.stred, 0)) v_ramiku.push_back(k);
+            }
+            ASSERT_EQ(v_ramiku.size(), 2u);
+            for (const Bod& b : {b_dnu, b_von}) {
+                EXPECT_TRUE(
+                    std::any_of(v_ramiku.begin(), v_ramiku.end(),
+                                [&](const Kriz& k) { return vzdialenost(k.stred, b) < 0.02; }))
+                    << "no mark at " << b.x << ", " << b.y;
+            }
+            for (const Kriz& k : v_ramiku) {
+                EXPECT_GE(k.rameno, 1.5) << "a mark a reader sees";
+                if (rameno == 0) rameno = k.rameno;
+                // cairo keeps its paths to 1/256 pt
+                EXPECT_NEAR(k.rameno, rameno, 0.01) << "its size on paper at 1:" << m.N;
+            }
+        }
+        if (p.list == 1) {
+            const Obraz o = obraz(d, OBLUK_PLAN_PNG, z);
+            EXPECT_TRUE(blizko(o, b_dnu, Farba::Fialova, 1))
+                << "the mark hidden under the design point's";
+            EXPECT_TRUE(blizko(o, b_von, Farba::Fialova, 1))
+                << "the mark hidden under the design point's";
+        }
+
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        const auto strany = slova(d / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        for (const std::vector<Slovo>& w : strany) {
+            for (const Slovo& s : w) EXPECT_EQ(s.text.find("d=0.005"), std::string::npos);
+        }
+        const std::vector<Slovo>& w = strany[static_cast<size_t>(p.list - 1)];
+        for (const Slovo& s : w) {
+            EXPECT_FALSE(v_ramiku(m, s) && s.text == dnu.id) << "a label within the tolerance";
+        }
+        std::set<std::string> slova_listu;
+        for (const Slovo& s : w) slova_listu.insert(s.text);
+        EXPECT_EQ(slova_listu.count("zamerany"), 1u);
+        EXPECT_EQ(slova_listu.count("tolerancie"), 1u);
+        if (!p.popis) continue;
+        const Slovo* dv = slovo_pri(w, "d=0.034", b_von, 50);
+        ASSERT_NE(dv, nullptr) << "the distance by its mark";
+        const Slovo* id = slovo_pri(w, von.id, {dv->x1, (dv->y1 + dv->y2) / 2}, 8);
+        ASSERT_NE(id, nullptr) << "the id before the distance";
+        EXPECT_NEAR(id->y2, dv->y2, 0.5) << "on one line";
+        EXPECT_LT(id->x2, dv->x1);
+        EXPECT_TRUE(v_ramiku(m, *id) && v_ramiku(m, *dv));
+        popisy_citatelne(w, z, m);
+        texty_na_liste(w, m);
+        // no text on the crosses either (pdftotext's boxes are a little taller than the font's)
+        for (const Slovo& s : w) {
+            if (!v_ramiku(m, s)) continue;
+            for (const Bod& b : {b_dnu, b_von}) {
+                EXPECT_GT(od_slova(b, s), 1.5) << "'" << s.text << "' covers a measured point";
+            }
+        }
+    }
+}
+
+// The legend's lines for the measured points only where the listing has them, "mimo
+// tolerancie" only where one is outside its tolerance; a listing without them keeps the legend
+// it had.
+TEST(PlanMerane, LegendaLenSoZameranymiBodmi) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    struct Pripad {
+        const char* meno;
+        std::vector<bool> v_tolerancii;  // one measured point per stake-out point from the 2nd
+        bool zamerany, mimo;             // the legend's lines
+    };
+    for (const Pripad& p :
+         {Pripad{"bez", {}, false, false}, Pripad{"dnu", {true, true}, true, false},
+          Pripad{"von", {true, false}, true, true}}) {
+        SCOPED_TRACE(p.meno);
+        Zoznam zoz = postav(kVlavo);
+        for (size_t i = 0; i < p.v_tolerancii.size(); ++i) {
+            zoz.merane.push_back(zamerany(zoz.body[1 + 3 * i], 0.01, 0.01, p.v_tolerancii[i]));
+        }
+        const obluk_plan_zoznam z = zoz.c();
+        Priecinok d;
+        ASSERT_TRUE(d.ok());
+        ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        std::string text;
+        ASSERT_TRUE(testy::spusti_prikaz("pdftotext -f 1 -l 1 '" + d / "plan.pdf" + "' -", &text));
+        EXPECT_EQ(text.find("zamerany bod") != std::string::npos, p.zamerany) << text;
+        EXPECT_EQ(text.find("mimo tolerancie") != std::string::npos, p.mimo) << text;
+        EXPECT_NE(text.find("podrobny bod"), std::string::npos) << text;
+    }
+}
+
+// The measured points of the program's listing are the plan's, a listing without them has
+// none (whatever its count says without an array).
+TEST(PlanMerane, ZoznamPlanuPreberieMeraneBody) {
+    Zoznam zoz = postav(kVpravo);
+    zoz.merane = {zamerany(zoz.body[2], 0.003, 0.004, true)};
+    const obluk_zoznam s = zoz.modul();
+    const obluk_plan_zoznam z = zoznam_planu(&s, OBLUK_PAPIER_A4, OBLUK_SURADNICE_ODHAD);
+    EXPECT_EQ(z.merane, zoz.merane.data());
+    EXPECT_EQ(z.pocet_meranych, 1u);
+    obluk_zoznam bez = s;
+    bez.merane = nullptr;
+    bez.pocet_meranych = 3;
+    const obluk_plan_zoznam b = zoznam_planu(&bez, OBLUK_PAPIER_A4, OBLUK_SURADNICE_ODHAD);
+    EXPECT_EQ(b.merane, nullptr);
+    EXPECT_EQ(b.pocet_meranych, 0u);
 }
 
 // --- files ----------------------------------------------------------------------------------

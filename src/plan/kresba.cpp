@@ -25,6 +25,10 @@ constexpr const char* kPismo = "DejaVu Sans";
 // Marks of the points (radius, pt).
 constexpr double kZnackaHlavna = 3.2;
 constexpr double kZnackaPodrobna = 1.8;
+// A measured point: an x-cross, half its arm and its line (pt), thin enough that the design
+// point's mark under it still shows.
+constexpr double kZnackaMeraneho = 2.4;
+constexpr double kCiaraMeraneho = 0.85;
 
 // Font sizes (pt).
 constexpr double kPismoNazov = 9.5;
@@ -78,6 +82,7 @@ constexpr Farba kSeda{0.45, 0.45, 0.45};
 constexpr Farba kCervena{0.8, 0, 0};
 constexpr Farba kModra{0, 0.31, 0.78};
 constexpr Farba kZelena{0, 0.5, 0.15};
+constexpr Farba kFialova{0.65, 0, 0.65};
 
 // --- text ------------------------------------------------------------------------------------
 
@@ -281,6 +286,11 @@ size_t pocet_riadkov(const obluk_plan_zoznam& z) {
     return z.riadky != nullptr ? z.pocet_riadkov : 0;
 }
 
+// The listing's measured points, 0 when it has none.
+size_t pocet_meranych(const obluk_plan_zoznam& z) {
+    return z.merane != nullptr ? z.pocet_meranych : 0;
+}
+
 // The rows drawn as stake-out points, by chainage: the stake-out and offset points (all but the
 // main points) whose coordinates are numbers.
 std::vector<size_t> podrobne_body(const obluk_plan_zoznam& z) {
@@ -365,6 +375,17 @@ void kruzok(cairo_t* cr, Bod p, double polomer, double hrubka) {
 // An offset point: a ring, whose line is wide enough to show its colour.
 void znacka_odsadeneho(cairo_t* cr, Bod p) {
     kruzok(cr, p, kZnackaPodrobna, 1.0);
+}
+
+// A measured point: an x-cross, unlike every design point's round mark.
+void znacka_meraneho(cairo_t* cr, Bod p) {
+    const double a = kZnackaMeraneho;
+    cairo_set_line_width(cr, kCiaraMeraneho);
+    cairo_move_to(cr, p.x - a, p.y - a);
+    cairo_line_to(cr, p.x + a, p.y + a);
+    cairo_move_to(cr, p.x - a, p.y + a);
+    cairo_line_to(cr, p.x + a, p.y - a);
+    cairo_stroke(cr);
 }
 
 // The backsight: a ring with a dot.
@@ -723,6 +744,35 @@ void znacky_hlavnych(Kresba& k) {
     }
 }
 
+// Whether p lies in the sheet's frame: a measured point off a detail's piece is left to the
+// sheet it falls on.
+bool v_ramiku(const Zobrazenie& v, Bod p) {
+    return p.x >= v.list.ram_x && p.x <= v.list.ram_x + v.list.ram_sirka && p.y >= v.list.ram_y &&
+           p.y <= v.list.ram_y + v.list.ram_vyska;
+}
+
+// The measured points that lie in the frame, as the listing orders them.
+std::vector<size_t> merane_v_ramiku(const Kresba& k) {
+    std::vector<size_t> v;
+    for (size_t i = 0; i < pocet_meranych(k.z); ++i) {
+        const obluk_merany& m = k.z.merane[i];
+        if (konecny(m.y, m.x) && v_ramiku(k.v, k.v.na_strane(m.y, m.x))) v.push_back(i);
+    }
+    return v;
+}
+
+// The measured points' marks, over the design points' so that a point set out where it was
+// meant still shows as measured. Their boxes keep the labels off, but a number by its design
+// point may stand nearer to one: the measured point carries the same id.
+void znacky_meranych(Kresba& k) {
+    farba(k.cr, kFialova);
+    for (size_t i : merane_v_ramiku(k)) {
+        const Bod p = k.v.na_strane(k.z.merane[i].y, k.z.merane[i].x);
+        znacka_meraneho(k.cr, p);
+        k.popisy.prekazka(p, kZnackaMeraneho);
+    }
+}
+
 // Where a main point's name looks first, and the route's direction there: away from S on the
 // route, outwards from the route for S and VB.
 void smer_mena(const Kresba& k, const Hlavny& h, Bod* n, Bod* d) {
@@ -875,6 +925,41 @@ void cisla_bodov(Kresba& k) {
     if (!stanicenia_hotove) popisy_stanicenia(k);
 }
 
+// The least stray from the design point on paper (pt) whose direction a label follows.
+constexpr double kOdchylkaVidno = 0.5;
+
+// "1-5 d=0.034": a measured point outside its tolerance, its full id (it is read against the
+// protocol) and its distance from the design point (m).
+std::string popis_meraneho(const obluk_merany& m) {
+    return std::string(m.id, strnlen(m.id, sizeof m.id)) + " d=" + hodnota(m.d, 3, "");
+}
+
+// The labels of the measured points outside their tolerance, after every number: each looks
+// first the way the point strays from its design point (across the route where they coincide
+// on paper), and may stand away with a leader line; one finding no place is left out, its
+// mark stays.
+void popisy_meranych(Kresba& k) {
+    farba(k.cr, kFialova);
+    for (size_t i : merane_v_ramiku(k)) {
+        const obluk_merany& m = k.z.merane[i];
+        if (m.v_tolerancii) continue;
+        const Bod p = k.v.na_strane(m.y, m.x);
+        Bod n{0, -1}, d{0, 0};
+        for (size_t j = 0; j < pocet_riadkov(k.z); ++j) {
+            const obluk_riadok& r = k.z.riadky[j];
+            if (std::strncmp(r.id, m.id, sizeof r.id) != 0 || !konecny(r.y, r.x)) continue;
+            na_osi(k, r.stanicenie, &n, &d);
+            const Bod q = k.v.na_strane(r.y, r.x);
+            if (std::hypot(p.x - q.x, p.y - q.y) > kOdchylkaVidno) {
+                n = jednotkovy(p.x - q.x, p.y - q.y);
+            }
+            break;
+        }
+        popis(k.cr, &k.popisy, popis_meraneho(m), {kPismoCislo, false}, p, kZnackaMeraneho, n, d,
+              false, true);
+    }
+}
+
 // A detail's match lines: across the route where the sheet's piece begins and ends, with the
 // sheet the route goes on to.
 void deliace_ciary(Kresba& k) {
@@ -926,6 +1011,7 @@ void vykres(Kresba& k) {
     znacky_podrobnych(k);
     znacky_stanoviska(k);
     znacky_hlavnych(k);
+    znacky_meranych(k);
     // the names before the numbers: a name always gets a place
     mena_hlavnych(k);
     mena_mimo_planu(k, k.k_S, "k S");
@@ -933,6 +1019,7 @@ void vykres(Kresba& k) {
     mena_mimo_planu(k, k.k_VB, "k VB");
     cisla_bodov(k);
     deliace_ciary(k);
+    popisy_meranych(k);
     cairo_restore(k.cr);
     ramik(k);
 }
@@ -1294,6 +1381,8 @@ enum class Znak {
     OdsadenyBod,
     Stanovisko,
     Orientacia,
+    Zamerany,
+    MimoTolerancie,
     Ziadny
 };
 
@@ -1318,6 +1407,10 @@ std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
         polozky.push_back({"stanovisko ST", Znak::Stanovisko});
         polozky.push_back({"orientacia OR", Znak::Orientacia});
     }
+    bool mimo = false;
+    for (size_t i = 0; i < pocet_meranych(z); ++i) mimo = mimo || !z.merane[i].v_tolerancii;
+    if (pocet_meranych(z) > 0) polozky.push_back({"zamerany bod", Znak::Zamerany});
+    if (mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
     return polozky;
 }
@@ -1359,25 +1452,54 @@ void znak_legendy(cairo_t* cr, Znak znak, double x0, double ys) {
             farba(cr, kZelena);
             znacka_orientacie(cr, stred);
             break;
+        case Znak::Zamerany:
+            farba(cr, kFialova);
+            znacka_meraneho(cr, stred);
+            break;
+        case Znak::MimoTolerancie:
+            // the mark with the start of its label
+            farba(cr, kFialova);
+            znacka_meraneho(cr, {x0 + kZnackaMeraneho, ys});
+            pismo(cr, kPismoCislo);
+            text(cr, x0 + 2 * kZnackaMeraneho + kMedzera, ys + 2.5, "d=");
+            pismo(cr, kPismoTabulka);
+            break;
         case Znak::Ziadny:
             break;
     }
 }
 
+// Below the legend's last line: the scale as a number and its bar, down to the descent of the
+// bar's lengths; above the footer's baseline: its ascent (pt).
+constexpr double kPodLegendou = 36;
+constexpr double kNadPatou = 25;
+
 // The legend's title and its lines from x0, the title's baseline at `hore`; the baseline of
-// the line after the last.
+// the line after the last. The lines stand kRiadokPodRamom apart, closer only where so many
+// (every kind of point, and measured ones) would push the scale into the footer.
 double polozky(const Kresba& k, double x0, double hore) {
     farba(k.cr, kCierna);
     pismo(k.cr, kPismoNazov, true);
     text(k.cr, x0, hore, "Legenda");
     pismo(k.cr, kPismoTabulka);
     double y = hore + kRiadokPodRamom + 2;
-    for (const PolozkaLegendy& p : polozky_legendy(k.z)) {
+    const std::vector<PolozkaLegendy> v = polozky_legendy(k.z);
+    const double miesto = k.v.list.vyska - kNadPatou - kPodLegendou - y;
+    const double riadok = std::min(kRiadokPodRamom, miesto / static_cast<double>(v.size()));
+    for (const PolozkaLegendy& p : v) {
         znak_legendy(k.cr, p.znak, x0, y - 3);
         farba(k.cr, kCierna);
-        // a note, with no sign, from the legend's left edge
-        text(k.cr, p.znak == Znak::Ziadny ? x0 : x0 + 28, y, p.text);
-        y += kRiadokPodRamom;
+        if (p.znak == Znak::MimoTolerancie) {
+            // in the label's own style
+            farba(k.cr, kFialova);
+            pismo(k.cr, kPismoCislo);
+            text(k.cr, x0 + 28, y, p.text);
+            pismo(k.cr, kPismoTabulka);
+        } else {
+            // a note, with no sign, from the legend's left edge
+            text(k.cr, p.znak == Znak::Ziadny ? x0 : x0 + 28, y, p.text);
+        }
+        y += riadok;
     }
     return y;
 }

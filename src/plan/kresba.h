@@ -9,6 +9,11 @@
 // all along: its details number them); one that still finds no place goes on to a detail sheet
 // at a larger scale, where it is numbered first. A listing of more than 1000 points is drawn
 // without numbers.
+//
+// The points measured after the stake-out, when the listing has them, are x-crosses over the
+// design points' marks on every sheet whose frame they fall in; one outside its tolerance is
+// labelled with its id and its distance from the design point after every number, and left
+// without a label where none finds room. The legend gets their lines only then.
 #pragma once
 
 #include <cairo.h>

@@ -327,6 +327,8 @@ extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int
     p.ma_stanovisko = z->ma_stanovisko;
     p.stanovisko = z->stanovisko;
     p.orientacia = z->orientacia;
+    p.merane = z->merane;
+    p.pocet_meranych = z->merane != nullptr ? z->pocet_meranych : 0;
     for (size_t i = 0; z->riadky != nullptr && i < z->pocet_riadkov; ++i) {
         const obluk_riadok& r = z->riadky[i];
         if (r.nazov[0] != '\0' && r.odsadenie == 0)

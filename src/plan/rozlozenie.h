@@ -244,6 +244,12 @@ class Popisy {
     // A mark of a point at p, `polomer` (pt) round.
     void znacka(Bod p, double polomer);
 
+    // A mark at p, `polomer` (pt) round, that labels keep off but that no label seems to
+    // name: a measured point beside its design point, whose number names both.
+    void prekazka(Bod p, double polomer) {
+        obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+    }
+
     // A box taken by something else written (a grid's label): no label comes near it.
     void obsad(Obdlznik o) {
         o.popis = true;

@@ -56,6 +56,10 @@ typedef struct {
     int suradnice;     /* OBLUK_SURADNICE_* */
     int ma_stanovisko; /* 1: the rows' polar elements are from this station and backsight */
     obluk_plan_yx stanovisko, orientacia;
+    /* The points measured after the stake-out, each against its design point of these rows
+     * (none without --kontrola). */
+    const obluk_merany* merane;
+    size_t pocet_meranych;
     /* the program's listing it was filled from, for the route's elements and polyline; NULL
      * for a listing made up by hand */
     const obluk_zoznam* zdroj;
