@@ -138,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"stanicenie_nan", {"--stanicenie-a=nan"}, "'nan'"},
         // the bound --help states
         ZlyArgument{"stanicenie_mimo_rozsahu", {"--stanicenie-a", "1e308"}, "1e308"},
+        // a '+' of the exponent makes it no KM+MMM.d: the bound of metres is told
+        ZlyArgument{"stanicenie_exponent_mimo_rozsahu",
+                    {"--stanicenie-a=1e+8"},
+                    "stanicenie A nie je desiatkove cislo od -10000000 do 10000000: '1e+8'"},
+        ZlyArgument{"stanicenie_exponent_a_km", {"--stanicenie-a=1e+3+000"}, "KM+MMM.d"},
+        ZlyArgument{"faktor_exponent_mimo_rozsahu", {"--faktor-mierky=1e+1"}, "'1e+1'"},
+        ZlyArgument{
+            "tolerancia_exponent_bez_cislic", {"--kontrola=k.csv", "--tolerancia=1e+"}, "'1e+'"},
         ZlyArgument{"stanicenie_tesne_nad", {"--stanicenie-a=10000000.001"}, "10000000.001"},
         ZlyArgument{"csv_dvakrat", {"--csv", "a.csv", "--csv=b.csv"}, "viackrat"},
         ZlyArgument{"stanicenie_dvakrat",
@@ -177,6 +185,90 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
         EXPECT_NE(b.vystup.find("OBLUK - vypocet"), std::string::npos);
     }
 }
+
+// What a value means once read: the field of the options it sets, as numbers.
+enum class Pole { odsadenia, stanicenie_a, faktor, stanovisko, tolerancia, suradnice, papier_a3 };
+
+struct DobraHodnota {
+    const char* meno;
+    std::vector<std::string> argumenty;
+    Pole pole;
+    std::vector<double> hodnoty;
+};
+
+void PrintTo(const DobraHodnota& p, std::ostream* os) {
+    *os << p.meno;
+}
+
+std::vector<double> pole_volieb(const obluk::Volby& v, Pole pole) {
+    switch (pole) {
+        case Pole::odsadenia:
+            return v.doplnky.odsadenia;
+        case Pole::stanicenie_a:
+            return {v.stanicenie_a};
+        case Pole::faktor:
+            return {v.doplnky.stanovisko.k};
+        case Pole::stanovisko:
+            return {v.doplnky.stanovisko.y, v.doplnky.stanovisko.x, v.doplnky.stanovisko.yO,
+                    v.doplnky.stanovisko.xO};
+        case Pole::tolerancia:
+            // T, then TL and TQ: T keeps its default when the two are given apart
+            return {v.tolerancia, v.tolerancia_l, v.tolerancia_q};
+        case Pole::suradnice:
+            return {static_cast<double>(v.suradnice)};
+        case Pole::papier_a3:
+            return {v.papier_a3 ? 1.0 : 0.0};
+    }
+    return {};
+}
+
+class DobreHodnoty : public ::testing::TestWithParam<DobraHodnota> {};
+
+TEST_P(DobreHodnoty, PrecitaneAkoNapisane) {
+    const DobraHodnota& p = GetParam();
+    std::vector<char*> argv;
+    std::string meno = "obluk";
+    argv.push_back(meno.data());
+    std::vector<std::string> argumenty = p.argumenty;
+    for (std::string& a : argumenty) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    obluk::Volby v;
+    ASSERT_EQ(
+        obluk::citaj_volby(static_cast<int>(argv.size()) - 1, argv.data(), &v, stdout, stderr), -1);
+    EXPECT_EQ(pole_volieb(v, p.pole), p.hodnoty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, DobreHodnoty,
+    ::testing::Values(
+        // the decimal forms of every number option, a sign in the exponent included
+        DobraHodnota{
+            "stanicenie_exponent_plus", {"--stanicenie-a=1e+3"}, Pole::stanicenie_a, {1000}},
+        DobraHodnota{"stanicenie_velke_e", {"--stanicenie-a", "1E3"}, Pole::stanicenie_a, {1000}},
+        DobraHodnota{
+            "stanicenie_exponent_minus", {"--stanicenie-a=1e-2"}, Pole::stanicenie_a, {0.01}},
+        DobraHodnota{"stanicenie_desatinne_s_exponentom",
+                     {"--stanicenie-a=2.5e+1"},
+                     Pole::stanicenie_a,
+                     {25}},
+        DobraHodnota{"stanicenie_znamienka", {"--stanicenie-a=+1E+3"}, Pole::stanicenie_a, {1000}},
+        DobraHodnota{"stanicenie_hranica", {"--stanicenie-a=-1e+7"}, Pole::stanicenie_a, {-1e7}},
+        DobraHodnota{"stanicenie_km", {"--stanicenie-a=1+243.50"}, Pole::stanicenie_a, {1243.5}},
+        DobraHodnota{"faktor_exponent", {"--faktor-mierky=9.996E-1"}, Pole::faktor, {0.9996}},
+        DobraHodnota{"faktor_exponent_nula", {"--faktor-mierky", "1e+0"}, Pole::faktor, {1}},
+        DobraHodnota{"stanovisko_exponenty",
+                     {"--stanovisko=1e+3,-2E+2", "--orientacia", "-1.5e+1,2.5e-1"},
+                     Pole::stanovisko,
+                     {1000, -200, -15, 0.25}},
+        DobraHodnota{"tolerancia_exponent",
+                     {"--kontrola=k.csv", "--tolerancia=1e-2"},
+                     Pole::tolerancia,
+                     {0.01, 0, 0}},
+        DobraHodnota{"tolerancie_exponenty",
+                     {"--kontrola=k.csv", "--tolerancia=2E-2,5e-3"},
+                     Pole::tolerancia,
+                     {0.02, 0.02, 0.005}}),
+    [](const auto& i) { return std::string(i.param.meno); });
 
 // The values read are the values typed: signs, centimetres, the order of the list, the station
 // and the backsight each in its place, the scale factor.

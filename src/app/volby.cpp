@@ -183,11 +183,13 @@ namespace {
 
 constexpr int kDalej = -1;  // a reader's result: read the next option
 
-// KM+MMM.d when there is a '+' after the first character, metres otherwise.
+// Metres when it is a decimal number as every number option takes it (a '+' of its exponent
+// included: 1e+3), else KM+MMM.d when there is a '+' after the first character. No text is
+// both: KM+MMM.d has its '+' after a digit, a decimal number only first or after the 'e'.
 int citaj_stanicenie_a(CitanieVolby& c) {
     const char* t = c.hodnota;
     double m = 0;
-    if (std::strchr(t + (*t != '\0'), '+') != nullptr) {
+    if (!desiatkove(t) && std::strchr(t + (*t != '\0'), '+') != nullptr) {
         if (!citaj_stanicenie(t, &m) || !(std::fabs(m) <= kNajviacStanicenieA)) {
             return chyba(c.chyby,
                          "stanicenie A nie je v tvare KM+MMM.d od -10000+000 do 10000+000: " +
