@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
         ZlyArgument{"sustava_neznama", {"--suradnice", "wgs84"}, "wgs84"},
         ZlyArgument{"papier_neznamy", {"--papier=A5"}, "A5"},
+        // any case, but the whole word
+        ZlyArgument{"sustava_zaciatok_slova",
+                    {"--suradnice=SJTS"},
+                    "sustava suradnic moze byt sjtsk alebo miestne, nie 'SJTS'"},
+        ZlyArgument{"sustava_dlhsia", {"--suradnice=Miestnee"}, "'Miestnee'"},
+        ZlyArgument{"sustava_s_pomlckou", {"--suradnice=S-JTSK"}, "'S-JTSK'"},
+        ZlyArgument{"papier_dlhsi", {"--papier=a33"}, "papier moze byt A4 alebo A3, nie 'a33'"},
         ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
         ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
         ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},
@@ -267,7 +274,15 @@ INSTANTIATE_TEST_SUITE_P(
         DobraHodnota{"tolerancie_exponenty",
                      {"--kontrola=k.csv", "--tolerancia=2E-2,5e-3"},
                      Pole::tolerancia,
-                     {0.02, 0.02, 0.005}}),
+                     {0.02, 0.02, 0.005}},
+        // word choices in any case
+        DobraHodnota{"sustava_velkymi", {"--suradnice", "SJTSK"}, Pole::suradnice, {1}},
+        DobraHodnota{"sustava_malymi", {"--suradnice=sjtsk"}, Pole::suradnice, {1}},
+        DobraHodnota{"sustava_miestne_zmiesane", {"--suradnice=Miestne"}, Pole::suradnice, {2}},
+        DobraHodnota{"sustava_miestne_velkymi", {"--suradnice=MIESTNE"}, Pole::suradnice, {2}},
+        DobraHodnota{"papier_a3_malym", {"--papier=a3"}, Pole::papier_a3, {1}},
+        DobraHodnota{"papier_a4_malym", {"--papier", "a4"}, Pole::papier_a3, {0}},
+        DobraHodnota{"papier_a3_velkym", {"--papier=A3"}, Pole::papier_a3, {1}}),
     [](const auto& i) { return std::string(i.param.meno); });
 
 // The values read are the values typed: signs, centimetres, the order of the list, the station

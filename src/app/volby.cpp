@@ -1,12 +1,12 @@
 #include "app/volby.h"
 
 #include <getopt.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -286,23 +286,38 @@ int citaj_toleranciu(CitanieVolby& c) {
     return kDalej;
 }
 
+// Which of `slova` (lower case) the value of a word option is, in any case of its letters;
+// -1 for none. ASCII by hand: the locale must not decide what an option means.
+int slovo_volby(const char* text, std::initializer_list<const char*> slova) {
+    int i = 0;
+    for (const char* slovo : slova) {
+        const char* t = text;
+        const char* s = slovo;
+        while (*s != '\0' && (*t == *s || (*t >= 'A' && *t <= 'Z' && *t - 'A' + 'a' == *s))) {
+            ++t, ++s;
+        }
+        if (*s == '\0' && *t == '\0') return i;
+        ++i;
+    }
+    return -1;
+}
+
 int citaj_suradnice(CitanieVolby& c) {
-    if (std::strcmp(c.hodnota, "sjtsk") == 0) {
-        c.volby->suradnice = 1;
-    } else if (std::strcmp(c.hodnota, "miestne") == 0) {
-        c.volby->suradnice = 2;
-    } else {
+    const int slovo = slovo_volby(c.hodnota, {"sjtsk", "miestne"});
+    if (slovo < 0) {
         return chyba(c.chyby, "sustava suradnic moze byt sjtsk alebo miestne, nie " +
                                   v_uvodzovkach(c.hodnota));
     }
+    c.volby->suradnice = slovo + 1;
     return kDalej;
 }
 
 int citaj_papier(CitanieVolby& c) {
-    if (strcasecmp(c.hodnota, "A4") != 0 && strcasecmp(c.hodnota, "A3") != 0) {
+    const int slovo = slovo_volby(c.hodnota, {"a4", "a3"});
+    if (slovo < 0) {
         return chyba(c.chyby, "papier moze byt A4 alebo A3, nie " + v_uvodzovkach(c.hodnota));
     }
-    c.volby->papier_a3 = strcasecmp(c.hodnota, "A3") == 0;
+    c.volby->papier_a3 = slovo == 1;
     return kDalej;
 }
 
