@@ -124,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"odsadeni_9", {"--odsadenia=1,2,3,4,5,6,7,8,9"}, "8"},
         ZlyArgument{"odsadenie_prazdne", {"--odsadenia=1,,2"}, "''"},
         ZlyArgument{"odsadenie_exponent", {"--odsadenia=1e1"}, "'1e1'"},
+        // zeros past the centimetres are still centimetres, any other digit is not
+        ZlyArgument{"odsadenie_mm_za_nulou",
+                    {"--odsadenia=3.505"},
+                    "nie je cislo v metroch na centimetre: '3.505'"},
+        ZlyArgument{"odsadenie_mm_pred_nulou", {"--odsadenia=1.2340"}, "'1.2340'"},
+        ZlyArgument{"odsadenie_desatina_mm", {"--odsadenia=100.0001"}, "'100.0001'"},
+        ZlyArgument{
+            "odsadenie_nula_s_nulami", {"--odsadenia=2,-0.000"}, "nie je od 0 do 100 m: '-0.000'"},
+        ZlyArgument{"odsadenie_za_100_s_nulou", {"--odsadenia=100.010"}, "'100.010'"},
+        ZlyArgument{"odsadenie_dvakrat_s_nulami", {"--odsadenia=3.5,3.500"}, "opakuje: '3.500'"},
         // a station without its backsight and the other way round, the same
         // point twice, a scale factor out of its range
         ZlyArgument{"stanovisko_bez_orientacie", {"--stanovisko=1,2"}, "--orientacia"},
@@ -248,6 +258,13 @@ TEST_P(DobreHodnoty, PrecitaneAkoNapisane) {
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, DobreHodnoty,
     ::testing::Values(
+        // zeros past the centimetres
+        DobraHodnota{"odsadenie_tri_nuly", {"--odsadenia=3.500"}, Pole::odsadenia, {3.5}},
+        DobraHodnota{"odsadenie_styri_nuly", {"--odsadenia", "3.5000"}, Pole::odsadenia, {3.5}},
+        DobraHodnota{"odsadenia_s_nulami",
+                     {"--odsadenia=-1.250,+100.000,0.010"},
+                     Pole::odsadenia,
+                     {-1.25, 100, 0.01}},
         // the decimal forms of every number option, a sign in the exponent included
         DobraHodnota{
             "stanicenie_exponent_plus", {"--stanicenie-a=1e+3"}, Pole::stanicenie_a, {1000}},

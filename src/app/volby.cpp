@@ -109,10 +109,11 @@ bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::strin
 
 namespace {
 
-// A comma-separated list of offsets in metres to the centimetre, each 0 < |o| <= 100, at most
-// kNajviacOdsadeni, no two equal, into *odsadenia. Read as whole centimetres, so that 3.5 and
-// 3.50 are found equal and each value is the nearest double to its centimetres. Returns the
-// message of the first fault, or nullptr, with the token it concerns in *zle.
+// A comma-separated list of offsets in metres to the centimetre (zeros past the centimetres
+// allowed: 3.500), each 0 < |o| <= 100, at most kNajviacOdsadeni, no two equal, into
+// *odsadenia. Read as whole centimetres, so that 3.5 and 3.50 are found equal and each value
+// is the nearest double to its centimetres. Returns the message of the first fault, or
+// nullptr, with the token it concerns in *zle.
 const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, std::string* zle) {
     std::vector<long> cm;
     const char* p = text;
@@ -128,6 +129,8 @@ const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, st
         for (; c < koniec; ++c) {
             if (*c == '.' && desatinne < 0) {
                 desatinne = 0;
+            } else if (*c == '0' && desatinne >= 2) {
+                // past the centimetres: a zero keeps the value whole centimetres
             } else if (*c >= '0' && *c <= '9' && cifry < 6 && desatinne < 2) {
                 hodnota = hodnota * 10 + (*c - '0');
                 ++cifry;
