@@ -134,6 +134,26 @@ INSTANTIATE_TEST_SUITE_P(
             "odsadenie_nula_s_nulami", {"--odsadenia=2,-0.000"}, "nie je od 0 do 100 m: '-0.000'"},
         ZlyArgument{"odsadenie_za_100_s_nulou", {"--odsadenia=100.010"}, "'100.010'"},
         ZlyArgument{"odsadenie_dvakrat_s_nulami", {"--odsadenia=3.5,3.500"}, "opakuje: '3.500'"},
+        // two items that may be one number with a decimal comma: both readings told
+        ZlyArgument{"odsadenie_ciarka",
+                    {"--odsadenia", "-3,5"},
+                    "obluk: odsadenia mozu byt cislo s desatinnou ciarkou, zadaj -3.5 pre jedno "
+                    "odsadenie alebo -3,+5 pre dve: '-3,5' (pozri obluk --help)"},
+        ZlyArgument{"odsadenie_ciarka_stotiny",
+                    {"--odsadenia=3,50"},
+                    "obluk: odsadenia mozu byt cislo s desatinnou ciarkou, zadaj 3.50 pre jedno "
+                    "odsadenie alebo 3,+50 pre dve: '3,50' (pozri obluk --help)"},
+        ZlyArgument{"odsadenia_symetricke_ciarka",
+                    {"--odsadenia=-5,5"},
+                    "obluk: odsadenia mozu byt cislo s desatinnou ciarkou, zadaj -5.5 pre jedno "
+                    "odsadenie alebo -5,+5 pre dve: '-5,5' (pozri obluk --help)"},
+        ZlyArgument{"odsadenie_ciarka_plus",
+                    {"--odsadenia=+3,05"},
+                    "zadaj +3.05 pre jedno odsadenie alebo +3,+05 pre dve: '+3,05'"},
+        // 0 alone is no offset, but 0,5 is most likely half a metre
+        ZlyArgument{"odsadenie_ciarka_nula",
+                    {"--odsadenia=0,5"},
+                    "zadaj 0.5 pre jedno odsadenie alebo 0,+5 pre dve: '0,5'"},
         // a station without its backsight and the other way round, the same
         // point twice, a scale factor out of its range
         ZlyArgument{"stanovisko_bez_orientacie", {"--stanovisko=1,2"}, "--orientacia"},
@@ -265,6 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--odsadenia=-1.250,+100.000,0.010"},
                      Pole::odsadenia,
                      {-1.25, 100, 0.01}},
+        // two offsets past doubt: a sign before the second, a point, more than two items
+        DobraHodnota{"odsadenia_symetricke", {"--odsadenia=-5,+5"}, Pole::odsadenia, {-5, 5}},
+        DobraHodnota{"odsadenia_zaporne_druhe", {"--odsadenia=5,-5"}, Pole::odsadenia, {5, -5}},
+        DobraHodnota{"odsadenia_s_bodkou", {"--odsadenia=-3.5,3.5"}, Pole::odsadenia, {-3.5, 3.5}},
+        DobraHodnota{"odsadenia_styri", {"--odsadenia=-5,-2,2,5"}, Pole::odsadenia, {-5, -2, 2, 5}},
+        DobraHodnota{"odsadenia_tri_cele", {"--odsadenia=3,5,7"}, Pole::odsadenia, {3, 5, 7}},
         // the decimal forms of every number option, a sign in the exponent included
         DobraHodnota{
             "stanicenie_exponent_plus", {"--stanicenie-a=1e+3"}, Pole::stanicenie_a, {1000}},

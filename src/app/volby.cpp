@@ -159,6 +159,25 @@ const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, st
     return nullptr;
 }
 
+// A list that may be one number typed with a decimal comma: two items, a whole number with
+// its sign (if any) and unsigned digits. True with both readings, as the user should type them,
+// in *jedno ("-3.5") and *dve ("-3,+5").
+bool desatinna_ciarka(const char* text, std::string* jedno, std::string* dve) {
+    const char* p = text;
+    if (*p == '+' || *p == '-') ++p;
+    const char* cele = p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (p == cele || *p != ',') return false;
+    const char* ciarka = p++;
+    const char* desatiny = p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (p == desatiny || *p != '\0') return false;
+    const std::string prve(text, ciarka);
+    *jedno = prve + "." + desatiny;
+    *dve = prve + ",+" + desatiny;
+    return true;
+}
+
 // "Y,X": two decimal numbers (as volba_cislo takes them, |value| < 1e12 m) into *y, *x.
 bool citaj_bod(const char* text, double* y, double* x) {
     const char* ciarka = std::strchr(text, ',');
@@ -216,6 +235,13 @@ int citaj_body(CitanieVolby& c) {
 }
 
 int citaj_odsadenia_volby(CitanieVolby& c) {
+    // -3,5 read as two offsets would put the edges elsewhere without a word
+    std::string jedno, dve;
+    if (desatinna_ciarka(c.hodnota, &jedno, &dve)) {
+        return chyba(c.chyby, "odsadenia mozu byt cislo s desatinnou ciarkou, zadaj " + jedno +
+                                  " pre jedno odsadenie alebo " + dve +
+                                  " pre dve: " + v_uvodzovkach(c.hodnota));
+    }
     std::string zle;
     const char* co = citaj_odsadenia(c.hodnota, &c.volby->doplnky.odsadenia, &zle);
     if (co != nullptr) return chyba(c.chyby, std::string(co) + " " + v_uvodzovkach(zle));
