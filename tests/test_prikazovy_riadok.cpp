@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"argument_navyse", {"subor.txt"}, "subor.txt"},
         ZlyArgument{"sustava_neznama", {"--suradnice", "wgs84"}, "wgs84"},
         ZlyArgument{"papier_neznamy", {"--papier=A5"}, "A5"},
+        // any case, but the whole word
+        ZlyArgument{"sustava_zaciatok_slova",
+                    {"--suradnice=SJTS"},
+                    "sustava suradnic moze byt sjtsk alebo miestne, nie 'SJTS'"},
+        ZlyArgument{"sustava_dlhsia", {"--suradnice=Miestnee"}, "'Miestnee'"},
+        ZlyArgument{"sustava_s_pomlckou", {"--suradnice=S-JTSK"}, "'S-JTSK'"},
+        ZlyArgument{"papier_dlhsi", {"--papier=a33"}, "papier moze byt A4 alebo A3, nie 'a33'"},
         ZlyArgument{"body_neznama_pripona", {"--body", "body.dxf"}, "body.dxf"},
         ZlyArgument{"body_bez_pripony", {"--body", "body"}, "body"},
         ZlyArgument{"body_len_pripona", {"--body", "x/.csv"}, "x/.csv"},
@@ -117,6 +124,36 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"odsadeni_9", {"--odsadenia=1,2,3,4,5,6,7,8,9"}, "8"},
         ZlyArgument{"odsadenie_prazdne", {"--odsadenia=1,,2"}, "''"},
         ZlyArgument{"odsadenie_exponent", {"--odsadenia=1e1"}, "'1e1'"},
+        // zeros past the centimetres are still centimetres, any other digit is not
+        ZlyArgument{"odsadenie_mm_za_nulou",
+                    {"--odsadenia=3.505"},
+                    "nie je cislo v metroch na centimetre: '3.505'"},
+        ZlyArgument{"odsadenie_mm_pred_nulou", {"--odsadenia=1.2340"}, "'1.2340'"},
+        ZlyArgument{"odsadenie_desatina_mm", {"--odsadenia=100.0001"}, "'100.0001'"},
+        ZlyArgument{
+            "odsadenie_nula_s_nulami", {"--odsadenia=2,-0.000"}, "nie je od 0 do 100 m: '-0.000'"},
+        ZlyArgument{"odsadenie_za_100_s_nulou", {"--odsadenia=100.010"}, "'100.010'"},
+        ZlyArgument{"odsadenie_dvakrat_s_nulami", {"--odsadenia=3.5,3.500"}, "opakuje: '3.500'"},
+        // two items that may be one number with a decimal comma: both readings told
+        ZlyArgument{"odsadenie_ciarka",
+                    {"--odsadenia", "-3,5"},
+                    "obluk: odsadenia mozu byt cislo s desatinnou ciarkou, zadaj -3.5 pre jedno "
+                    "odsadenie alebo -3,+5 pre dve: '-3,5' (pozri obluk --help)"},
+        ZlyArgument{"odsadenie_ciarka_stotiny",
+                    {"--odsadenia=3,50"},
+                    "obluk: odsadenia mozu byt cislo s desatinnou ciarkou, zadaj 3.50 pre jedno "
+                    "odsadenie alebo 3,+50 pre dve: '3,50' (pozri obluk --help)"},
+        ZlyArgument{"odsadenia_symetricke_ciarka",
+                    {"--odsadenia=-5,5"},
+                    "obluk: odsadenia mozu byt cislo s desatinnou ciarkou, zadaj -5.5 pre jedno "
+                    "odsadenie alebo -5,+5 pre dve: '-5,5' (pozri obluk --help)"},
+        ZlyArgument{"odsadenie_ciarka_plus",
+                    {"--odsadenia=+3,05"},
+                    "zadaj +3.05 pre jedno odsadenie alebo +3,+05 pre dve: '+3,05'"},
+        // 0 alone is no offset, but 0,5 is most likely half a metre
+        ZlyArgument{"odsadenie_ciarka_nula",
+                    {"--odsadenia=0,5"},
+                    "zadaj 0.5 pre jedno odsadenie alebo 0,+5 pre dve: '0,5'"},
         // a station without its backsight and the other way round, the same
         // point twice, a scale factor out of its range
         ZlyArgument{"stanovisko_bez_orientacie", {"--stanovisko=1,2"}, "--orientacia"},
@@ -138,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"stanicenie_nan", {"--stanicenie-a=nan"}, "'nan'"},
         // the bound --help states
         ZlyArgument{"stanicenie_mimo_rozsahu", {"--stanicenie-a", "1e308"}, "1e308"},
+        // a '+' of the exponent makes it no KM+MMM.d: the bound of metres is told
+        ZlyArgument{"stanicenie_exponent_mimo_rozsahu",
+                    {"--stanicenie-a=1e+8"},
+                    "stanicenie A nie je desiatkove cislo od -10000000 do 10000000: '1e+8'"},
+        ZlyArgument{"stanicenie_exponent_a_km", {"--stanicenie-a=1e+3+000"}, "KM+MMM.d"},
+        ZlyArgument{"faktor_exponent_mimo_rozsahu", {"--faktor-mierky=1e+1"}, "'1e+1'"},
+        ZlyArgument{
+            "tolerancia_exponent_bez_cislic", {"--kontrola=k.csv", "--tolerancia=1e+"}, "'1e+'"},
         ZlyArgument{"stanicenie_tesne_nad", {"--stanicenie-a=10000000.001"}, "10000000.001"},
         ZlyArgument{"csv_dvakrat", {"--csv", "a.csv", "--csv=b.csv"}, "viackrat"},
         ZlyArgument{"stanicenie_dvakrat",
@@ -177,6 +222,111 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
         EXPECT_NE(b.vystup.find("OBLUK - vypocet"), std::string::npos);
     }
 }
+
+// What a value means once read: the field of the options it sets, as numbers.
+enum class Pole { odsadenia, stanicenie_a, faktor, stanovisko, tolerancia, suradnice, papier_a3 };
+
+struct DobraHodnota {
+    const char* meno;
+    std::vector<std::string> argumenty;
+    Pole pole;
+    std::vector<double> hodnoty;
+};
+
+void PrintTo(const DobraHodnota& p, std::ostream* os) {
+    *os << p.meno;
+}
+
+std::vector<double> pole_volieb(const obluk::Volby& v, Pole pole) {
+    switch (pole) {
+        case Pole::odsadenia:
+            return v.doplnky.odsadenia;
+        case Pole::stanicenie_a:
+            return {v.stanicenie_a};
+        case Pole::faktor:
+            return {v.doplnky.stanovisko.k};
+        case Pole::stanovisko:
+            return {v.doplnky.stanovisko.y, v.doplnky.stanovisko.x, v.doplnky.stanovisko.yO,
+                    v.doplnky.stanovisko.xO};
+        case Pole::tolerancia:
+            // T, then TL and TQ: T keeps its default when the two are given apart
+            return {v.tolerancia, v.tolerancia_l, v.tolerancia_q};
+        case Pole::suradnice:
+            return {static_cast<double>(v.suradnice)};
+        case Pole::papier_a3:
+            return {v.papier_a3 ? 1.0 : 0.0};
+    }
+    return {};
+}
+
+class DobreHodnoty : public ::testing::TestWithParam<DobraHodnota> {};
+
+TEST_P(DobreHodnoty, PrecitaneAkoNapisane) {
+    const DobraHodnota& p = GetParam();
+    std::vector<char*> argv;
+    std::string meno = "obluk";
+    argv.push_back(meno.data());
+    std::vector<std::string> argumenty = p.argumenty;
+    for (std::string& a : argumenty) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    obluk::Volby v;
+    ASSERT_EQ(
+        obluk::citaj_volby(static_cast<int>(argv.size()) - 1, argv.data(), &v, stdout, stderr), -1);
+    EXPECT_EQ(pole_volieb(v, p.pole), p.hodnoty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, DobreHodnoty,
+    ::testing::Values(
+        // zeros past the centimetres
+        DobraHodnota{"odsadenie_tri_nuly", {"--odsadenia=3.500"}, Pole::odsadenia, {3.5}},
+        DobraHodnota{"odsadenie_styri_nuly", {"--odsadenia", "3.5000"}, Pole::odsadenia, {3.5}},
+        DobraHodnota{"odsadenia_s_nulami",
+                     {"--odsadenia=-1.250,+100.000,0.010"},
+                     Pole::odsadenia,
+                     {-1.25, 100, 0.01}},
+        // two offsets past doubt: a sign before the second, a point, more than two items
+        DobraHodnota{"odsadenia_symetricke", {"--odsadenia=-5,+5"}, Pole::odsadenia, {-5, 5}},
+        DobraHodnota{"odsadenia_zaporne_druhe", {"--odsadenia=5,-5"}, Pole::odsadenia, {5, -5}},
+        DobraHodnota{"odsadenia_s_bodkou", {"--odsadenia=-3.5,3.5"}, Pole::odsadenia, {-3.5, 3.5}},
+        DobraHodnota{"odsadenia_styri", {"--odsadenia=-5,-2,2,5"}, Pole::odsadenia, {-5, -2, 2, 5}},
+        DobraHodnota{"odsadenia_tri_cele", {"--odsadenia=3,5,7"}, Pole::odsadenia, {3, 5, 7}},
+        // the decimal forms of every number option, a sign in the exponent included
+        DobraHodnota{
+            "stanicenie_exponent_plus", {"--stanicenie-a=1e+3"}, Pole::stanicenie_a, {1000}},
+        DobraHodnota{"stanicenie_velke_e", {"--stanicenie-a", "1E3"}, Pole::stanicenie_a, {1000}},
+        DobraHodnota{
+            "stanicenie_exponent_minus", {"--stanicenie-a=1e-2"}, Pole::stanicenie_a, {0.01}},
+        DobraHodnota{"stanicenie_desatinne_s_exponentom",
+                     {"--stanicenie-a=2.5e+1"},
+                     Pole::stanicenie_a,
+                     {25}},
+        DobraHodnota{"stanicenie_znamienka", {"--stanicenie-a=+1E+3"}, Pole::stanicenie_a, {1000}},
+        DobraHodnota{"stanicenie_hranica", {"--stanicenie-a=-1e+7"}, Pole::stanicenie_a, {-1e7}},
+        DobraHodnota{"stanicenie_km", {"--stanicenie-a=1+243.50"}, Pole::stanicenie_a, {1243.5}},
+        DobraHodnota{"faktor_exponent", {"--faktor-mierky=9.996E-1"}, Pole::faktor, {0.9996}},
+        DobraHodnota{"faktor_exponent_nula", {"--faktor-mierky", "1e+0"}, Pole::faktor, {1}},
+        DobraHodnota{"stanovisko_exponenty",
+                     {"--stanovisko=1e+3,-2E+2", "--orientacia", "-1.5e+1,2.5e-1"},
+                     Pole::stanovisko,
+                     {1000, -200, -15, 0.25}},
+        DobraHodnota{"tolerancia_exponent",
+                     {"--kontrola=k.csv", "--tolerancia=1e-2"},
+                     Pole::tolerancia,
+                     {0.01, 0, 0}},
+        DobraHodnota{"tolerancie_exponenty",
+                     {"--kontrola=k.csv", "--tolerancia=2E-2,5e-3"},
+                     Pole::tolerancia,
+                     {0.02, 0.02, 0.005}},
+        // word choices in any case
+        DobraHodnota{"sustava_velkymi", {"--suradnice", "SJTSK"}, Pole::suradnice, {1}},
+        DobraHodnota{"sustava_malymi", {"--suradnice=sjtsk"}, Pole::suradnice, {1}},
+        DobraHodnota{"sustava_miestne_zmiesane", {"--suradnice=Miestne"}, Pole::suradnice, {2}},
+        DobraHodnota{"sustava_miestne_velkymi", {"--suradnice=MIESTNE"}, Pole::suradnice, {2}},
+        DobraHodnota{"papier_a3_malym", {"--papier=a3"}, Pole::papier_a3, {1}},
+        DobraHodnota{"papier_a4_malym", {"--papier", "a4"}, Pole::papier_a3, {0}},
+        DobraHodnota{"papier_a3_velkym", {"--papier=A3"}, Pole::papier_a3, {1}}),
+    [](const auto& i) { return std::string(i.param.meno); });
 
 // The values read are the values typed: signs, centimetres, the order of the list, the station
 // and the backsight each in its place, the scale factor.

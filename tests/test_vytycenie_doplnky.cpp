@@ -146,7 +146,7 @@ TEST(DoplnkyKonzoly, StranyPodlaBodovOsiBezVoliebNic) {
     const std::string vstup =
         "1\n0 0 0 50\n50 100 100 100\n100\n\np\n0 -50 150 100\n5\na\n\n\n\nk\n";
     const testy::Beh s =
-        testy::spusti_program({"--odsadenia=-5,5", "--stanovisko=0,0", "--orientacia=0,1"}, vstup);
+        testy::spusti_program({"--odsadenia=-5,+5", "--stanovisko=0,0", "--orientacia=0,1"}, vstup);
     ASSERT_EQ(s.kod, 0) << s.chyby;
     const Zoznam z = rozober(s.vystup);
     EXPECT_EQ(z.body.size(), 51u);

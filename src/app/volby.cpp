@@ -1,12 +1,12 @@
 #include "app/volby.h"
 
 #include <getopt.h>
-#include <strings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -109,10 +109,11 @@ bool volba_subor(const char* text, bool s_rovna_sa, std::string* von, std::strin
 
 namespace {
 
-// A comma-separated list of offsets in metres to the centimetre, each 0 < |o| <= 100, at most
-// kNajviacOdsadeni, no two equal, into *odsadenia. Read as whole centimetres, so that 3.5 and
-// 3.50 are found equal and each value is the nearest double to its centimetres. Returns the
-// message of the first fault, or nullptr, with the token it concerns in *zle.
+// A comma-separated list of offsets in metres to the centimetre (zeros past the centimetres
+// allowed: 3.500), each 0 < |o| <= 100, at most kNajviacOdsadeni, no two equal, into
+// *odsadenia. Read as whole centimetres, so that 3.5 and 3.50 are found equal and each value
+// is the nearest double to its centimetres. Returns the message of the first fault, or
+// nullptr, with the token it concerns in *zle.
 const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, std::string* zle) {
     std::vector<long> cm;
     const char* p = text;
@@ -128,6 +129,8 @@ const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, st
         for (; c < koniec; ++c) {
             if (*c == '.' && desatinne < 0) {
                 desatinne = 0;
+            } else if (*c == '0' && desatinne >= 2) {
+                // past the centimetres: a zero keeps the value whole centimetres
             } else if (*c >= '0' && *c <= '9' && cifry < 6 && desatinne < 2) {
                 hodnota = hodnota * 10 + (*c - '0');
                 ++cifry;
@@ -154,6 +157,25 @@ const char* citaj_odsadenia(const char* text, std::vector<double>* odsadenia, st
     odsadenia->clear();
     for (const long h : cm) odsadenia->push_back(static_cast<double>(h) / 100);
     return nullptr;
+}
+
+// A list that may be one number typed with a decimal comma: two items, a whole number with
+// its sign (if any) and unsigned digits. True with both readings, as the user should type them,
+// in *jedno ("-3.5") and *dve ("-3,+5").
+bool desatinna_ciarka(const char* text, std::string* jedno, std::string* dve) {
+    const char* p = text;
+    if (*p == '+' || *p == '-') ++p;
+    const char* cele = p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (p == cele || *p != ',') return false;
+    const char* ciarka = p++;
+    const char* desatiny = p;
+    while (*p >= '0' && *p <= '9') ++p;
+    if (p == desatiny || *p != '\0') return false;
+    const std::string prve(text, ciarka);
+    *jedno = prve + "." + desatiny;
+    *dve = prve + ",+" + desatiny;
+    return true;
 }
 
 // "Y,X": two decimal numbers (as volba_cislo takes them, |value| < 1e12 m) into *y, *x.
@@ -183,11 +205,13 @@ namespace {
 
 constexpr int kDalej = -1;  // a reader's result: read the next option
 
-// KM+MMM.d when there is a '+' after the first character, metres otherwise.
+// Metres when it is a decimal number as every number option takes it (a '+' of its exponent
+// included: 1e+3), else KM+MMM.d when there is a '+' after the first character. No text is
+// both: KM+MMM.d has its '+' after a digit, a decimal number only first or after the 'e'.
 int citaj_stanicenie_a(CitanieVolby& c) {
     const char* t = c.hodnota;
     double m = 0;
-    if (std::strchr(t + (*t != '\0'), '+') != nullptr) {
+    if (!desiatkove(t) && std::strchr(t + (*t != '\0'), '+') != nullptr) {
         if (!citaj_stanicenie(t, &m) || !(std::fabs(m) <= kNajviacStanicenieA)) {
             return chyba(c.chyby,
                          "stanicenie A nie je v tvare KM+MMM.d od -10000+000 do 10000+000: " +
@@ -211,6 +235,13 @@ int citaj_body(CitanieVolby& c) {
 }
 
 int citaj_odsadenia_volby(CitanieVolby& c) {
+    // -3,5 read as two offsets would put the edges elsewhere without a word
+    std::string jedno, dve;
+    if (desatinna_ciarka(c.hodnota, &jedno, &dve)) {
+        return chyba(c.chyby, "odsadenia mozu byt cislo s desatinnou ciarkou, zadaj " + jedno +
+                                  " pre jedno odsadenie alebo " + dve +
+                                  " pre dve: " + v_uvodzovkach(c.hodnota));
+    }
     std::string zle;
     const char* co = citaj_odsadenia(c.hodnota, &c.volby->doplnky.odsadenia, &zle);
     if (co != nullptr) return chyba(c.chyby, std::string(co) + " " + v_uvodzovkach(zle));
@@ -284,23 +315,38 @@ int citaj_toleranciu(CitanieVolby& c) {
     return kDalej;
 }
 
+// Which of `slova` (lower case) the value of a word option is, in any case of its letters;
+// -1 for none. ASCII by hand: the locale must not decide what an option means.
+int slovo_volby(const char* text, std::initializer_list<const char*> slova) {
+    int i = 0;
+    for (const char* slovo : slova) {
+        const char* t = text;
+        const char* s = slovo;
+        while (*s != '\0' && (*t == *s || (*t >= 'A' && *t <= 'Z' && *t - 'A' + 'a' == *s))) {
+            ++t, ++s;
+        }
+        if (*s == '\0' && *t == '\0') return i;
+        ++i;
+    }
+    return -1;
+}
+
 int citaj_suradnice(CitanieVolby& c) {
-    if (std::strcmp(c.hodnota, "sjtsk") == 0) {
-        c.volby->suradnice = 1;
-    } else if (std::strcmp(c.hodnota, "miestne") == 0) {
-        c.volby->suradnice = 2;
-    } else {
+    const int slovo = slovo_volby(c.hodnota, {"sjtsk", "miestne"});
+    if (slovo < 0) {
         return chyba(c.chyby, "sustava suradnic moze byt sjtsk alebo miestne, nie " +
                                   v_uvodzovkach(c.hodnota));
     }
+    c.volby->suradnice = slovo + 1;
     return kDalej;
 }
 
 int citaj_papier(CitanieVolby& c) {
-    if (strcasecmp(c.hodnota, "A4") != 0 && strcasecmp(c.hodnota, "A3") != 0) {
+    const int slovo = slovo_volby(c.hodnota, {"a4", "a3"});
+    if (slovo < 0) {
         return chyba(c.chyby, "papier moze byt A4 alebo A3, nie " + v_uvodzovkach(c.hodnota));
     }
-    c.volby->papier_a3 = strcasecmp(c.hodnota, "A3") == 0;
+    c.volby->papier_a3 = slovo == 1;
     return kDalej;
 }
 
