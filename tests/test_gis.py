@@ -117,6 +117,30 @@ class Gis(unittest.TestCase):
             with self.subTest(format=pripona, druh=druh):
                 self.over(pripona, druh)
 
+    def test_viac_suborov(self):
+        """--gis given for several formats: each file holds the same route and points."""
+        d = tempfile.mkdtemp()
+        mena = [os.path.join(d, "t." + p) for p in ("gpkg", "geojson", "dxf")]
+        y0x0, kroky, volby = DRUHY["kratky"]
+        argumenty = ["--presne"]
+        for m in mena:
+            argumenty += ["--gis", m]
+        b = v.spusti(argumenty, v.vstup(*y0x0, kroky))
+        self.assertEqual((b.returncode, b.stderr), (0, ""))
+        self.assertEqual(sorted(os.listdir(d)), sorted(os.path.basename(m) for m in mena))
+        pocty = []
+        for m in mena:
+            ds = gdal.OpenEx(m, gdal.OF_VECTOR)
+            self.assertIsNotNone(ds, m)
+            pocty.append(sum(ds.GetLayer(i).GetFeatureCount() for i in range(ds.GetLayerCount())))
+        # DXF adds a text beside every point
+        self.assertEqual(pocty[0], pocty[1])
+        self.assertGreater(pocty[2], pocty[0])
+        # the same file twice is refused at the start
+        b = v.spusti(["--gis", mena[0], "--gis", mena[0]], "k\n")
+        self.assertEqual(b.returncode, 2)
+        self.assertEqual(len(b.stderr.splitlines()), 1, b.stderr)
+
     def over(self, pripona, druh):
         b, subor, riadky, y0x0, pocet = self.spusti(pripona, druh)
         if druh == "odsadenia":

@@ -119,15 +119,22 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     // The exchange files take part in the check of roles and are written through the same
     // layer.
     auto landxml = std::make_unique<SuborLandxml>(p.chyby);
-    auto gis = std::make_unique<SuborGis>(p.chyby);
-    const bool s_landxml = !volby.landxml.empty(), s_gis = !volby.gis.empty();
-    if ((s_landxml && !landxml->over(volby.landxml, &dovod)) ||
-        (s_gis && !gis->over(volby.gis, &dovod))) {
+    const bool s_landxml = !volby.landxml.empty();
+    if (s_landxml && !landxml->over(volby.landxml, &dovod)) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
     if (s_landxml) ciele.push_back(&landxml->ciel());
-    if (s_gis) ciele.push_back(&gis->ciel());
+    // every --gis a file of its own, in the order given
+    std::vector<std::unique_ptr<SuborGis>> gis;
+    for (const std::string& meno : volby.gis) {
+        gis.push_back(std::make_unique<SuborGis>(p.chyby));
+        if (!gis.back()->over(meno, &dovod)) {
+            std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+            return 2;
+        }
+        ciele.push_back(&gis.back()->ciel());
+    }
     const int prudy[3] = {deskriptor(p.vstup),
                           deskriptor(p.vystup) >= 0 ? deskriptor(p.vystup) : p.deskriptor_vystupu,
                           deskriptor(p.chyby)};
@@ -139,9 +146,11 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
-    if ((s_landxml && !landxml->priprav(volby.landxml_5514, &dovod)) ||
-        (s_gis && !gis->priprav(&dovod)) || (s_gis && !gis->otvor(&dovod)) ||
-        (s_landxml && !landxml->otvor(&dovod))) {
+    bool ok = !s_landxml || landxml->priprav(volby.landxml_5514, &dovod);
+    for (auto& g : gis) ok = ok && g->priprav(&dovod);
+    for (auto& g : gis) ok = ok && g->otvor(&dovod);
+    ok = ok && (!s_landxml || landxml->otvor(&dovod));
+    if (!ok) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
@@ -157,7 +166,7 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
         r->vystupy.push_back(std::move(s));
     }
     if (s_landxml) r->vystupy.push_back(std::move(landxml));
-    if (s_gis) r->vystupy.push_back(std::move(gis));
+    for (auto& g : gis) r->vystupy.push_back(std::move(g));
     if (plan) r->vystupy.push_back(std::move(plan));
     if (kontrola) {
         if (kontrola->ma_protokol() && !kontrola->otvor_protokol(&dovod)) {

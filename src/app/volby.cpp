@@ -38,7 +38,8 @@ const char kPomocUvod[] =
 const char kPomocZaver[] =
     "\n"
     "Nazov suboru so zaciatocnou pomlckou len ako --csv=-x.csv alebo ./-x.csv; cisla len\n"
-    "desiatkove (napr. -12.5 alebo 1e3); kazda volba s hodnotou najviac raz, okrem --body.\n";
+    "desiatkove (napr. -12.5 alebo 1e3); kazda volba s hodnotou najviac raz, okrem --body a\n"
+    "--gis.\n";
 
 // The column of the help's explanations.
 constexpr std::size_t kStlpecPomoci = 28;
@@ -405,9 +406,9 @@ const std::vector<Volba>& tabulka_volieb() {
      {"LandXML v EPSG:5514 (sever = -X, vychod = -Y)"}},
     {"gis", 0, Hodnota::subor, "SUBOR",
      {{"gpkg", OBLUK_GIS_GPKG}, {"geojson", OBLUK_GIS_GEOJSON}, {"dxf", OBLUK_GIS_DXF},
-      {"kml", OBLUK_GIS_KML}}, false,
-     [](CitanieVolby& c) { c.volby->gis = c.subor; return kDalej; },
-     {"vrstvy pre GIS do suboru {pripony}"}},
+      {"kml", OBLUK_GIS_KML}}, true,
+     [](CitanieVolby& c) { c.volby->gis.push_back(c.subor); return kDalej; },
+     {"vrstvy pre GIS do suboru {pripony} (aj viackrat)"}},
     {"kontrola", 0, Hodnota::subor, "SUBOR", {{"csv", 1}, {"txt", 2}, {"gsi", 3}}, false,
      citaj_kontrolu,
      {"zamerane body zo suboru {pripony}: stanicenie, odsadenie a",

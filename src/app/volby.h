@@ -24,7 +24,8 @@ struct Volby {
     Doplnky doplnky;
     std::string landxml;        // --landxml FILE: the alignments as LandXML ("" none)
     bool landxml_5514 = false;  // --landxml-5514: that file in EPSG:5514 instead of 5513
-    std::string gis;            // --gis FILE: GIS layers, .gpkg/.geojson/.dxf/.kml ("" none)
+    // --gis FILE, repeated: GIS layers, .gpkg/.geojson/.dxf/.kml, a file per format wanted
+    std::vector<std::string> gis;
     // --suradnice sjtsk|miestne: the plan's coordinate system; 0 guessed from the coordinates
     int suradnice = 0;       // 0 guess, 1 S-JTSK, 2 local
     bool papier_a3 = false;  // --papier A4|A3: the plan's paper (A4 unless A3)
