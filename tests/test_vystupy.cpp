@@ -342,6 +342,32 @@ INSTANTIATE_TEST_SUITE_P(
                143,
                "",
                {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        Pripad{"sigusr1",
+               "plan",
+               "",
+               OBLUK_SIGNAL("USR1"),
+               138,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        // a storm of them: the first tells the status
+        Pripad{"burka_signalov",
+               "plan",
+               "",
+               "mkfifo vstup; $O --plan p.pdf --csv b.csv <vstup >/dev/null & pid=$!; "
+               "exec 3>vstup; cat nedokonceny.txt >&3; for i in $(seq 100); do [ -e b.csv ] "
+               "&& break; sleep 0.05; done; sleep 0.2; "
+               "for s in HUP QUIT TERM; do kill -$s $pid 2>/dev/null; done; wait $pid; kod=$?; "
+               "exec 3>&-; rm vstup; exit $kod",
+               129,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
+        Pripad{"sigalrm",
+               "plan",
+               "",
+               OBLUK_SIGNAL("ALRM"),
+               142,
+               "",
+               {{"p.pdf", "%pdf 1"}, {"b.csv", "@ref1.csv"}}},
         Pripad{"sigint",
                "plan",
                "",

@@ -17,10 +17,15 @@ bool signaly_nastavene = false;
 
 namespace {
 
-constexpr int kKonciace[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals that end the session as the end of input does. Besides the four of a terminal,
+// those whose default action would kill the program and lose the files it writes.
+constexpr int kKonciace[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
+                             SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF};
 
+// The first signal is the one the status tells: a storm of them does not overwrite it (the
+// others are blocked while this runs).
 extern "C" void zaznamenaj(int s) {
-    detail::signal_zaznamenany = s;
+    if (detail::signal_zaznamenany == 0) detail::signal_zaznamenany = s;
 }
 
 sigset_t konciace() {
@@ -53,7 +58,7 @@ void nastav_signaly() {
     struct sigaction a {};
     a.sa_handler = zaznamenaj;
     a.sa_flags = SA_RESTART;
-    sigemptyset(&a.sa_mask);
+    a.sa_mask = konciace();
     for (int s : kKonciace) sigaction(s, &a, nullptr);
     struct sigaction ignoruj {};
     ignoruj.sa_handler = SIG_IGN;
