@@ -149,6 +149,14 @@ class LandXml(unittest.TestCase):
             self.assertEqual(b.get("state"), "proposed")
             self.assertEqual(b.text, premena_textu(r["y"], r["x"]), r["id"])
 
+    def test_zaporna_nula_stanicenia(self):
+        """--stanicenie-a=-0: no chainage of the file reads -0."""
+        koren, _ = self.zapis(["--stanicenie-a=-0"], MIESTNE, [50])
+        stanicenia = [e.get("staStart") for e in koren.iter() if e.get("staStart") is not None]
+        self.assertGreater(len(stanicenia), 1)
+        for st in stanicenia:
+            self.assertFalse(st.startswith("-"), st)
+
     def test_dva_zoznamy_v_sjtsk(self):
         root, riadky = self.zapis([], SJTSK, [20, 40])
         self.assertEqual(root.tag, "{%s}LandXML" % NS["lx"])

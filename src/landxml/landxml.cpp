@@ -63,6 +63,14 @@ constexpr int kDesatinneGeometrie = 6;
 // Points with the three decimals of the points files, so that both hold the same digits.
 constexpr int kDesatinneBodov = 3;
 
+// A chainage: one that rounds to zero is 0, not -0 (--stanicenie-a=-0); coordinates keep the
+// console's digits.
+std::string stanicenie_textom(double m) {
+    std::string t = cislo(m, kDesatinneGeometrie);
+    if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+    return t;
+}
+
 // Writes element/attribute calls and remembers the first failure.
 struct Pisar {
     xmlTextWriterPtr w;
@@ -189,7 +197,7 @@ const char* prekazka(const obluk_zoznam* z) {
 
 void priamka(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const obluk_prvok& e) {
     p->zacni("Line");
-    p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
+    p->atribut("staStart", stanicenie_textom(stanicenie));
     p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
     bod(p, f, s, "Start", e.zaciatok);
     bod(p, f, s, "End", e.koniec);
@@ -207,7 +215,7 @@ void spirala(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const o
     p->atribut("radiusStart", vstupna ? "INF" : r);
     p->atribut("radiusEnd", vstupna ? r : "INF");
     p->atribut("constant", cislo(e.parameter, kDesatinneGeometrie));
-    p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
+    p->atribut("staStart", stanicenie_textom(stanicenie));
     p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
     bod(p, f, s, "Start", e.zaciatok);
     bod(p, f, s, "PI", e.pi);
@@ -219,7 +227,7 @@ void oblk(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const oblu
     p->zacni("Curve");
     p->atribut("rot", e.krivost_zaciatku > 0 ? "cw" : "ccw");
     p->atribut("radius", cislo(e.polomer, kDesatinneGeometrie));
-    p->atribut("staStart", cislo(stanicenie, kDesatinneGeometrie));
+    p->atribut("staStart", stanicenie_textom(stanicenie));
     p->atribut("length", cislo(e.dlzka, kDesatinneGeometrie));
     bod(p, f, s, "Start", e.zaciatok);
     bod(p, f, s, "Center", e.stred);
@@ -282,7 +290,7 @@ int zoznam(obluk_landxml* f, const obluk_zoznam* z, char* chyba, std::size_t dlz
     p.atribut("name", meno);
     p.zacni("Alignment");
     p.atribut("name", meno);
-    p.atribut("staStart", cislo(z->stanicenie_a, kDesatinneGeometrie));
+    p.atribut("staStart", stanicenie_textom(z->stanicenie_a));
     p.atribut("length", cislo(dlzka_trasy, kDesatinneGeometrie));
     p.zacni("CoordGeom");
     // Each element's chainage grows by the lengths before it, as the alignment's own length
