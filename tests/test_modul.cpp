@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "je skrateny: hlavicky programu siahaju za koniec suboru"},
         ZlyModul{"skrateny", "head -c 8192 \"$E\" >\"$M\"", "je skrateny: ma 8192 bajtov"},
         ZlyModul{"priecinok", "mkdir \"$M\"", "nie je obycajny subor"},
+        // another processor's (e_machine set to 183, AArch64, or to 62 on one): its own reason
+        ZlyModul{"iny_procesor",
+                 "cp \"$E\" \"$M\"; m=$(od -An -tu2 -j18 -N2 \"$M\" | tr -d ' '); "
+                 "if [ \"$m\" = 183 ]; then b='\\076'; else b='\\267'; fi; "
+                 "printf \"$b\\000\" | dd of=\"$M\" bs=1 seek=18 conv=notrunc 2>/dev/null",
+                 "je pre iny procesor"},
         // whole, but a program, not a library: the dynamic loader's own reason follows
         ZlyModul{"program", "cp \"$E\" \"$M\"", "sa neda nacitat: "}),
     [](const ::testing::TestParamInfo<ZlyModul>& i) { return std::string(i.param.meno); });

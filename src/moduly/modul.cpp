@@ -49,6 +49,21 @@ std::vector<std::string> adresare_modulov() {
     return adresare;
 }
 
+// The processor this program runs on, as an ELF header names it.
+#if defined(__x86_64__)
+constexpr unsigned kStroj = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned kStroj = EM_AARCH64;
+#elif defined(__riscv)
+constexpr unsigned kStroj = EM_RISCV;
+#elif defined(__powerpc64__)
+constexpr unsigned kStroj = EM_PPC64;
+#elif defined(__s390x__)
+constexpr unsigned kStroj = EM_S390;
+#else
+#error "the ELF machine of this processor is not known"
+#endif
+
 // The file can be mapped as the dynamic loader maps it: a regular 64-bit ELF file whose program
 // headers and loaded segments lie within its size. dlopen maps a truncated file and then reads
 // past its end, which is a bus error, not an error it can report. "" when it can, else why not.
@@ -69,6 +84,11 @@ std::string skontroluj_elf(const std::string& cesta) {
     }
     if (std::memcmp(h.e_ident, ELFMAG, SELFMAG) != 0) return "nie je subor ELF";
     if (h.e_ident[EI_CLASS] != ELFCLASS64) return "nie je 64-bitovy subor ELF";
+    // the loader would say no more than "No such file or directory" of another processor's
+    if (h.e_machine != kStroj) {
+        return "je pre iny procesor (stroj ELF " + std::to_string(h.e_machine) +
+               ", program potrebuje " + std::to_string(kStroj) + ")";
+    }
     if (h.e_phentsize != sizeof(Elf64_Phdr) || h.e_phnum == 0) {
         return "nema platne hlavicky programu";
     }
