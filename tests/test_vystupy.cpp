@@ -280,6 +280,32 @@ INSTANTIATE_TEST_SUITE_P(
                "obluk: plan: subor 'bad.txt' ma neznamu priponu, plan moze byt .pdf, .svg alebo "
                ".png\n",
                {{"b.csv", "precious\n"}}},
+        // a file that may not be written, or that has other names, is not replaced behind them
+        Pripad{"len_na_citanie",
+               "",
+               "echo precious >b.csv; chmod 444 b.csv",
+               "$O --csv b.csv <jeden.txt",
+               2,
+               "obluk: subor 'b.csv': subor je len na citanie\n",
+               {{"b.csv", "precious\n"}}},
+        Pripad{"pevny_odkaz",
+               "",
+               "echo precious >a.csv; ln a.csv b.csv",
+               "$O --csv b.csv <jeden.txt",
+               2,
+               "obluk: subor 'b.csv': subor ma 2 pevne odkazy, nova verzia by ich od neho "
+               "oddelila\n",
+               {{"b.csv", "precious\n"}, {"a.csv", "precious\n"}}},
+        // a replaced file keeps its owner and group where the program may set them (as root;
+        // as anyone else the file was theirs anyway)
+        Pripad{"vlastnik_ostava",
+               "",
+               "echo old >b.csv; if [ \"$(id -u)\" = 0 ]; then chown 65534:65534 b.csv; fi; "
+               "stat -c %u:%g b.csv >pred.txt",
+               "$O --csv b.csv <jeden.txt && stat -c %u:%g b.csv >po.txt && cmp -s pred.txt po.txt",
+               0,
+               "",
+               {{"b.csv", "@ref1.csv"}}},
         Pripad{"odmietnuty_start_bez_modulu",
                "",
                "mkdir mod; echo precious >b.csv",

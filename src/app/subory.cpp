@@ -279,6 +279,19 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
         c->ino = s.st_ino;
         if (!S_ISREG(s.st_mode)) return over_priamy(s, c, chyba);
         c->mod = s.st_mode & 07777;
+        c->vlastnik = s.st_uid;
+        c->skupina = s.st_gid;
+        // Replacing it would go past its protection (a folder's right lets root and its owner
+        // rename over it), or cut it off from its other names, which would keep the old bytes.
+        if ((s.st_mode & 0222) == 0) {
+            *chyba = "subor je len na citanie";
+            return false;
+        }
+        if (s.st_nlink > 1) {
+            *chyba = "subor ma " + std::to_string(s.st_nlink) +
+                     " pevne odkazy, nova verzia by ich od neho oddelila";
+            return false;
+        }
     } else {
         c->mod = 0666 & ~maska();
     }
@@ -361,6 +374,9 @@ bool NovaVerzia::otvor(const Ciel& c, std::string* chyba) {
     // A replaced file keeps its mode; a new one has 0666 less the umask (O_TMPFILE applied
     // the umask already, mkstemp made it 0600).
     if (c.existuje || !bez_mena_) fchmod(fd_, c.mod);
+    // and its owner and group, where this process may give them (root may; others fail
+    // quietly and the new version is theirs, as any file they write)
+    if (c.existuje && fchown(fd_, c.vlastnik, c.skupina) != 0) errno = 0;
     return true;
 }
 

@@ -39,6 +39,8 @@ struct Ciel {
     bool zariadenie = false;  // a device other than a FIFO: /dev/null may take two outputs
     int fd = -1;              // a FIFO opened by the check, kept open for its writing
     mode_t mod = 0666;        // the mode of a new version: the old file's, else 0666 less umask
+    uid_t vlastnik = 0;       // the old file's owner and group, which a new version keeps
+    gid_t skupina = 0;        // where the program may set them
     dev_t dev = 0;
     ino_t ino = 0;
     dev_t dev_adresara = 0;  // the folder's, for names that do not exist yet

@@ -251,6 +251,10 @@ void SuborGis::zatvor() {
         ohlas(dovod);
     } else if (zoznamov_ > 0) {
         // GDAL made the file with its own mode: a replaced file keeps the old one
+        // and its owner, where this process may give it
+        if (ciel_.existuje && chown(docasny_.c_str(), ciel_.vlastnik, ciel_.skupina) != 0) {
+            errno = 0;
+        }
         if (chmod(docasny_.c_str(), ciel_.mod) != 0 ||
             rename(docasny_.c_str(), ciel_.cesta.c_str()) != 0) {
             ohlas(std::string("nemozno nahradit subor: ") + std::strerror(errno));
