@@ -265,6 +265,22 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
         return false;
     }
     struct stat s {};
+    // A pipe the shell hands over as /dev/fd/N or /proc/self/fd/N (--csv >(cat)): its link
+    // names no path ("pipe:[...]"), so it is known by what it opens, and written directly.
+    struct stat r {};
+    if (stat(meno.c_str(), &r) == 0 && S_ISFIFO(r.st_mode) && lstat(meno.c_str(), &s) == 0 &&
+        S_ISLNK(s.st_mode)) {
+        char ciel[PATH_MAX];
+        const ssize_t n = readlink(meno.c_str(), ciel, sizeof ciel - 1);
+        if (n > 5 && std::strncmp(ciel, "pipe:", 5) == 0) {
+            c->cesta = meno;
+            rozdel(meno, &c->adresar, &c->zaklad);
+            c->existuje = true;
+            c->dev = r.st_dev;
+            c->ino = r.st_ino;
+            return over_priamy(r, c, chyba);
+        }
+    }
     if (!nasleduj_odkazy(meno, c, &s, chyba)) return false;
     rozdel(c->cesta, &c->adresar, &c->zaklad);
     std::string adresar_mena;
