@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "je skrateny: hlavicky programu siahaju za koniec suboru"},
         ZlyModul{"skrateny", "head -c 8192 \"$E\" >\"$M\"", "je skrateny: ma 8192 bajtov"},
         ZlyModul{"priecinok", "mkdir \"$M\"", "nie je obycajny subor"},
+        // a FIFO is refused at once, not waited on for a writer
+        ZlyModul{"fifo", "mkfifo \"$M\"", "nie je obycajny subor"},
         // another processor's (e_machine set to 183, AArch64, or to 62 on one): its own reason
         ZlyModul{"iny_procesor",
                  "cp \"$E\" \"$M\"; m=$(od -An -tu2 -j18 -N2 \"$M\" | tr -d ' '); "

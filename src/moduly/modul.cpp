@@ -68,7 +68,9 @@ constexpr unsigned kStroj = EM_S390;
 // headers and loaded segments lie within its size. dlopen maps a truncated file and then reads
 // past its end, which is a bus error, not an error it can report. "" when it can, else why not.
 std::string skontroluj_elf(const std::string& cesta) {
-    const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO in the module's place would hold the open, and the start,
+    // until something wrote into it; a signal could not end that wait.
+    const int fd = open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::string("neda sa otvorit: ") + std::strerror(errno);
     struct Zavri {
         int fd;
