@@ -322,6 +322,23 @@ bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
 
 constexpr unsigned kVsetkyVrstvy = 7;
 
+// A listing as one transaction where the driver has them (GeoPackage): SQLite would otherwise
+// commit, and create and delete its journal, per feature, most of a long session's time. A
+// listing that fails is rolled back whole, not left half written.
+bool zapis_v_transakcii(obluk_gis* g, const obluk_zoznam* z) {
+    const bool transakcia = GDALDatasetTestCapability(g->subor, ODsCTransactions) != 0;
+    if (transakcia && GDALDatasetStartTransaction(g->subor, FALSE) != OGRERR_NONE) return false;
+    if (!zapis_zoznam(g, z, kVsetkyVrstvy)) {
+        if (transakcia) {
+            const std::string dovod = g->hlasenia.posledne;  // the cause, not the rollback's
+            GDALDatasetRollbackTransaction(g->subor);
+            g->hlasenia.posledne = dovod;
+        }
+        return false;
+    }
+    return !transakcia || GDALDatasetCommitTransaction(g->subor) == OGRERR_NONE;
+}
+
 int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) {
     if (const char* dovod = prekazka(z)) {
         obluk_napis(chyba, dlzka, "vytycenie %d %s, do suboru GIS sa nezapisalo", z->zoznam, dovod);
@@ -371,7 +388,7 @@ int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) 
         g->system = s;
         return OBLUK_VYMENA_OK;
     }
-    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_zoznam(g, z, kVsetkyVrstvy)) {
+    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_v_transakcii(g, z)) {
         obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
         return OBLUK_VYMENA_CHYBA;
     }
