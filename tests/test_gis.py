@@ -96,6 +96,8 @@ class Gis(unittest.TestCase):
                 self.assertEqual(str(a["zoznam"]), r["zoznam"])
                 self.assertEqual("%.3f" % a["stanicenie"], r["stanicenie"])
                 self.assertEqual(a["usek"], r["usek"])
+                # text: a number, a main point's name, or nothing (a main point's offsets)
+                self.assertEqual(a["bod"], r["bod"], r["id"])
                 self.assertEqual(a["kod"], r["kod"])
                 self.assertEqual("%.3f" % a["odsadenie"], r.get("odsadenie", "0.000"))
 
@@ -197,11 +199,13 @@ class Gis(unittest.TestCase):
                              [("EPSG", 5514)])
         self.assertEqual(s.execute("SELECT COUNT(*) FROM trasa").fetchone()[0], pocet)
         for vrstva in ("hlavne_body", "body"):
-            ocakavane = [(r["id"], int(r["zoznam"]), r["stanicenie"], r["usek"], r["kod"])
-                         for r in riadky if vrstva_riadku(r) == vrstva]
-            najdene = [(i, z, "%.3f" % st, u, k) for i, z, st, u, k in s.execute(
-                "SELECT id, zoznam, stanicenie, usek, kod FROM %s ORDER BY fid" % vrstva)]
+            ocakavane = [(r["id"], int(r["zoznam"]), r["bod"], r["stanicenie"], r["usek"],
+                          r["kod"]) for r in riadky if vrstva_riadku(r) == vrstva]
+            najdene = [(i, z, b, "%.3f" % st, u, k) for i, z, b, st, u, k in s.execute(
+                "SELECT id, zoznam, bod, stanicenie, usek, kod FROM %s ORDER BY fid" % vrstva)]
             self.assertEqual(najdene, ocakavane)
+            typy = {m: t for _, m, t, *_ in s.execute("PRAGMA table_info(%s)" % vrstva)}
+            self.assertEqual(typy["bod"], "TEXT")
 
     def over_kml(self, trasy, prvky, riadky):
         """WGS 84 longitude and latitude as gdaltransform gives them from EPSG:5514."""

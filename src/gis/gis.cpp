@@ -103,9 +103,9 @@ bool pole(OGRLayerH l, const char* meno, OGRFieldType typ) {
 }
 
 bool polia_bodov(OGRLayerH l) {
-    return pole(l, "id", OFTString) && pole(l, "zoznam", OFTInteger) &&
-           pole(l, "bod", OFTInteger) && pole(l, "stanicenie", OFTReal) &&
-           pole(l, "usek", OFTString) && pole(l, "odsadenie", OFTReal) && pole(l, "kod", OFTString);
+    return pole(l, "id", OFTString) && pole(l, "zoznam", OFTInteger) && pole(l, "bod", OFTString) &&
+           pole(l, "stanicenie", OFTReal) && pole(l, "usek", OFTString) &&
+           pole(l, "odsadenie", OFTReal) && pole(l, "kod", OFTString);
 }
 
 bool polia_trasy(OGRLayerH l) {
@@ -297,7 +297,8 @@ bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
         nastav_text(f, "id", r.id);
         nastav_text(f, "Name", r.id);  // KML's placemark name
         nastav_cele(f, "zoznam", r.zoznam);
-        nastav_cele(f, "bod", r.cislo);
+        // text, as in the points file: a main point's name, nothing for a main point's offsets
+        nastav_text(f, "bod", r.bod);
         nastav_realne(f, "stanicenie", r.stanicenie);
         nastav_text(f, "usek", r.usek);
         nastav_realne(f, "odsadenie", r.odsadenie);
