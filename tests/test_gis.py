@@ -182,17 +182,21 @@ class Gis(unittest.TestCase):
             if not miestne:
                 self.assertIn("5514", json.dumps(crs))
         elif pripona == "gpkg":
-            # none, or GeoPackage's undefined one
-            self.assertTrue(srs is None or srs.GetAuthorityCode(None) is None
-                            if miestne else srs.GetAuthorityCode(None) == "5514")
+            # a local grid: a Cartesian system of no authority, never a geographic one
+            if miestne:
+                self.assertTrue(srs.IsLocal() and srs.GetAuthorityCode(None) is None)
+            else:
+                self.assertEqual(srs.GetAuthorityCode(None), "5514")
         if pripona == "gpkg":
             self.over_sqlite(subor, miestne, riadky, pocet)
 
     def over_sqlite(self, subor, miestne, riadky, pocet):
         s = sqlite3.connect(subor)
-        obsah = dict(s.execute("SELECT table_name, srs_id FROM gpkg_contents"))
-        srs = 0 if miestne else 5514  # 0: GDAL's undefined system
-        self.assertEqual(obsah, {"trasa": srs, "hlavne_body": srs, "body": srs})
+        # -1: GeoPackage's undefined Cartesian system (0 would be the undefined geographic one)
+        srs = -1 if miestne else 5514
+        for tabulka in ("gpkg_contents", "gpkg_geometry_columns"):
+            obsah = dict(s.execute("SELECT table_name, srs_id FROM %s" % tabulka))
+            self.assertEqual(obsah, {"trasa": srs, "hlavne_body": srs, "body": srs}, tabulka)
         if not miestne:
             self.assertEqual(s.execute("SELECT organization, organization_coordsys_id FROM "
                                        "gpkg_spatial_ref_sys WHERE srs_id = 5514").fetchall(),

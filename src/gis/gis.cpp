@@ -113,11 +113,24 @@ bool polia_trasy(OGRLayerH l) {
            pole(l, "dlzka", OFTReal) && pole(l, "polomer", OFTReal);
 }
 
-// EPSG:5514 for S-JTSK, none (nullptr) for a local system; the caller destroys it.
-OGRSpatialReferenceH referencia(int s, bool* ok) {
+// GeoPackage's undefined Cartesian system (srs_id -1), by the name GDAL gives it: without one a
+// layer gets the undefined geographic system (0), and a reader takes the metres for degrees.
+constexpr const char* kNeurcenaKartezianska = "Undefined Cartesian SRS";
+
+// EPSG:5514 for S-JTSK; for a local system none (nullptr), or in a GeoPackage its undefined
+// Cartesian one. The caller destroys it.
+OGRSpatialReferenceH referencia(const obluk_gis* g, int s, bool* ok) {
     *ok = true;
-    if (s != OBLUK_SYSTEM_SJTSK) return nullptr;
+    if (s != OBLUK_SYSTEM_SJTSK && g->druh != OBLUK_GIS_GPKG) return nullptr;
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    if (s != OBLUK_SYSTEM_SJTSK) {
+        if (OSRSetLocalCS(srs, kNeurcenaKartezianska) != OGRERR_NONE) {
+            OSRDestroySpatialReference(srs);
+            *ok = false;
+            return nullptr;
+        }
+        return srs;
+    }
     OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);
     if (OSRImportFromEPSG(srs, 5514) != OGRERR_NONE) {
         OSRDestroySpatialReference(srs);
@@ -130,7 +143,7 @@ OGRSpatialReferenceH referencia(int s, bool* ok) {
 // Layer i (Vrstva) of the file with its fields.
 bool vytvor_vrstvu(obluk_gis* g, int i, int s) {
     bool ok = true;
-    OGRSpatialReferenceH srs = referencia(s, &ok);
+    OGRSpatialReferenceH srs = referencia(g, s, &ok);
     if (!ok) return false;
     const OGRwkbGeometryType typy[] = {wkbLineString, wkbPoint, wkbPoint};
     g->vrstvy[i] = GDALDatasetCreateLayer(g->subor, kMenaVrstiev[i], srs, typy[i], nullptr);
@@ -140,7 +153,7 @@ bool vytvor_vrstvu(obluk_gis* g, int i, int s) {
     return ok;
 }
 
-// The file and its layers, in EPSG:5514 for S-JTSK, without a reference for a local system.
+// The file and its layers, in EPSG:5514 for S-JTSK, as referencia gives a local system.
 // KML's layers are made one by one as they are written (vytvor_vrstvu): its driver takes the
 // features of a layer only before the next layer is made.
 bool vytvor(obluk_gis* g, int s) {
@@ -148,7 +161,7 @@ bool vytvor(obluk_gis* g, int s) {
     if (g->subor == nullptr) return false;
     bool ok = true;
     if (jedna_vrstva(g)) {
-        OGRSpatialReferenceH srs = referencia(s, &ok);
+        OGRSpatialReferenceH srs = referencia(g, s, &ok);
         if (!ok) return false;
         OGRLayerH l = GDALDatasetCreateLayer(
             g->subor, g->druh == OBLUK_GIS_DXF ? "entities" : "obluk", srs, wkbUnknown, nullptr);
