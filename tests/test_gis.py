@@ -38,6 +38,25 @@ def vrstva_riadku(r):
     return "hlavne_body" if r["id"].split("-")[1] in HLAVNE else "body"
 
 
+def hlavicka_dxf(subor):
+    """The HEADER section's variables as DXF's text has them: pairs of lines, a group code and
+    its value; a variable is the 9 naming it, then its groups up to the next 9 or 0."""
+    with open(subor, newline="") as f:
+        riadky = [r.strip() for r in f.read().splitlines()]
+    pary = list(zip(riadky[0::2], riadky[1::2]))
+    i = pary.index(("2", "HEADER"))
+    premenne, meno = {}, None
+    for kod, hodnota in pary[i + 1:]:
+        if kod == "0":
+            break
+        if kod == "9":
+            meno = hodnota
+            premenne[meno] = []
+        elif meno is not None:
+            premenne[meno].append((kod, hodnota))
+    return premenne
+
+
 class Gis(unittest.TestCase):
     def spusti(self, pripona, druh):
         d = tempfile.mkdtemp()
@@ -147,6 +166,10 @@ class Gis(unittest.TestCase):
             prvky, trasy = self.body_vrstiev(ds, lambda l, f: f["vrstva"])
             self.assertEqual({t[0] for t in trasy}, {"trasa"})
         else:
+            # metres and metric, so that a metric drawing inserts the file unscaled
+            premenne = hlavicka_dxf(subor)
+            self.assertEqual(premenne.get("$INSUNITS"), [("70", "6")])
+            self.assertEqual(premenne.get("$MEASUREMENT"), [("70", "1")])
             dxf = {h: k for k, h in VRSTVY_DXF.items()}
             # the DXF's points; its texts, the ids beside them, apart
             texty = [f["Text"] for f in ds.GetLayer(0) if f["Text"]]
