@@ -38,6 +38,25 @@ def vrstva_riadku(r):
     return "hlavne_body" if r["id"].split("-")[1] in HLAVNE else "body"
 
 
+def hlavicka_dxf(subor):
+    """The HEADER section's variables as DXF's text has them: pairs of lines, a group code and
+    its value; a variable is the 9 naming it, then its groups up to the next 9 or 0."""
+    with open(subor, newline="") as f:
+        riadky = [r.strip() for r in f.read().splitlines()]
+    pary = list(zip(riadky[0::2], riadky[1::2]))
+    i = pary.index(("2", "HEADER"))
+    premenne, meno = {}, None
+    for kod, hodnota in pary[i + 1:]:
+        if kod == "0":
+            break
+        if kod == "9":
+            meno = hodnota
+            premenne[meno] = []
+        elif meno is not None:
+            premenne[meno].append((kod, hodnota))
+    return premenne
+
+
 class Gis(unittest.TestCase):
     def spusti(self, pripona, druh):
         d = tempfile.mkdtemp()
@@ -96,6 +115,8 @@ class Gis(unittest.TestCase):
                 self.assertEqual(str(a["zoznam"]), r["zoznam"])
                 self.assertEqual("%.3f" % a["stanicenie"], r["stanicenie"])
                 self.assertEqual(a["usek"], r["usek"])
+                # text: a number, a main point's name, or nothing (a main point's offsets)
+                self.assertEqual(a["bod"], r["bod"], r["id"])
                 self.assertEqual(a["kod"], r["kod"])
                 self.assertEqual("%.3f" % a["odsadenie"], r.get("odsadenie", "0.000"))
 
@@ -169,6 +190,10 @@ class Gis(unittest.TestCase):
             prvky, trasy = self.body_vrstiev(ds, lambda l, f: f["vrstva"])
             self.assertEqual({t[0] for t in trasy}, {"trasa"})
         else:
+            # metres and metric, so that a metric drawing inserts the file unscaled
+            premenne = hlavicka_dxf(subor)
+            self.assertEqual(premenne.get("$INSUNITS"), [("70", "6")])
+            self.assertEqual(premenne.get("$MEASUREMENT"), [("70", "1")])
             dxf = {h: k for k, h in VRSTVY_DXF.items()}
             # the DXF's points; its texts, the ids beside them, apart
             texty = [f["Text"] for f in ds.GetLayer(0) if f["Text"]]
@@ -204,28 +229,34 @@ class Gis(unittest.TestCase):
             if not miestne:
                 self.assertIn("5514", json.dumps(crs))
         elif pripona == "gpkg":
-            # none, or GeoPackage's undefined one
-            self.assertTrue(srs is None or srs.GetAuthorityCode(None) is None
-                            if miestne else srs.GetAuthorityCode(None) == "5514")
+            # a local grid: a Cartesian system of no authority, never a geographic one
+            if miestne:
+                self.assertTrue(srs.IsLocal() and srs.GetAuthorityCode(None) is None)
+            else:
+                self.assertEqual(srs.GetAuthorityCode(None), "5514")
         if pripona == "gpkg":
             self.over_sqlite(subor, miestne, riadky, pocet)
 
     def over_sqlite(self, subor, miestne, riadky, pocet):
         s = sqlite3.connect(subor)
-        obsah = dict(s.execute("SELECT table_name, srs_id FROM gpkg_contents"))
-        srs = 0 if miestne else 5514  # 0: GDAL's undefined system
-        self.assertEqual(obsah, {"trasa": srs, "hlavne_body": srs, "body": srs})
+        # -1: GeoPackage's undefined Cartesian system (0 would be the undefined geographic one)
+        srs = -1 if miestne else 5514
+        for tabulka in ("gpkg_contents", "gpkg_geometry_columns"):
+            obsah = dict(s.execute("SELECT table_name, srs_id FROM %s" % tabulka))
+            self.assertEqual(obsah, {"trasa": srs, "hlavne_body": srs, "body": srs}, tabulka)
         if not miestne:
             self.assertEqual(s.execute("SELECT organization, organization_coordsys_id FROM "
                                        "gpkg_spatial_ref_sys WHERE srs_id = 5514").fetchall(),
                              [("EPSG", 5514)])
         self.assertEqual(s.execute("SELECT COUNT(*) FROM trasa").fetchone()[0], pocet)
         for vrstva in ("hlavne_body", "body"):
-            ocakavane = [(r["id"], int(r["zoznam"]), r["stanicenie"], r["usek"], r["kod"])
-                         for r in riadky if vrstva_riadku(r) == vrstva]
-            najdene = [(i, z, "%.3f" % st, u, k) for i, z, st, u, k in s.execute(
-                "SELECT id, zoznam, stanicenie, usek, kod FROM %s ORDER BY fid" % vrstva)]
+            ocakavane = [(r["id"], int(r["zoznam"]), r["bod"], r["stanicenie"], r["usek"],
+                          r["kod"]) for r in riadky if vrstva_riadku(r) == vrstva]
+            najdene = [(i, z, b, "%.3f" % st, u, k) for i, z, b, st, u, k in s.execute(
+                "SELECT id, zoznam, bod, stanicenie, usek, kod FROM %s ORDER BY fid" % vrstva)]
             self.assertEqual(najdene, ocakavane)
+            typy = {m: t for _, m, t, *_ in s.execute("PRAGMA table_info(%s)" % vrstva)}
+            self.assertEqual(typy["bod"], "TEXT")
 
     def over_kml(self, trasy, prvky, riadky):
         """WGS 84 longitude and latitude as gdaltransform gives them from EPSG:5514."""

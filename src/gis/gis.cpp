@@ -2,7 +2,10 @@
 // fixes the layers' spatial reference (a layer has one); GDAL's messages are caught by an
 // error handler of the module's own for the length of every call and become the one sentence
 // the program prints.
+#include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_string.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
@@ -84,6 +87,7 @@ struct obluk_gis {
     GDALDriverH ovladac = nullptr;
     GDALDatasetH subor = nullptr;
     OGRLayerH vrstvy[3] = {nullptr, nullptr, nullptr};  // one and the same for GeoJSON and DXF
+    std::string hlavicka;  // DXF: the header template beside the file, while it is written
     int system = OBLUK_SYSTEM_ZIADNY;
     std::vector<UlozenyZoznam> ulozene;  // KML only
     Hlasenia hlasenia;
@@ -103,9 +107,9 @@ bool pole(OGRLayerH l, const char* meno, OGRFieldType typ) {
 }
 
 bool polia_bodov(OGRLayerH l) {
-    return pole(l, "id", OFTString) && pole(l, "zoznam", OFTInteger) &&
-           pole(l, "bod", OFTInteger) && pole(l, "stanicenie", OFTReal) &&
-           pole(l, "usek", OFTString) && pole(l, "odsadenie", OFTReal) && pole(l, "kod", OFTString);
+    return pole(l, "id", OFTString) && pole(l, "zoznam", OFTInteger) && pole(l, "bod", OFTString) &&
+           pole(l, "stanicenie", OFTReal) && pole(l, "usek", OFTString) &&
+           pole(l, "odsadenie", OFTReal) && pole(l, "kod", OFTString);
 }
 
 bool polia_trasy(OGRLayerH l) {
@@ -113,11 +117,24 @@ bool polia_trasy(OGRLayerH l) {
            pole(l, "dlzka", OFTReal) && pole(l, "polomer", OFTReal);
 }
 
-// EPSG:5514 for S-JTSK, none (nullptr) for a local system; the caller destroys it.
-OGRSpatialReferenceH referencia(int s, bool* ok) {
+// GeoPackage's undefined Cartesian system (srs_id -1), by the name GDAL gives it: without one a
+// layer gets the undefined geographic system (0), and a reader takes the metres for degrees.
+constexpr const char* kNeurcenaKartezianska = "Undefined Cartesian SRS";
+
+// EPSG:5514 for S-JTSK; for a local system none (nullptr), or in a GeoPackage its undefined
+// Cartesian one. The caller destroys it.
+OGRSpatialReferenceH referencia(const obluk_gis* g, int s, bool* ok) {
     *ok = true;
-    if (s != OBLUK_SYSTEM_SJTSK) return nullptr;
+    if (s != OBLUK_SYSTEM_SJTSK && g->druh != OBLUK_GIS_GPKG) return nullptr;
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    if (s != OBLUK_SYSTEM_SJTSK) {
+        if (OSRSetLocalCS(srs, kNeurcenaKartezianska) != OGRERR_NONE) {
+            OSRDestroySpatialReference(srs);
+            *ok = false;
+            return nullptr;
+        }
+        return srs;
+    }
     OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);
     if (OSRImportFromEPSG(srs, 5514) != OGRERR_NONE) {
         OSRDestroySpatialReference(srs);
@@ -130,7 +147,7 @@ OGRSpatialReferenceH referencia(int s, bool* ok) {
 // Layer i (Vrstva) of the file with its fields.
 bool vytvor_vrstvu(obluk_gis* g, int i, int s) {
     bool ok = true;
-    OGRSpatialReferenceH srs = referencia(s, &ok);
+    OGRSpatialReferenceH srs = referencia(g, s, &ok);
     if (!ok) return false;
     const OGRwkbGeometryType typy[] = {wkbLineString, wkbPoint, wkbPoint};
     g->vrstvy[i] = GDALDatasetCreateLayer(g->subor, kMenaVrstiev[i], srs, typy[i], nullptr);
@@ -140,15 +157,90 @@ bool vytvor_vrstvu(obluk_gis* g, int i, int s) {
     return ok;
 }
 
-// The file and its layers, in EPSG:5514 for S-JTSK, without a reference for a local system.
+// A DXF header variable's value: the group after the 9 naming it, set (in place, the template's
+// own width kept out) or added at the end of the HEADER section.
+bool nastav_premennu(std::vector<std::string>* riadky, const char* meno, const char* kod,
+                     const char* hodnota) {
+    auto cisty = [](std::string r) {
+        while (!r.empty() && (r.back() == '\r' || r.back() == ' ')) r.pop_back();
+        std::size_t i = 0;
+        while (i < r.size() && r[i] == ' ') ++i;
+        return r.substr(i);
+    };
+    std::vector<std::string>& r = *riadky;
+    for (std::size_t i = 0; i + 3 < r.size(); i += 2) {
+        if (cisty(r[i]) == "9" && cisty(r[i + 1]) == meno) {
+            if (cisty(r[i + 2]) != kod) return false;
+            r[i + 3] = std::string("     ") + hodnota;
+            return true;
+        }
+        if (cisty(r[i]) == "0" && cisty(r[i + 1]) == "ENDSEC") {
+            r.insert(r.begin() + static_cast<std::ptrdiff_t>(i),
+                     {"  9", meno, std::string(" ") + kod, std::string("     ") + hodnota});
+            return true;
+        }
+    }
+    return false;
+}
+
+// GDAL's DXF header template in metres ($INSUNITS 6) and metric ($MEASUREMENT 1) instead of its
+// inches, so that a drawing inserting the file does not scale it: written beside the file (in
+// the folder the program made for GDAL's files) and removed when the file is closed. GDAL's
+// own template, not a copy kept here, because the driver's trailer refers to its handles.
+bool pis_hlavicku(obluk_gis* g) {
+    const char* vzor = CPLFindFile("GDAL", "header.dxf");
+    GByte* obsah = nullptr;
+    vsi_l_offset velkost = 0;
+    if (vzor == nullptr || !VSIIngestFile(nullptr, vzor, &obsah, &velkost, 1 << 20)) {
+        g->hlasenia.posledne = "nenasla sa hlavicka DXF (header.dxf)";
+        return false;
+    }
+    std::vector<std::string> riadky;
+    {
+        const std::string text(reinterpret_cast<const char*>(obsah), velkost);
+        VSIFree(obsah);
+        std::size_t z = 0;
+        for (std::size_t k; (k = text.find('\n', z)) != std::string::npos; z = k + 1) {
+            riadky.push_back(text.substr(z, k - z));
+        }
+        if (z < text.size()) riadky.push_back(text.substr(z));
+    }
+    if (!nastav_premennu(&riadky, "$INSUNITS", "70", "6") ||
+        !nastav_premennu(&riadky, "$MEASUREMENT", "70", "1")) {
+        g->hlasenia.posledne = "hlavicka DXF (header.dxf) nema sekciu HEADER";
+        return false;
+    }
+    g->hlavicka = g->cesta + ".hlavicka.dxf";
+    VSILFILE* f = VSIFOpenL(g->hlavicka.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = true;
+    for (const std::string& r : riadky) {
+        ok = ok && VSIFWriteL(r.data(), 1, r.size(), f) == r.size() &&
+             VSIFWriteL("\n", 1, 1, f) == 1;
+    }
+    return VSIFCloseL(f) == 0 && ok;
+}
+
+void zmaz_hlavicku(obluk_gis* g) {
+    if (!g->hlavicka.empty()) VSIUnlink(g->hlavicka.c_str());
+    g->hlavicka.clear();
+}
+
+// The file and its layers, in EPSG:5514 for S-JTSK, as referencia gives a local system.
 // KML's layers are made one by one as they are written (vytvor_vrstvu): its driver takes the
 // features of a layer only before the next layer is made.
 bool vytvor(obluk_gis* g, int s) {
-    g->subor = GDALCreate(g->ovladac, g->cesta.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
+    char** volby = nullptr;
+    if (g->druh == OBLUK_GIS_DXF) {
+        if (!pis_hlavicku(g)) return false;
+        volby = CSLSetNameValue(volby, "HEADER", g->hlavicka.c_str());
+    }
+    g->subor = GDALCreate(g->ovladac, g->cesta.c_str(), 0, 0, 0, GDT_Unknown, volby);
+    CSLDestroy(volby);
     if (g->subor == nullptr) return false;
     bool ok = true;
     if (jedna_vrstva(g)) {
-        OGRSpatialReferenceH srs = referencia(s, &ok);
+        OGRSpatialReferenceH srs = referencia(g, s, &ok);
         if (!ok) return false;
         OGRLayerH l = GDALDatasetCreateLayer(
             g->subor, g->druh == OBLUK_GIS_DXF ? "entities" : "obluk", srs, wkbUnknown, nullptr);
@@ -297,7 +389,8 @@ bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
         nastav_text(f, "id", r.id);
         nastav_text(f, "Name", r.id);  // KML's placemark name
         nastav_cele(f, "zoznam", r.zoznam);
-        nastav_cele(f, "bod", r.cislo);
+        // text, as in the points file: a main point's name, nothing for a main point's offsets
+        nastav_text(f, "bod", r.bod);
         nastav_realne(f, "stanicenie", r.stanicenie);
         nastav_text(f, "usek", r.usek);
         nastav_realne(f, "odsadenie", r.odsadenie);
@@ -321,6 +414,23 @@ bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
 }
 
 constexpr unsigned kVsetkyVrstvy = 7;
+
+// A listing as one transaction where the driver has them (GeoPackage): SQLite would otherwise
+// commit, and create and delete its journal, per feature, most of a long session's time. A
+// listing that fails is rolled back whole, not left half written.
+bool zapis_v_transakcii(obluk_gis* g, const obluk_zoznam* z) {
+    const bool transakcia = GDALDatasetTestCapability(g->subor, ODsCTransactions) != 0;
+    if (transakcia && GDALDatasetStartTransaction(g->subor, FALSE) != OGRERR_NONE) return false;
+    if (!zapis_zoznam(g, z, kVsetkyVrstvy)) {
+        if (transakcia) {
+            const std::string dovod = g->hlasenia.posledne;  // the cause, not the rollback's
+            GDALDatasetRollbackTransaction(g->subor);
+            g->hlasenia.posledne = dovod;
+        }
+        return false;
+    }
+    return !transakcia || GDALDatasetCommitTransaction(g->subor) == OGRERR_NONE;
+}
 
 int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) {
     if (const char* dovod = prekazka(z)) {
@@ -371,7 +481,7 @@ int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) 
         g->system = s;
         return OBLUK_VYMENA_OK;
     }
-    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_zoznam(g, z, kVsetkyVrstvy)) {
+    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_v_transakcii(g, z)) {
         obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
         return OBLUK_VYMENA_CHYBA;
     }
@@ -397,6 +507,7 @@ int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {
             GDALClose(g->subor);
             ok = ok && g->hlasenia.posledne.empty();
         }
+        zmaz_hlavicku(g);
     }
     if (!ok) obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
     delete g;
