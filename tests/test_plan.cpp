@@ -1108,6 +1108,58 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26[\n ]")));
 }
 
+// "Pocet bodov" counts the stake-out points on the axis as the console lists them: a main point
+// that a stake-out point falls on (TK at 40 m, staked as point 4) is one of them, and no offset
+// point is; the distance the table gives from a station is named as the distance on the ground.
+TEST(PlanPdf, PocetBodovAkoKonzolaADlzkaVTerene) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav(kVlavo);
+    // the points 10 m apart strictly between A and B: 40 + 150 * 60 gon + 80 m = 261.37 m
+    const double L = 40 + 150 * 60 * kGon + 80;
+    const size_t ocakavany = static_cast<size_t>(std::ceil(L / 10)) - 1;
+    ASSERT_EQ(zoz.body.size(), ocakavany);
+    const auto bod4 = std::find_if(zoz.body.begin(), zoz.body.end(),
+                                   [](const obluk_riadok& r) { return r.cislo == 4; });
+    ASSERT_NE(bod4, zoz.body.end());
+    ASSERT_EQ(std::strcmp(zoz.hlavne[1].nazov, "TK"), 0);
+    ASSERT_DOUBLE_EQ(bod4->stanicenie, zoz.hlavne[1].stanicenie);
+    zoz.hlavne[1].cislo = 4;
+    zoz.body.erase(bod4);
+    std::vector<obluk_riadok> odsadene;
+    for (const obluk_riadok& b : zoz.body) {
+        if (b.prvok != kUsekKTB) continue;
+        obluk_riadok r = b;
+        r.odsadenie = 3.5;
+        r.y += 0.5;  // where it lies does not matter to the count
+        std::snprintf(r.id, sizeof r.id, "%d-%dP3.50", r.zoznam, r.cislo);
+        odsadene.push_back(r);
+    }
+    ASSERT_FALSE(odsadene.empty());
+    zoz.body.insert(zoz.body.end(), odsadene.begin(), odsadene.end());
+    std::stable_sort(
+        zoz.body.begin(), zoz.body.end(),
+        [](const obluk_riadok& a, const obluk_riadok& b) { return a.stanicenie < b.stanicenie; });
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {zoz.g.VB.y + 30, zoz.g.VB.x};
+    zoz.z.orientacia = zoz.g.A;
+    for (std::vector<obluk_riadok>* v : {&zoz.hlavne, &zoz.body}) {
+        for (obluk_riadok& r : *v) {
+            r.ma_polarne = 1;
+            r.dlzka = std::hypot(r.y - zoz.z.stanovisko.y, r.x - zoz.z.stanovisko.x);
+        }
+    }
+    const obluk_plan_zoznam z = zoz.c();
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string text;
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("Pocet bodov +" + std::to_string(ocakavany) + "[\n ]")))
+        << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("Dlzka v terene \\[m\\]"))) << text;
+}
+
 // What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
 // S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
 // local ones, or when told so, a local system with its +X and +Y axes and no word of north.

@@ -1202,6 +1202,16 @@ obluk_krivka krivka_tabulky(const obluk_plan_zoznam& z) {
     return k;
 }
 
+// The stake-out points on the axis, as the console counts them: every row with a stake-out
+// number and no offset, a main point that one falls on included.
+size_t pocet_vytycovanych(const obluk_plan_zoznam& z) {
+    size_t n = 0;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (z.riadky[i].cislo > 0 && z.riadky[i].odsadenie == 0) ++n;
+    }
+    return n;
+}
+
 // A line of the table of elements: its name and one value, or a transition's two (the first
 // without the unit).
 struct PrvokTabulky {
@@ -1246,11 +1256,7 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
     prvky.push_back({"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""});
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
-    size_t podrobnych = 0;
-    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
-        if (z.riadky[i].nazov[0] == '\0' && z.riadky[i].odsadenie == 0) ++podrobnych;
-    }
-    prvky.push_back({"Pocet bodov", std::to_string(podrobnych), ""});
+    prvky.push_back({"Pocet bodov", std::to_string(pocet_vytycovanych(z)), ""});
     prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
     return prvky;
 }
@@ -1338,7 +1344,8 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     // The right edges of the columns after the id (pt from the frame's left side).
     const double x0 = l.ram_x;
     const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
-    const double xSmer = x0 + 450, xD = x0 + 520;
+    // the distance's heading is the widest: its column ends at the frame's right side
+    const double xSmer = x0 + 440, xD = x0 + l.ram_sirka;
     pismo(cr, kPismoTabulka, true);
     double y = kPrvyRiadok - kRiadokTabulky - 3;
     text(cr, x0, y, "Id");
@@ -1348,7 +1355,7 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     text(cr, xK, y, "Kod");
     if (polarne) {
         text_vpravo(cr, xSmer, y, "Smer [gon]");
-        text_vpravo(cr, xD, y, "Dlzka [m]");
+        text_vpravo(cr, xD, y, "Dlzka v terene [m]");
     }
     cairo_set_line_width(cr, 0.5);
     ciara(cr, {x0, y + 4}, {x0 + l.ram_sirka, y + 4});
