@@ -1160,6 +1160,86 @@ TEST(PlanPdf, PocetBodovAkoKonzolaADlzkaVTerene) {
     EXPECT_TRUE(std::regex_search(text, std::regex("Dlzka v terene \\[m\\]"))) << text;
 }
 
+// The polar elements of every row from the listing's station, as the program gives them: the
+// direction clockwise from the backsight (gon), and the distance on the ground at K = 1.
+void polarne_zo_stanoviska(Zoznam* zoz) {
+    auto smernik = [](obluk_plan_yx a, obluk_plan_yx b) {  // gon, [0, 400)
+        const double s = std::atan2(b.y - a.y, b.x - a.x) / kGon;
+        return s < 0 ? s + 400 : s;
+    };
+    const obluk_plan_yx st = zoz->z.stanovisko;
+    const double s0 = smernik(st, zoz->z.orientacia);
+    for (std::vector<obluk_riadok>* v : {&zoz->hlavne, &zoz->body}) {
+        for (obluk_riadok& r : *v) {
+            r.ma_polarne = 1;
+            r.dlzka = std::hypot(r.y - st.y, r.x - st.x);
+            r.polarne_chyba = r.dlzka == 0;
+            r.smernik = smernik(st, {r.y, r.x});
+            r.smer = std::fmod(r.smernik - s0 + 400, 400);
+        }
+    }
+}
+
+// Offset points o m each side of every stake-out point, across the chord to its neighbours
+// (where exactly does not matter here), with their ids and codes as the program writes them.
+void s_odsadeniami(Zoznam* zoz, double o) {
+    std::vector<obluk_riadok> v;
+    for (size_t i = 0; i < zoz->body.size(); ++i) {
+        const obluk_riadok& a = zoz->body[i == 0 ? 0 : i - 1];
+        const obluk_riadok& b = zoz->body[std::min(i + 1, zoz->body.size() - 1)];
+        const double smer = std::atan2(b.y - a.y, b.x - a.x);
+        for (double strana : {-1, 1}) {
+            obluk_riadok r = zoz->body[i];
+            const obluk_plan_yx p = rajon({r.y, r.x}, smer + kPi / 2, strana * o);
+            r.y = p.y;
+            r.x = p.x;
+            r.odsadenie = strana * o;
+            std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", r.zoznam, r.cislo,
+                          strana < 0 ? 'L' : 'P', o);
+            std::snprintf(r.kod, sizeof r.kod, "%s", strana < 0 ? "OL" : "OP");
+            v.push_back(r);
+        }
+    }
+    zoz->body.insert(zoz->body.end(), v.begin(), v.end());
+    std::stable_sort(
+        zoz->body.begin(), zoz->body.end(),
+        [](const obluk_riadok& a, const obluk_riadok& b) { return a.stanicenie < b.stanicenie; });
+}
+
+// A station at S-JTSK's long coordinates and offset points: no word of any sheet, the table's
+// heading with the station's coordinates among them, leaves the sheet.
+TEST(PlanPdf, ZiadnyTextNepresahujeList) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"dlhe", 523420, 1234520, 37, 100, 100, +1, 60, 70, 20, 0, 1});
+    s_odsadeniami(&zoz, 12.5);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {523456.789, 1234567.891};
+    zoz.z.orientacia = {523498.765, 1234432.109};
+    polarne_zo_stanoviska(&zoz);
+    const obluk_plan_zoznam z = zoz.c();
+    const std::vector<obluk::plan::List> l = obluk::plan::listy(z);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_EQ(strany.size(), l.size());
+    ASSERT_GE(l.size(), 2u);
+    bool x_stanoviska = false;
+    for (size_t i = 0; i < strany.size(); ++i) {
+        SCOPED_TRACE("list " + std::to_string(i + 1));
+        for (const Slovo& w : strany[i]) {
+            EXPECT_TRUE(w.x1 >= 0 && w.y1 >= 0 && w.x2 <= l[i].sirka && w.y2 <= l[i].vyska)
+                << "'" << w.text << "' leaves the sheet: " << w.x1 << " " << w.y1 << " " << w.x2
+                << " " << w.y2;
+            x_stanoviska = x_stanoviska ||
+                           (i + 1 == strany.size() &&
+                            w.y2 < obluk::plan::kPrvyRiadok - 2 * obluk::plan::kRiadokTabulky &&
+                            w.text.find("1234567.891") != std::string::npos);
+        }
+    }
+    EXPECT_TRUE(x_stanoviska) << "the station's X in the table's heading";
+}
+
 // What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
 // S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
 // local ones, or when told so, a local system with its +X and +Y axes and no word of north.

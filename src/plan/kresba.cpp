@@ -108,6 +108,23 @@ void text(cairo_t* cr, double x, double y, const std::string& s) {
     cairo_show_text(cr, s.c_str());
 }
 
+// The text with its baseline starting at (x, y), no wider than `najviac` (pt): a line too long
+// for its room is written smaller rather than let run off the sheet.
+void text_do_sirky(cairo_t* cr, double x, double y, const std::string& s, double najviac) {
+    const double w = sirka_textu(cr, s);
+    if (!(w > najviac) || !(najviac > 0)) {
+        text(cr, x, y, s);
+        return;
+    }
+    cairo_save(cr);
+    cairo_matrix_t m;
+    cairo_get_font_matrix(cr, &m);
+    cairo_matrix_scale(&m, najviac / w, najviac / w);
+    cairo_set_font_matrix(cr, &m);
+    text(cr, x, y, s);
+    cairo_restore(cr);
+}
+
 // The text with its baseline ending at (x, y).
 void text_vpravo(cairo_t* cr, double x, double y, const std::string& s) {
     text(cr, x - sirka_textu(cr, s), y, s);
@@ -1324,23 +1341,39 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     }
 }
 
+// The title's baseline from the page's top (pt), and from one line of the heading to the next;
+// a sheet that also names its station starts higher, for the heading's third line to keep
+// clear of what follows it.
+constexpr double kHlavicka = 42;
+constexpr double kHlavickaSoStanoviskom = 30;
+constexpr double kRiadokHlavicky = 14;
+
 // A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
 // columns when the listing's rows carry them.
 void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
                    int list, int listov) {
-    farba(cr, kCierna);
-    pismo(cr, 13, true);
-    text(cr, l.ram_x, 42,
-         "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
     bool polarne = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) polarne = polarne || z.riadky[i].ma_polarne;
+    const bool zo_stanoviska = polarne && z.ma_stanovisko;
+    // The station's coordinates take a line of their own under the columns': on one line
+    // S-JTSK's long coordinates ran off the sheet.
+    const double y0 = zo_stanoviska ? kHlavickaSoStanoviskom : kHlavicka;
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text_do_sirky(
+        cr, l.ram_x, y0,
+        "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov),
+        l.ram_sirka);
     pismo(cr, kPismoTabulka);
     std::string pod = "Body v poradi stanicenia: cislo (id), stanicenie, suradnice Y, X, kod";
-    if (polarne && z.ma_stanovisko) {
-        pod += "; smer od orientacie a dlzka zo stanoviska " + hodnota(z.stanovisko.y, 3, "") +
-               ", " + hodnota(z.stanovisko.x, 3, "");
+    if (zo_stanoviska) pod += "; smer od orientacie a dlzka v terene zo stanoviska";
+    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky, pod, l.ram_sirka);
+    if (zo_stanoviska) {
+        text_do_sirky(cr, l.ram_x, y0 + 2 * kRiadokHlavicky,
+                      "Stanovisko ST: Y " + hodnota(z.stanovisko.y, 3, "") + ", X " +
+                          hodnota(z.stanovisko.x, 3, ""),
+                      l.ram_sirka);
     }
-    text(cr, l.ram_x, 56, pod);
     // The right edges of the columns after the id (pt from the frame's left side).
     const double x0 = l.ram_x;
     const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
