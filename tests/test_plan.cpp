@@ -1240,6 +1240,50 @@ TEST(PlanPdf, ZiadnyTextNepresahujeList) {
     EXPECT_TRUE(x_stanoviska) << "the station's X in the table's heading";
 }
 
+// With a station every sheet, the plan's, its details' and the table's, says what to set up on:
+// the station and the backsight with both their coordinates, above the frame or the table; a
+// listing without one says nothing of it.
+TEST(PlanPdf, KazdyListUvadzaStanoviskoAOrientaciu) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"huste", 523420, 1234520, 37, 100, 100, +1, 60, 70, 10, 0, 1});
+    s_odsadeniami(&zoz, 3.5);
+    const obluk_plan_zoznam bez = zoz.c();
+    const size_t listov_bez = listov(bez);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {523456.789, 1234567.891};
+    zoz.z.orientacia = {523498.765, 1234432.109};
+    polarne_zo_stanoviska(&zoz);
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_GT(detaily(z).kusy.size(), 0u) << "a listing with details";
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "so.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    ASSERT_EQ(nakresli(d / "bez.pdf", OBLUK_PLAN_PDF, {bez}).kresli, std::vector<int>{0});
+    const std::string riadok =
+        "Stanovisko ST: Y 523456.789, X 1234567.891; orientacia OR: Y "
+        "523498.765, X 1234432.109";
+    const auto strany = slova(d / "so.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    for (size_t i = 0; i < strany.size(); ++i) {
+        SCOPED_TRACE("list " + std::to_string(i + 1));
+        // the line's words in order, each above the frame (64 pt) and the table's columns
+        std::string spolu;
+        for (const Slovo& w : strany[i]) {
+            if (w.y2 > 64) continue;
+            if (!spolu.empty() || w.text == "Stanovisko") {
+                spolu += (spolu.empty() ? "" : " ") + w.text;
+            }
+            if (spolu.size() >= riadok.size()) break;
+        }
+        EXPECT_EQ(spolu, riadok);
+    }
+    const auto strany_bez = slova(d / "bez.pdf");
+    ASSERT_EQ(strany_bez.size(), listov_bez);
+    for (const std::vector<Slovo>& strana : strany_bez) {
+        for (const Slovo& w : strana) EXPECT_NE(w.text, "Stanovisko");
+    }
+}
+
 // What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
 // S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
 // local ones, or when told so, a local system with its +X and +Y axes and no word of north.

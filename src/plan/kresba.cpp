@@ -282,20 +282,42 @@ std::string popis_trasy(const obluk_plan_zoznam& z) {
     return s;
 }
 
+// The title's baseline from the page's top (pt), and from one line of the heading to the next;
+// a sheet that also names its station starts higher, for the heading's third line to keep
+// clear of what follows it.
+constexpr double kHlavicka = 42;
+constexpr double kHlavickaSoStanoviskom = 30;
+constexpr double kRiadokHlavicky = 14;
+
+// "Stanovisko ST: Y ..., X ...; orientacia OR: Y ..., X ...": what the crew sets up on, the
+// heading's third line on every sheet of a listing with a station.
+void riadok_stanoviska(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, double y) {
+    farba(cr, kCierna);
+    pismo(cr, kPismoTabulka, true);
+    text_do_sirky(cr, l.ram_x, y,
+                  "Stanovisko ST: Y " + hodnota(z.stanovisko.y, 3, "") + ", X " +
+                      hodnota(z.stanovisko.x, 3, "") + "; orientacia OR: Y " +
+                      hodnota(z.orientacia.y, 3, "") + ", X " + hodnota(z.orientacia.x, 3, ""),
+                  l.ram_sirka);
+}
+
 void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
               bool detail) {
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
     farba(cr, kCierna);
     pismo(cr, 13, true);
-    text(cr, v.list.ram_x, 42,
+    text(cr, v.list.ram_x, y0,
          std::string(detail ? "Detail planu" : "Plan podrobnych bodov") + " - zoznam c. " +
              std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
-    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
+    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, y0, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
-    text(cr, v.list.ram_x, 56, popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
+    text(cr, v.list.ram_x, y0 + kRiadokHlavicky,
+         popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
     text_vpravo(
-        cr, v.list.ram_x + v.list.ram_sirka, 56,
+        cr, v.list.ram_x + v.list.ram_sirka, y0 + kRiadokHlavicky,
         je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, v.list, y0 + 2 * kRiadokHlavicky);
 }
 
 // The listing's rows, 0 when it has none.
@@ -1341,13 +1363,6 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     }
 }
 
-// The title's baseline from the page's top (pt), and from one line of the heading to the next;
-// a sheet that also names its station starts higher, for the heading's third line to keep
-// clear of what follows it.
-constexpr double kHlavicka = 42;
-constexpr double kHlavickaSoStanoviskom = 30;
-constexpr double kRiadokHlavicky = 14;
-
 // A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
 // columns when the listing's rows carry them.
 void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
@@ -1357,7 +1372,7 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     const bool zo_stanoviska = polarne && z.ma_stanovisko;
     // The station's coordinates take a line of their own under the columns': on one line
     // S-JTSK's long coordinates ran off the sheet.
-    const double y0 = zo_stanoviska ? kHlavickaSoStanoviskom : kHlavicka;
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
     farba(cr, kCierna);
     pismo(cr, 13, true);
     text_do_sirky(
@@ -1368,12 +1383,8 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     std::string pod = "Body v poradi stanicenia: cislo (id), stanicenie, suradnice Y, X, kod";
     if (zo_stanoviska) pod += "; smer od orientacie a dlzka v terene zo stanoviska";
     text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky, pod, l.ram_sirka);
-    if (zo_stanoviska) {
-        text_do_sirky(cr, l.ram_x, y0 + 2 * kRiadokHlavicky,
-                      "Stanovisko ST: Y " + hodnota(z.stanovisko.y, 3, "") + ", X " +
-                          hodnota(z.stanovisko.x, 3, ""),
-                      l.ram_sirka);
-    }
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
+    farba(cr, kCierna);
     // The right edges of the columns after the id (pt from the frame's left side).
     const double x0 = l.ram_x;
     const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
