@@ -1284,6 +1284,114 @@ TEST(PlanPdf, KazdyListUvadzaStanoviskoAOrientaciu) {
     }
 }
 
+// Every label has a white halo: where a line of another colour runs across or by a label (the
+// route's axis, the tangents, the offset lines, the station's ray), the pixels just round its
+// glyphs, 0.25 to 0.45 pt from them, are still white. The PDF rendered by poppler at 600 dpi;
+// the main points' names are red, the numbers blue, the chainages black.
+TEST(PlanPdf, PopisyMajuBielyLem) {
+    if (!je_program("pdftoppm") || !je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"lem", 523420, 1234520, 37, 100, 100, +1, 60, 70, 20, 0, 1});
+    s_odsadeniami(&zoz, 12.5);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {523456.789, 1234567.891};
+    zoz.z.orientacia = zoz.g.B;
+    polarne_zo_stanoviska(&zoz);
+    const obluk_plan_zoznam z = zoz.c();
+    const Mierka m = mierka(z);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    ASSERT_TRUE(testy::spusti_prikaz("pdftoppm -r 600 -f 1 -l 1 -singlefile -png '" +
+                                     d / "plan.pdf" + "' '" + d / "lem" + "'"));
+    const Obraz o = nacitaj_png(d / "lem.png");
+    ASSERT_GT(o.w, 0);
+    const double px = 600.0 / 72;
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_FALSE(strany.empty());
+    struct Rgb {
+        double r, g, b;
+    };
+    auto rgb = [](std::uint32_t p) {
+        return Rgb{(p >> 16 & 255) / 255.0, (p >> 8 & 255) / 255.0, (p & 255) / 255.0};
+    };
+    // How much of colour c over white the pixel is (0 white, 1 c); -1 for a pixel of another
+    // colour.
+    auto podiel = [](Rgb p, Rgb c) {
+        const double k[] = {p.r, p.g, p.b}, f[] = {c.r, c.g, c.b};
+        int j = 0;
+        for (int i = 1; i < 3; ++i) {
+            if (f[i] < f[j]) j = i;
+        }
+        const double a = (1 - k[j]) / (1 - f[j]);
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(k[i] - (a * f[i] + 1 - a)) > 0.15) return -1.0;
+        }
+        return a;
+    };
+    const std::regex cislo("[0-9]+"), stanicenie("[0-9]+\\+[0-9]{3}");
+    const std::set<std::string> mena = {"A", "TK", "K", "KT", "B", "VB", "S"};
+    int skrizenych = 0;
+    for (const Slovo& w : strany[0]) {
+        if (!v_ramiku(m, w)) continue;
+        Rgb c;
+        if (mena.count(w.text) != 0) {
+            c = {0.8, 0, 0};
+        } else if (std::regex_match(w.text, stanicenie)) {
+            c = {0, 0, 0};
+        } else if (std::regex_match(w.text, cislo)) {
+            c = {0, 0.31, 0.78};
+        } else {
+            continue;
+        }
+        const int okraj = static_cast<int>(std::ceil(3 * px));
+        const int x1 = static_cast<int>(w.x1 * px) - okraj,
+                  x2 = static_cast<int>(w.x2 * px) + okraj;
+        const int y1 = static_cast<int>(w.y1 * px) - okraj,
+                  y2 = static_cast<int>(w.y2 * px) + okraj;
+        // the glyphs' solid pixels, and how far (px, along the axes) each pixel lies from one
+        const int sirka = x2 - x1 + 1, vyska = y2 - y1 + 1;
+        std::vector<int> od(static_cast<size_t>(sirka * vyska), 1 << 20);
+        auto v = [&](int x, int y) -> int& {
+            return od[static_cast<size_t>((y - y1) * sirka + (x - x1))];
+        };
+        for (int y = y1 + okraj; y <= y2 - okraj; ++y) {
+            for (int x = x1 + okraj; x <= x2 - okraj; ++x) {
+                if (podiel(rgb(o.at(x, y)), c) > 0.6) v(x, y) = 0;
+            }
+        }
+        for (int k = 0; k < 8; ++k) {  // Chebyshev distance, a pass per px out to 8
+            std::vector<int> dalej = od;
+            for (int y = y1 + 1; y < y2; ++y) {
+                for (int x = x1 + 1; x < x2; ++x) {
+                    int n = v(x, y);
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) n = std::min(n, v(x + dx, y + dy) + 1);
+                    }
+                    dalej[static_cast<size_t>((y - y1) * sirka + (x - x1))] = n;
+                }
+            }
+            od = std::move(dalej);
+        }
+        // Another colour near the label: a line runs across or by it.
+        bool ciara = false;
+        int zle = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = x1; x <= x2; ++x) {
+                const Rgb p = rgb(o.at(x, y));
+                const bool ina = podiel(p, c) < 0 && std::min({p.r, p.g, p.b}) < 0.7;
+                ciara = ciara || ina;
+                const int d2 = v(x, y);
+                if (ina && d2 >= 2 && d2 <= 4) ++zle;
+            }
+        }
+        if (!ciara) continue;
+        ++skrizenych;
+        EXPECT_EQ(zle, 0) << "'" << w.text << "' at " << w.x1 << " " << w.y1
+                          << ": pixels of a line right by its glyphs";
+    }
+    EXPECT_GE(skrizenych, 3) << "labels that lines run across";
+}
+
 // What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
 // S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
 // local ones, or when told so, a local system with its +X and +Y axes and no word of north.

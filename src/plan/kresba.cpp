@@ -205,6 +205,9 @@ class MeradloCairo : public Meradlo {
     cairo_t* cr_;
 };
 
+// The white halo round a label's glyphs (pt from their outline).
+constexpr double kLem = 0.9;
+
 // A label placed by the layout, written in `pismo` and the current colour; nothing, and false,
 // when the layout left it out.
 bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
@@ -218,6 +221,17 @@ bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, 
         cairo_stroke(cr);
     }
     pismo(cr, p.velkost, p.tucne);
+    // The halo: the glyphs' outline stroked in white under the text, so that a line crossing
+    // the label stops short of every letter; the text itself stays text over it.
+    cairo_save(cr);
+    cairo_move_to(cr, u.zaciatok.x, u.zaciatok.y);
+    cairo_text_path(cr, s.c_str());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 2 * kLem);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     text(cr, u.zaciatok.x, u.zaciatok.y, s);
     return true;
 }
