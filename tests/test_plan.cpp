@@ -1108,6 +1108,290 @@ TEST(PlanPdf, StranyMierkaAPopisyPodlaPoppleru) {
     EXPECT_TRUE(std::regex_search(text, std::regex("Pocet bodov +26[\n ]")));
 }
 
+// "Pocet bodov" counts the stake-out points on the axis as the console lists them: a main point
+// that a stake-out point falls on (TK at 40 m, staked as point 4) is one of them, and no offset
+// point is; the distance the table gives from a station is named as the distance on the ground.
+TEST(PlanPdf, PocetBodovAkoKonzolaADlzkaVTerene) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav(kVlavo);
+    // the points 10 m apart strictly between A and B: 40 + 150 * 60 gon + 80 m = 261.37 m
+    const double L = 40 + 150 * 60 * kGon + 80;
+    const size_t ocakavany = static_cast<size_t>(std::ceil(L / 10)) - 1;
+    ASSERT_EQ(zoz.body.size(), ocakavany);
+    const auto bod4 = std::find_if(zoz.body.begin(), zoz.body.end(),
+                                   [](const obluk_riadok& r) { return r.cislo == 4; });
+    ASSERT_NE(bod4, zoz.body.end());
+    ASSERT_EQ(std::strcmp(zoz.hlavne[1].nazov, "TK"), 0);
+    ASSERT_DOUBLE_EQ(bod4->stanicenie, zoz.hlavne[1].stanicenie);
+    zoz.hlavne[1].cislo = 4;
+    zoz.body.erase(bod4);
+    std::vector<obluk_riadok> odsadene;
+    for (const obluk_riadok& b : zoz.body) {
+        if (b.prvok != kUsekKTB) continue;
+        obluk_riadok r = b;
+        r.odsadenie = 3.5;
+        r.y += 0.5;  // where it lies does not matter to the count
+        std::snprintf(r.id, sizeof r.id, "%d-%dP3.50", r.zoznam, r.cislo);
+        odsadene.push_back(r);
+    }
+    ASSERT_FALSE(odsadene.empty());
+    zoz.body.insert(zoz.body.end(), odsadene.begin(), odsadene.end());
+    std::stable_sort(
+        zoz.body.begin(), zoz.body.end(),
+        [](const obluk_riadok& a, const obluk_riadok& b) { return a.stanicenie < b.stanicenie; });
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {zoz.g.VB.y + 30, zoz.g.VB.x};
+    zoz.z.orientacia = zoz.g.A;
+    for (std::vector<obluk_riadok>* v : {&zoz.hlavne, &zoz.body}) {
+        for (obluk_riadok& r : *v) {
+            r.ma_polarne = 1;
+            r.dlzka = std::hypot(r.y - zoz.z.stanovisko.y, r.x - zoz.z.stanovisko.x);
+        }
+    }
+    const obluk_plan_zoznam z = zoz.c();
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string text;
+    ASSERT_TRUE(testy::spusti_prikaz("pdftotext -layout '" + d / "plan.pdf" + "' -", &text));
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("Pocet bodov +" + std::to_string(ocakavany) + "[\n ]")))
+        << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("Dlzka v terene \\[m\\]"))) << text;
+}
+
+// The polar elements of every row from the listing's station, as the program gives them: the
+// direction clockwise from the backsight (gon), and the distance on the ground at K = 1.
+void polarne_zo_stanoviska(Zoznam* zoz) {
+    auto smernik = [](obluk_plan_yx a, obluk_plan_yx b) {  // gon, [0, 400)
+        const double s = std::atan2(b.y - a.y, b.x - a.x) / kGon;
+        return s < 0 ? s + 400 : s;
+    };
+    const obluk_plan_yx st = zoz->z.stanovisko;
+    const double s0 = smernik(st, zoz->z.orientacia);
+    for (std::vector<obluk_riadok>* v : {&zoz->hlavne, &zoz->body}) {
+        for (obluk_riadok& r : *v) {
+            r.ma_polarne = 1;
+            r.dlzka = std::hypot(r.y - st.y, r.x - st.x);
+            r.polarne_chyba = r.dlzka == 0;
+            r.smernik = smernik(st, {r.y, r.x});
+            r.smer = std::fmod(r.smernik - s0 + 400, 400);
+        }
+    }
+}
+
+// Offset points o m each side of every stake-out point, across the chord to its neighbours
+// (where exactly does not matter here), with their ids and codes as the program writes them.
+void s_odsadeniami(Zoznam* zoz, double o) {
+    std::vector<obluk_riadok> v;
+    for (size_t i = 0; i < zoz->body.size(); ++i) {
+        const obluk_riadok& a = zoz->body[i == 0 ? 0 : i - 1];
+        const obluk_riadok& b = zoz->body[std::min(i + 1, zoz->body.size() - 1)];
+        const double smer = std::atan2(b.y - a.y, b.x - a.x);
+        for (double strana : {-1, 1}) {
+            obluk_riadok r = zoz->body[i];
+            const obluk_plan_yx p = rajon({r.y, r.x}, smer + kPi / 2, strana * o);
+            r.y = p.y;
+            r.x = p.x;
+            r.odsadenie = strana * o;
+            std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", r.zoznam, r.cislo,
+                          strana < 0 ? 'L' : 'P', o);
+            std::snprintf(r.kod, sizeof r.kod, "%s", strana < 0 ? "OL" : "OP");
+            v.push_back(r);
+        }
+    }
+    zoz->body.insert(zoz->body.end(), v.begin(), v.end());
+    std::stable_sort(
+        zoz->body.begin(), zoz->body.end(),
+        [](const obluk_riadok& a, const obluk_riadok& b) { return a.stanicenie < b.stanicenie; });
+}
+
+// A station at S-JTSK's long coordinates and offset points: no word of any sheet, the table's
+// heading with the station's coordinates among them, leaves the sheet.
+TEST(PlanPdf, ZiadnyTextNepresahujeList) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"dlhe", 523420, 1234520, 37, 100, 100, +1, 60, 70, 20, 0, 1});
+    s_odsadeniami(&zoz, 12.5);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {523456.789, 1234567.891};
+    zoz.z.orientacia = {523498.765, 1234432.109};
+    polarne_zo_stanoviska(&zoz);
+    const obluk_plan_zoznam z = zoz.c();
+    const std::vector<obluk::plan::List> l = obluk::plan::listy(z);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_EQ(strany.size(), l.size());
+    ASSERT_GE(l.size(), 2u);
+    bool x_stanoviska = false;
+    for (size_t i = 0; i < strany.size(); ++i) {
+        SCOPED_TRACE("list " + std::to_string(i + 1));
+        for (const Slovo& w : strany[i]) {
+            EXPECT_TRUE(w.x1 >= 0 && w.y1 >= 0 && w.x2 <= l[i].sirka && w.y2 <= l[i].vyska)
+                << "'" << w.text << "' leaves the sheet: " << w.x1 << " " << w.y1 << " " << w.x2
+                << " " << w.y2;
+            x_stanoviska = x_stanoviska ||
+                           (i + 1 == strany.size() &&
+                            w.y2 < obluk::plan::kPrvyRiadok - 2 * obluk::plan::kRiadokTabulky &&
+                            w.text.find("1234567.891") != std::string::npos);
+        }
+    }
+    EXPECT_TRUE(x_stanoviska) << "the station's X in the table's heading";
+}
+
+// With a station every sheet, the plan's, its details' and the table's, says what to set up on:
+// the station and the backsight with both their coordinates, above the frame or the table; a
+// listing without one says nothing of it.
+TEST(PlanPdf, KazdyListUvadzaStanoviskoAOrientaciu) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"huste", 523420, 1234520, 37, 100, 100, +1, 60, 70, 10, 0, 1});
+    s_odsadeniami(&zoz, 3.5);
+    const obluk_plan_zoznam bez = zoz.c();
+    const size_t listov_bez = listov(bez);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {523456.789, 1234567.891};
+    zoz.z.orientacia = {523498.765, 1234432.109};
+    polarne_zo_stanoviska(&zoz);
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_GT(detaily(z).kusy.size(), 0u) << "a listing with details";
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "so.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    ASSERT_EQ(nakresli(d / "bez.pdf", OBLUK_PLAN_PDF, {bez}).kresli, std::vector<int>{0});
+    const std::string riadok =
+        "Stanovisko ST: Y 523456.789, X 1234567.891; orientacia OR: Y "
+        "523498.765, X 1234432.109";
+    const auto strany = slova(d / "so.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    for (size_t i = 0; i < strany.size(); ++i) {
+        SCOPED_TRACE("list " + std::to_string(i + 1));
+        // the line's words in order, each above the frame (64 pt) and the table's columns
+        std::string spolu;
+        for (const Slovo& w : strany[i]) {
+            if (w.y2 > 64) continue;
+            if (!spolu.empty() || w.text == "Stanovisko") {
+                spolu += (spolu.empty() ? "" : " ") + w.text;
+            }
+            if (spolu.size() >= riadok.size()) break;
+        }
+        EXPECT_EQ(spolu, riadok);
+    }
+    const auto strany_bez = slova(d / "bez.pdf");
+    ASSERT_EQ(strany_bez.size(), listov_bez);
+    for (const std::vector<Slovo>& strana : strany_bez) {
+        for (const Slovo& w : strana) EXPECT_NE(w.text, "Stanovisko");
+    }
+}
+
+// Every label has a white halo: where a line of another colour runs across or by a label (the
+// route's axis, the tangents, the offset lines, the station's ray), the pixels just round its
+// glyphs, 0.25 to 0.45 pt from them, are still white. The PDF rendered by poppler at 600 dpi;
+// the main points' names are red, the numbers blue, the chainages black.
+TEST(PlanPdf, PopisyMajuBielyLem) {
+    if (!je_program("pdftoppm") || !je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"lem", 523420, 1234520, 37, 100, 100, +1, 60, 70, 20, 0, 1});
+    s_odsadeniami(&zoz, 12.5);
+    zoz.z.ma_stanovisko = 1;
+    zoz.z.stanovisko = {523456.789, 1234567.891};
+    zoz.z.orientacia = zoz.g.B;
+    polarne_zo_stanoviska(&zoz);
+    const obluk_plan_zoznam z = zoz.c();
+    const Mierka m = mierka(z);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    ASSERT_TRUE(testy::spusti_prikaz("pdftoppm -r 600 -f 1 -l 1 -singlefile -png '" +
+                                     d / "plan.pdf" + "' '" + d / "lem" + "'"));
+    const Obraz o = nacitaj_png(d / "lem.png");
+    ASSERT_GT(o.w, 0);
+    const double px = 600.0 / 72;
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_FALSE(strany.empty());
+    struct Rgb {
+        double r, g, b;
+    };
+    auto rgb = [](std::uint32_t p) {
+        return Rgb{(p >> 16 & 255) / 255.0, (p >> 8 & 255) / 255.0, (p & 255) / 255.0};
+    };
+    // How much of colour c over white the pixel is (0 white, 1 c); -1 for a pixel of another
+    // colour.
+    auto podiel = [](Rgb p, Rgb c) {
+        const double k[] = {p.r, p.g, p.b}, f[] = {c.r, c.g, c.b};
+        int j = 0;
+        for (int i = 1; i < 3; ++i) {
+            if (f[i] < f[j]) j = i;
+        }
+        const double a = (1 - k[j]) / (1 - f[j]);
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(k[i] - (a * f[i] + 1 - a)) > 0.15) return -1.0;
+        }
+        return a;
+    };
+    const std::regex cislo("[0-9]+"), stanicenie("[0-9]+\\+[0-9]{3}");
+    const std::set<std::string> mena = {"A", "TK", "K", "KT", "B", "VB", "S"};
+    int skrizenych = 0;
+    for (const Slovo& w : strany[0]) {
+        if (!v_ramiku(m, w)) continue;
+        Rgb c;
+        if (mena.count(w.text) != 0) {
+            c = {0.8, 0, 0};
+        } else if (std::regex_match(w.text, stanicenie)) {
+            c = {0, 0, 0};
+        } else if (std::regex_match(w.text, cislo)) {
+            c = {0, 0.31, 0.78};
+        } else {
+            continue;
+        }
+        const int okraj = static_cast<int>(std::ceil(3 * px));
+        const int x1 = static_cast<int>(w.x1 * px) - okraj,
+                  x2 = static_cast<int>(w.x2 * px) + okraj;
+        const int y1 = static_cast<int>(w.y1 * px) - okraj,
+                  y2 = static_cast<int>(w.y2 * px) + okraj;
+        // the glyphs' solid pixels, and how far (px, along the axes) each pixel lies from one
+        const int sirka = x2 - x1 + 1, vyska = y2 - y1 + 1;
+        std::vector<int> od(static_cast<size_t>(sirka * vyska), 1 << 20);
+        auto v = [&](int x, int y) -> int& {
+            return od[static_cast<size_t>((y - y1) * sirka + (x - x1))];
+        };
+        for (int y = y1 + okraj; y <= y2 - okraj; ++y) {
+            for (int x = x1 + okraj; x <= x2 - okraj; ++x) {
+                if (podiel(rgb(o.at(x, y)), c) > 0.6) v(x, y) = 0;
+            }
+        }
+        for (int k = 0; k < 8; ++k) {  // Chebyshev distance, a pass per px out to 8
+            std::vector<int> dalej = od;
+            for (int y = y1 + 1; y < y2; ++y) {
+                for (int x = x1 + 1; x < x2; ++x) {
+                    int n = v(x, y);
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) n = std::min(n, v(x + dx, y + dy) + 1);
+                    }
+                    dalej[static_cast<size_t>((y - y1) * sirka + (x - x1))] = n;
+                }
+            }
+            od = std::move(dalej);
+        }
+        // Another colour near the label: a line runs across or by it.
+        bool ciara = false;
+        int zle = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = x1; x <= x2; ++x) {
+                const Rgb p = rgb(o.at(x, y));
+                const bool ina = podiel(p, c) < 0 && std::min({p.r, p.g, p.b}) < 0.7;
+                ciara = ciara || ina;
+                const int d2 = v(x, y);
+                if (ina && d2 >= 2 && d2 <= 4) ++zle;
+            }
+        }
+        if (!ciara) continue;
+        ++skrizenych;
+        EXPECT_EQ(zle, 0) << "'" << w.text << "' at " << w.x1 << " " << w.y1
+                          << ": pixels of a line right by its glyphs";
+    }
+    EXPECT_GE(skrizenych, 3) << "labels that lines run across";
+}
+
 // What the sheet says of its coordinate system: S-JTSK and north only for coordinates in
 // S-JTSK's range or when told so; for negative ones (typed the GIS way, EPSG:5514) or small
 // local ones, or when told so, a local system with its +X and +Y axes and no word of north.

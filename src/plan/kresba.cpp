@@ -108,6 +108,23 @@ void text(cairo_t* cr, double x, double y, const std::string& s) {
     cairo_show_text(cr, s.c_str());
 }
 
+// The text with its baseline starting at (x, y), no wider than `najviac` (pt): a line too long
+// for its room is written smaller rather than let run off the sheet.
+void text_do_sirky(cairo_t* cr, double x, double y, const std::string& s, double najviac) {
+    const double w = sirka_textu(cr, s);
+    if (!(w > najviac) || !(najviac > 0)) {
+        text(cr, x, y, s);
+        return;
+    }
+    cairo_save(cr);
+    cairo_matrix_t m;
+    cairo_get_font_matrix(cr, &m);
+    cairo_matrix_scale(&m, najviac / w, najviac / w);
+    cairo_set_font_matrix(cr, &m);
+    text(cr, x, y, s);
+    cairo_restore(cr);
+}
+
 // The text with its baseline ending at (x, y).
 void text_vpravo(cairo_t* cr, double x, double y, const std::string& s) {
     text(cr, x - sirka_textu(cr, s), y, s);
@@ -188,6 +205,9 @@ class MeradloCairo : public Meradlo {
     cairo_t* cr_;
 };
 
+// The white halo round a label's glyphs (pt from their outline).
+constexpr double kLem = 0.9;
+
 // A label placed by the layout, written in `pismo` and the current colour; nothing, and false,
 // when the layout left it out.
 bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, double polomer,
@@ -201,6 +221,17 @@ bool popis(cairo_t* cr, Popisy* popisy, const std::string& s, Pismo p, Bod bod, 
         cairo_stroke(cr);
     }
     pismo(cr, p.velkost, p.tucne);
+    // The halo: the glyphs' outline stroked in white under the text, so that a line crossing
+    // the label stops short of every letter; the text itself stays text over it.
+    cairo_save(cr);
+    cairo_move_to(cr, u.zaciatok.x, u.zaciatok.y);
+    cairo_text_path(cr, s.c_str());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 2 * kLem);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     text(cr, u.zaciatok.x, u.zaciatok.y, s);
     return true;
 }
@@ -265,20 +296,42 @@ std::string popis_trasy(const obluk_plan_zoznam& z) {
     return s;
 }
 
+// The title's baseline from the page's top (pt), and from one line of the heading to the next;
+// a sheet that also names its station starts higher, for the heading's third line to keep
+// clear of what follows it.
+constexpr double kHlavicka = 42;
+constexpr double kHlavickaSoStanoviskom = 30;
+constexpr double kRiadokHlavicky = 14;
+
+// "Stanovisko ST: Y ..., X ...; orientacia OR: Y ..., X ...": what the crew sets up on, the
+// heading's third line on every sheet of a listing with a station.
+void riadok_stanoviska(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, double y) {
+    farba(cr, kCierna);
+    pismo(cr, kPismoTabulka, true);
+    text_do_sirky(cr, l.ram_x, y,
+                  "Stanovisko ST: Y " + hodnota(z.stanovisko.y, 3, "") + ", X " +
+                      hodnota(z.stanovisko.x, 3, "") + "; orientacia OR: Y " +
+                      hodnota(z.orientacia.y, 3, "") + ", X " + hodnota(z.orientacia.x, 3, ""),
+                  l.ram_sirka);
+}
+
 void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
               bool detail) {
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
     farba(cr, kCierna);
     pismo(cr, 13, true);
-    text(cr, v.list.ram_x, 42,
+    text(cr, v.list.ram_x, y0,
          std::string(detail ? "Detail planu" : "Plan podrobnych bodov") + " - zoznam c. " +
              std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
-    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, 42, "Mierka 1:" + cislo_mierky(v.N));
+    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, y0, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
-    text(cr, v.list.ram_x, 56, popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
+    text(cr, v.list.ram_x, y0 + kRiadokHlavicky,
+         popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
     text_vpravo(
-        cr, v.list.ram_x + v.list.ram_sirka, 56,
+        cr, v.list.ram_x + v.list.ram_sirka, y0 + kRiadokHlavicky,
         je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, v.list, y0 + 2 * kRiadokHlavicky);
 }
 
 // The listing's rows, 0 when it has none.
@@ -1202,6 +1255,16 @@ obluk_krivka krivka_tabulky(const obluk_plan_zoznam& z) {
     return k;
 }
 
+// The stake-out points on the axis, as the console counts them: every row with a stake-out
+// number and no offset, a main point that one falls on included.
+size_t pocet_vytycovanych(const obluk_plan_zoznam& z) {
+    size_t n = 0;
+    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
+        if (z.riadky[i].cislo > 0 && z.riadky[i].odsadenie == 0) ++n;
+    }
+    return n;
+}
+
 // A line of the table of elements: its name and one value, or a transition's two (the first
 // without the unit).
 struct PrvokTabulky {
@@ -1246,11 +1309,7 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
     prvky.push_back({"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""});
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
-    size_t podrobnych = 0;
-    for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
-        if (z.riadky[i].nazov[0] == '\0' && z.riadky[i].odsadenie == 0) ++podrobnych;
-    }
-    prvky.push_back({"Pocet bodov", std::to_string(podrobnych), ""});
+    prvky.push_back({"Pocet bodov", std::to_string(pocet_vytycovanych(z)), ""});
     prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
     return prvky;
 }
@@ -1322,23 +1381,29 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 // columns when the listing's rows carry them.
 void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
                    int list, int listov) {
-    farba(cr, kCierna);
-    pismo(cr, 13, true);
-    text(cr, l.ram_x, 42,
-         "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
     bool polarne = false;
     for (size_t i = 0; i < pocet_riadkov(z); ++i) polarne = polarne || z.riadky[i].ma_polarne;
+    const bool zo_stanoviska = polarne && z.ma_stanovisko;
+    // The station's coordinates take a line of their own under the columns': on one line
+    // S-JTSK's long coordinates ran off the sheet.
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text_do_sirky(
+        cr, l.ram_x, y0,
+        "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov),
+        l.ram_sirka);
     pismo(cr, kPismoTabulka);
     std::string pod = "Body v poradi stanicenia: cislo (id), stanicenie, suradnice Y, X, kod";
-    if (polarne && z.ma_stanovisko) {
-        pod += "; smer od orientacie a dlzka zo stanoviska " + hodnota(z.stanovisko.y, 3, "") +
-               ", " + hodnota(z.stanovisko.x, 3, "");
-    }
-    text(cr, l.ram_x, 56, pod);
+    if (zo_stanoviska) pod += "; smer od orientacie a dlzka v terene zo stanoviska";
+    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky, pod, l.ram_sirka);
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
+    farba(cr, kCierna);
     // The right edges of the columns after the id (pt from the frame's left side).
     const double x0 = l.ram_x;
     const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
-    const double xSmer = x0 + 450, xD = x0 + 520;
+    // the distance's heading is the widest: its column ends at the frame's right side
+    const double xSmer = x0 + 440, xD = x0 + l.ram_sirka;
     pismo(cr, kPismoTabulka, true);
     double y = kPrvyRiadok - kRiadokTabulky - 3;
     text(cr, x0, y, "Id");
@@ -1348,7 +1413,7 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     text(cr, xK, y, "Kod");
     if (polarne) {
         text_vpravo(cr, xSmer, y, "Smer [gon]");
-        text_vpravo(cr, xD, y, "Dlzka [m]");
+        text_vpravo(cr, xD, y, "Dlzka v terene [m]");
     }
     cairo_set_line_width(cr, 0.5);
     ciara(cr, {x0, y + 4}, {x0 + l.ram_sirka, y + 4});
