@@ -57,6 +57,26 @@ TEST_F(PlanTrasy, PdfStranaZaZoznam) {
     }
 }
 
+// With a station every sheet says what the crew sets up on and the scale factor its distances
+// on the ground are reduced by.
+TEST_F(PlanTrasy, StanoviskoAFaktorMierkyNaKazdomListe) {
+    const std::string pdf = priecinok_ + "/plan.pdf";
+    const testy::Beh b =
+        testy::spusti_program({"--plan", pdf, "--stanovisko", "20,-40", "--orientacia", "-80,-40",
+                               "--faktor-mierky", "0.9996"},
+                              kKrivka + "p\n0 -50 150 100\n20\n\n\nk\n");
+    ASSERT_EQ(b.kod, 0) << b.chyby;
+    const std::string text = vystup_prikazu("pdftotext -layout '" + pdf + "' -");
+    std::size_t listov = 0;
+    for (std::size_t i = text.find("Stanovisko ST:"); i != std::string::npos;
+         i = text.find("Stanovisko ST:", i + 1)) {
+        ++listov;
+        const std::string riadok = text.substr(i, text.find('\n', i) - i);
+        EXPECT_NE(riadok.find("K 0.999600"), std::string::npos) << riadok;
+    }
+    EXPECT_EQ(listov, 2u) << text;  // the plan and the table of its points
+}
+
 TEST_F(PlanTrasy, PngSuborZaZoznam) {
     const testy::Beh b = testy::spusti_program({"--plan=" + priecinok_ + "/plan.PNG"}, kDvaZoznamy);
     ASSERT_EQ(b.kod, 0) << b.chyby;

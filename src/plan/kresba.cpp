@@ -303,15 +303,17 @@ constexpr double kHlavicka = 42;
 constexpr double kHlavickaSoStanoviskom = 30;
 constexpr double kRiadokHlavicky = 14;
 
-// "Stanovisko ST: Y ..., X ...; orientacia OR: Y ..., X ...": what the crew sets up on, the
-// heading's third line on every sheet of a listing with a station.
+// "Stanovisko ST: Y ..., X ...; orientacia OR: Y ..., X ...; K ...": what the crew sets up on
+// and the scale factor of its ground distances, the heading's third line on every sheet of a
+// listing with a station.
 void riadok_stanoviska(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, double y) {
     farba(cr, kCierna);
     pismo(cr, kPismoTabulka, true);
     text_do_sirky(cr, l.ram_x, y,
                   "Stanovisko ST: Y " + hodnota(z.stanovisko.y, 3, "") + ", X " +
                       hodnota(z.stanovisko.x, 3, "") + "; orientacia OR: Y " +
-                      hodnota(z.orientacia.y, 3, "") + ", X " + hodnota(z.orientacia.x, 3, ""),
+                      hodnota(z.orientacia.y, 3, "") + ", X " + hodnota(z.orientacia.x, 3, "") +
+                      (z.faktor_mierky > 0 ? "; K " + hodnota(z.faktor_mierky, 6, "") : ""),
                   l.ram_sirka);
 }
 

@@ -325,6 +325,7 @@ extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int
     p.papier = papier;
     p.suradnice = suradnice;
     p.ma_stanovisko = z->ma_stanovisko;
+    p.faktor_mierky = z->faktor_mierky;
     p.stanovisko = z->stanovisko;
     p.orientacia = z->orientacia;
     p.merane = z->merane;

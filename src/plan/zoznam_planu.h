@@ -52,9 +52,10 @@ typedef struct {
      * (nazov "A" ... "B"), the stake-out points, and the points at offsets from the axis. */
     const obluk_riadok* riadky;
     size_t pocet_riadkov;
-    int papier;        /* OBLUK_PAPIER_* */
-    int suradnice;     /* OBLUK_SURADNICE_* */
-    int ma_stanovisko; /* 1: the rows' polar elements are from this station and backsight */
+    int papier;           /* OBLUK_PAPIER_* */
+    int suradnice;        /* OBLUK_SURADNICE_* */
+    int ma_stanovisko;    /* 1: the rows' polar elements are from this station and backsight */
+    double faktor_mierky; /* K of the ground distances (0: not given, as in a made-up listing) */
     obluk_plan_yx stanovisko, orientacia;
     /* The points measured after the stake-out, each against its design point of these rows
      * (none without --kontrola). */

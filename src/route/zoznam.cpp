@@ -109,6 +109,7 @@ obluk_zoznam Zoznam::pre_modul() const {
     z.trasa = this;
     z.riadky = riadky.data();
     z.pocet_riadkov = riadky.size();
+    z.faktor_mierky = doplnky.stanovisko.k;
     if (doplnky.polarne) {
         z.ma_stanovisko = 1;
         z.stanovisko = {doplnky.stanovisko.y, doplnky.stanovisko.x};

@@ -180,6 +180,7 @@ typedef struct {
     size_t pocet_riadkov;
     int ma_stanovisko; /* 1: the rows' polar elements are from this station and backsight */
     obluk_yx stanovisko, orientacia;
+    double faktor_mierky; /* K: the distance on the ground is the grid distance / K (1 none) */
     /* The measured points checked against the listing's design points (none without
      * --kontrola). */
     const obluk_merany* merane;
@@ -222,7 +223,7 @@ static inline int obluk_iny_system(char* chyba, size_t dlzka, int zoznam, int s,
 
 /* It opens, creates or names no file: every byte goes through the output the program gives it,
  * which creates, replaces and names the files. */
-#define OBLUK_PLAN_VERZIA 4
+#define OBLUK_PLAN_VERZIA 5
 
 /* The kind of file, chosen by the caller from FILE's extension. */
 enum { OBLUK_PLAN_PDF = 1, OBLUK_PLAN_SVG = 2, OBLUK_PLAN_PNG = 3 };
@@ -279,7 +280,7 @@ typedef struct {
 
 /* The session's listings as one LandXML 1.2 file, an alignment and its points per listing.
  * The module does not open files: the program hands it a function that takes the bytes. */
-#define OBLUK_LANDXML_VERZIA 3
+#define OBLUK_LANDXML_VERZIA 4
 
 /* How S-JTSK coordinates are written. */
 enum {
@@ -324,7 +325,7 @@ typedef struct {
 
 /* The route as a line, its main points and its stake-out points. S-JTSK listings go out in
  * EPSG:5514, local ones without a spatial reference in the same axes. */
-#define OBLUK_GIS_VERZIA 3
+#define OBLUK_GIS_VERZIA 4
 
 /* The format, chosen by the caller from the file's extension. */
 enum { OBLUK_GIS_GPKG = 1, OBLUK_GIS_GEOJSON = 2, OBLUK_GIS_DXF = 3, OBLUK_GIS_KML = 4 };
