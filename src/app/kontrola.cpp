@@ -131,40 +131,34 @@ void KontrolaBodov::ohlas(const std::string& dovod) {
     std::fflush(chyby_);
 }
 
+// Each point is checked once, here, before any output takes the listing: the plan draws the
+// verdicts, the console and the protocol report them.
 void KontrolaBodov::doplnok(Zoznam* z) {
-    for (const MeranyBod& b : body_) {
-        const obluk_riadok* r = nullptr;
-        for (const obluk_riadok& i : z->riadky) {
-            if (b.id == i.id) {
-                r = &i;
-                break;
-            }
+    for (std::size_t i = 0; i < body_.size(); ++i) {
+        if (skontrolovany_[i]) continue;
+        const MeranyBod& b = body_[i];
+        for (const obluk_riadok& r : z->riadky) {
+            if (b.id != r.id) continue;
+            vysledky_.push_back(skontroluj(*z, &r, b, t_));
+            skontrolovany_[i] = true;
+            const KontrolovanyBod& k = vysledky_.back();
+            obluk_merany m{};
+            std::snprintf(m.id, sizeof m.id, "%s", b.id.c_str());
+            m.y = b.y;
+            m.x = b.x;
+            m.v_tolerancii = k.vysledok == Vysledok::ok ? 1 : 0;
+            m.d = k.d;
+            z->merane.push_back(m);
+            break;
         }
-        if (r == nullptr) continue;
-        const KontrolovanyBod k = skontroluj(*z, r, b, t_);
-        obluk_merany m{};
-        std::snprintf(m.id, sizeof m.id, "%s", b.id.c_str());
-        m.y = b.y;
-        m.x = b.x;
-        m.v_tolerancii = k.vysledok == Vysledok::ok ? 1 : 0;
-        m.d = k.d;
-        z->merane.push_back(m);
     }
 }
 
+// the listing kept for the points no listing designed, projected at the end
 void KontrolaBodov::zoznam(const Zoznam& z) {
     presne_ = z.vytycenie.uhly.ro == Uhly::presne().ro;
     sjtsk_ = z.sjtsk;
     zoznamy_.push_back(z);
-    for (std::size_t i = 0; i < body_.size(); ++i) {
-        if (skontrolovany_[i]) continue;
-        for (const obluk_riadok& r : z.riadky) {
-            if (body_[i].id != r.id) continue;
-            vysledky_.push_back(skontroluj(z, &r, body_[i], t_));
-            skontrolovany_[i] = true;
-            break;
-        }
-    }
 }
 
 namespace {

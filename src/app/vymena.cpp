@@ -71,32 +71,25 @@ SuborLandxml::~SuborLandxml() {
     }
 }
 
-namespace {
-
-bool over_ciel(const std::string& meno, Ciel* ciel, std::string* chyba) {
-    if (over_vystup(meno, false, ciel, chyba)) return true;
+bool SuborVymeny::over(const std::string& meno, std::string* chyba) {
+    if (over_vystup(meno, false, &ciel_, chyba)) return true;
     *chyba = "subor " + v_uvodzovkach(meno) + ": " + *chyba;
     return false;
 }
 
-}  // namespace
-
-bool SuborLandxml::over(const std::string& meno, std::string* chyba) {
-    return over_ciel(meno, &ciel_, chyba);
-}
-
-bool SuborGis::over(const std::string& meno, std::string* chyba) {
-    return over_ciel(meno, &ciel_, chyba);
+void SuborVymeny::ohlas(const std::string& dovod) {
+    zlyhal_ = true;
+    std::fprintf(chyby_, "obluk: subor %s: %s\n", v_uvodzovkach(ciel_.meno).c_str(), dovod.c_str());
+    std::fflush(chyby_);
 }
 
 bool SuborLandxml::priprav(bool v_5514, std::string* chyba) {
-    const Ciel* ciel = &ciel_;
     static Rozhranie r{nullptr};
     // a device or a FIFO is written as it is named (/dev/null has no extension)
-    if (!ciel->priamo) {
+    if (!ciel_.priamo) {
         const Volba& v = volba_programu("landxml");
-        if (druh_podla_pripony(v, ciel->meno) == 0) {
-            *chyba = "subor " + v_uvodzovkach(ciel->meno) +
+        if (druh_podla_pripony(v, ciel_.meno) == 0) {
+            *chyba = "subor " + v_uvodzovkach(ciel_.meno) +
                      " ma neznamu priponu, LandXML moze byt " + vymenuj_pripony(v, "alebo");
             return false;
         }
@@ -124,12 +117,6 @@ bool SuborLandxml::otvor(std::string* chyba) {
         return false;
     }
     return true;
-}
-
-void SuborLandxml::ohlas(const std::string& dovod) {
-    zlyhal_ = true;
-    std::fprintf(chyby_, "obluk: subor %s: %s\n", v_uvodzovkach(ciel_.meno).c_str(), dovod.c_str());
-    std::fflush(chyby_);
 }
 
 void SuborLandxml::zoznam(const Zoznam& zoznam) {
@@ -184,16 +171,15 @@ void SuborGis::zahod() {
 }
 
 bool SuborGis::priprav(std::string* chyba) {
-    const Ciel* ciel = &ciel_;
     static Rozhranie r{nullptr};
-    if (ciel->priamo) {
-        *chyba = "subor " + v_uvodzovkach(ciel->meno) +
+    if (ciel_.priamo) {
+        *chyba = "subor " + v_uvodzovkach(ciel_.meno) +
                  ": GIS sa zapisuje len do obycajneho suboru, nie do zariadenia ani FIFO";
         return false;
     }
-    druh_ = druh_gis(ciel->meno);
+    druh_ = druh_gis(ciel_.meno);
     if (druh_ == 0) {
-        *chyba = "subor " + v_uvodzovkach(ciel->meno) + " ma neznamu priponu, GIS moze byt " +
+        *chyba = "subor " + v_uvodzovkach(ciel_.meno) + " ma neznamu priponu, GIS moze byt " +
                  vymenuj_pripony(volba_programu("gis"), "alebo");
         return false;
     }
@@ -224,12 +210,6 @@ bool SuborGis::otvor(std::string* chyba) {
         return false;
     }
     return true;
-}
-
-void SuborGis::ohlas(const std::string& dovod) {
-    zlyhal_ = true;
-    std::fprintf(chyby_, "obluk: subor %s: %s\n", v_uvodzovkach(ciel_.meno).c_str(), dovod.c_str());
-    std::fflush(chyby_);
 }
 
 void SuborGis::zoznam(const Zoznam& zoznam) {

@@ -23,17 +23,34 @@ namespace obluk {
 // case), or 0 for any other.
 int druh_gis(const std::string& cesta);
 
-// The LandXML file (--landxml): every listing as an alignment with its points.
-class SuborLandxml final : public Vystup {
+// What both exchange files share: their target as the start found it, the line a failure is
+// told in, and whether one was.
+class SuborVymeny : public Vystup {
    public:
-    explicit SuborLandxml(std::FILE* chyby) : chyby_(chyby) {}
-    SuborLandxml(const SuborLandxml&) = delete;
-    SuborLandxml& operator=(const SuborLandxml&) = delete;
-    ~SuborLandxml() override;  // an unfinished file's temporary is removed
+    explicit SuborVymeny(std::FILE* chyby) : chyby_(chyby) {}
+    SuborVymeny(const SuborVymeny&) = delete;
+    SuborVymeny& operator=(const SuborVymeny&) = delete;
 
     // The start's check of the file `meno` (over_vystup); false with the line in *chyba.
     bool over(const std::string& meno, std::string* chyba);
     const Ciel& ciel() const { return ciel_; }
+    bool zlyhal() const override { return zlyhal_; }
+
+   protected:
+    // One line on stderr naming the file; the session ends with status 1.
+    void ohlas(const std::string& dovod);
+    std::FILE* chyby_;
+    Ciel ciel_;
+    int zoznamov_ = 0;  // listings the file holds
+    bool zlyhal_ = false;
+};
+
+// The LandXML file (--landxml): every listing as an alignment with its points.
+class SuborLandxml final : public SuborVymeny {
+   public:
+    explicit SuborLandxml(std::FILE* chyby) : SuborVymeny(chyby) {}
+    ~SuborLandxml() override;  // an unfinished file's temporary is removed
+
     // After over_roly, checks what the file layer does not: the extension and the module.
     // Creates nothing. False with the one line to print in *chyba.
     bool priprav(bool v_5514, std::string* chyba);
@@ -42,40 +59,30 @@ class SuborLandxml final : public Vystup {
 
     void zoznam(const Zoznam& z) override;
     void zatvor() override;
-    bool zlyhal() const override { return zlyhal_; }
 
     struct Rozhranie;
 
    private:
     static int zapis(void* kontext, const char* data, std::size_t dlzka);
-    void ohlas(const std::string& dovod);
     // The file's bytes, for the module's write callback.
     struct Zapis {
         NovaVerzia subor;
         bool zahod = false;  // a file without a listing: its bytes go nowhere
         std::string chyba;   // the system's reason of the first failed write
     };
-    std::FILE* chyby_;
-    Ciel ciel_;
     bool v_5514_ = false;
     const Rozhranie* modul_ = nullptr;
     Zapis zapis_;
     obluk_landxml* subor_ = nullptr;
-    int zoznamov_ = 0;  // listings the file holds
-    bool zlyhal_ = false;
 };
 
 // The GIS layers (--gis), written by GDAL in a folder of our own beside the target and moved
 // into place whole when the session closes them with at least one listing.
-class SuborGis final : public Vystup {
+class SuborGis final : public SuborVymeny {
    public:
-    explicit SuborGis(std::FILE* chyby) : chyby_(chyby) {}
-    SuborGis(const SuborGis&) = delete;
-    SuborGis& operator=(const SuborGis&) = delete;
+    explicit SuborGis(std::FILE* chyby) : SuborVymeny(chyby) {}
     ~SuborGis() override;  // GDAL's folder is removed
 
-    bool over(const std::string& meno, std::string* chyba);
-    const Ciel& ciel() const { return ciel_; }
     // As SuborLandxml::priprav; also refuses a target that is no regular file (GDAL creates
     // and reopens it by name).
     bool priprav(std::string* chyba);
@@ -83,22 +90,16 @@ class SuborGis final : public Vystup {
 
     void zoznam(const Zoznam& z) override;
     void zatvor() override;
-    bool zlyhal() const override { return zlyhal_; }
 
     struct Rozhranie;
 
    private:
-    void ohlas(const std::string& dovod);
     void zahod();
-    std::FILE* chyby_;
-    Ciel ciel_;
     int druh_ = 0;
     const Rozhranie* modul_ = nullptr;
     std::string priecinok_;  // a folder of our own beside the target, for GDAL's files
     std::string docasny_;    // the file GDAL writes in it
     obluk_gis* subor_ = nullptr;
-    int zoznamov_ = 0;
-    bool zlyhal_ = false;
 };
 
 }  // namespace obluk
