@@ -55,6 +55,18 @@ const char* nazov(Verdikt v) {
             return "zaporna_prechodnica";
         case Verdikt::dlhe_prechodnice:
             return "dlhe_prechodnice";
+        case Verdikt::nulovy_usek:
+            return "nulovy_usek";
+        case Verdikt::bez_odklonu:
+            return "bez_odklonu";
+        case Verdikt::obrat:
+            return "obrat";
+        case Verdikt::prekryv_kriviek:
+            return "prekryv_kriviek";
+        case Verdikt::presah_zaciatku:
+            return "presah_zaciatku";
+        case Verdikt::presah_konca:
+            return "presah_konca";
     }
     return "?";
 }

@@ -12,6 +12,9 @@
 // does.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "geometry/hlavne_prvky.h"
 #include "geometry/konstanty.h"
 #include "geometry/prechodnice.h"
@@ -54,6 +57,13 @@ enum class Verdikt {
     nekladny_polomer,     // the radius is not positive
     zaporna_prechodnica,  // a transition's length is negative
     dlhe_prechodnice,     // fi1 + fi2 exceeds the deflection
+    // a road of many vertices
+    nulovy_usek,      // two consecutive points of the polygon are the same point
+    bez_odklonu,      // a vertex where the road does not turn
+    obrat,            // a vertex where it turns back on itself (200 gon)
+    prekryv_kriviek,  // two consecutive curves overlap on their common leg
+    presah_zaciatku,  // the first curve begins before the road's start point
+    presah_konca,     // the last curve ends beyond the road's end point
 };
 
 // The verdict's name as written above ("tk_mimo_dotycnice"), for reports and failing tests.
@@ -173,5 +183,45 @@ struct RieseniePrechodnic {
 constexpr double kTolerancnyUholPrechodnic = 1e-9;
 
 RieseniePrechodnic vyriesO(Uhly uhly, const ZadanieO& z);
+
+// The same curve at a vertex already known: VB, the bearing of the tangent into it (smernik1)
+// and out of it (smernik2, gon), r and L1, L2 (m) as key o takes them. Key o computes VB and
+// the bearings from its tangents and goes on here; a road of many vertices calls it for each.
+// With L1 = L2 = 0 it is the bare arc, its TK at ZP = PO and its KT at OP = KP.
+RieseniePrechodnic vyries_vo_vrchole(Uhly uhly, BodYX VB, double smernik1, double smernik2,
+                                     double r, double L1, double L2);
+
+// A road as a polygon: its start, its vertices, its end. At each vertex a curve by key o's
+// solver from its two legs, the radius and the transitions' lengths (both 0: the bare arc).
+struct VrcholCesty {
+    BodYX bod;
+    double r = 0;           // m, > 0
+    double L1 = 0, L2 = 0;  // m, >= 0
+};
+struct ZadanieCesty {
+    BodYX zaciatok, koniec;
+    std::vector<VrcholCesty> vrcholy;  // in the order of travel; none: a straight
+};
+
+// Two curves may overlap on their common leg by this much (m) and still count as touching: the
+// straight between them then has no length (reverse curves).
+constexpr double kTolerancnyPrekryv = 1e-6;
+
+struct RiesenieCesty {
+    Verdikt verdikt = Verdikt::vyriesene;
+    // The refusal's place: the vertex (index into vrcholy) whose curve failed, for nulovy_usek
+    // the index of the leg's end point in the polygon (0 the start, i + 1 vertex i, ...); for
+    // prekryv_kriviek the first of the two vertices.
+    std::size_t kde = 0;
+    double prekryv = 0;  // prekryv_kriviek, presah_zaciatku, presah_konca: by how much (m)
+    // One curve per vertex, complete for vyriesene.
+    std::vector<Prechodnice> krivky;
+};
+
+// Every vertex's curve, and the checks that they chain into one road: no leg of length 0, a
+// turn in (0, 200) gon at every vertex, transitions that fit their turn, consecutive curves
+// that do not overlap on their common leg (kTolerancnyPrekryv), the first and the last within
+// the road's ends. The first refusal found along the road is returned.
+RiesenieCesty vyries_cestu(Uhly uhly, const ZadanieCesty& z);
 
 }  // namespace obluk

@@ -53,6 +53,16 @@ RieseniePrechodnic vyriesO(Uhly uhly, const ZadanieO& z) {
     if (!vrchol_dotycnic(uhly, h, z.b1, z.b2, z.b3, z.b4, &smernik1, &smernik2)) {
         return odmietnute(Verdikt::rovnobezne_priamky);
     }
+    return vyries_vo_vrchole(uhly, {h.yVB, h.xVB}, smernik1, smernik2, z.r, z.L1, z.L2);
+}
+
+RieseniePrechodnic vyries_vo_vrchole(Uhly uhly, BodYX VB, double smernik1, double smernik2,
+                                     double polomer, double L1, double L2) {
+    HlavnePrvky h;
+    h.alfa = smer(smernik2 - smernik1);
+    h.yVB = VB.y, h.xVB = VB.x;
+    ZadanieO z;
+    z.r = polomer, z.L1 = L1, z.L2 = L2;
     orientacia_z_odklonu(h, Polkruh::vlavo);
     if (!(z.r > 0)) return odmietnute(Verdikt::nekladny_polomer);
     if (!(z.L1 >= 0) || !(z.L2 >= 0)) return odmietnute(Verdikt::zaporna_prechodnica);
@@ -112,9 +122,9 @@ RieseniePrechodnic vyriesO(Uhly uhly, const ZadanieO& z) {
                    p.T1, p.T2, p.dlzka})) {
         return odmietnute(Verdikt::pretecenie_krivky);
     }
-    RieseniePrechodnic r;
-    r.krivka = p;
-    return r;
+    RieseniePrechodnic vysledok;
+    vysledok.krivka = p;
+    return vysledok;
 }
 
 }  // namespace obluk

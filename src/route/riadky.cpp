@@ -1,5 +1,6 @@
 #include "route/riadky.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -59,13 +60,15 @@ std::vector<NazovUseku> nazvy_usekov(const Trasa& trasa) {
     return n;
 }
 
-obluk_riadok riadok(int zoznam, const BodTrasy& b, double stanicenie_a,
+obluk_riadok riadok(int zoznam, bool predpona, const BodTrasy& b, double stanicenie_a,
                     const std::vector<NazovUseku>& useky) {
     obluk_riadok r{};
     char t[kNajdlhsieCislo];
     std::size_t k = 0;
-    pripis(r.id, &k, t, static_cast<std::size_t>(zapis_d(t, zoznam, 0) - t));
-    pripis(r.id, &k, "-");
+    if (predpona) {
+        pripis(r.id, &k, t, static_cast<std::size_t>(zapis_d(t, zoznam, 0) - t));
+        pripis(r.id, &k, "-");
+    }
     std::size_t kb = 0, kk = 0;
     if (b.cislo > 0) {
         const std::size_t n = static_cast<std::size_t>(zapis_d(t, b.cislo, 0) - t);
@@ -125,18 +128,28 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     for (std::size_t h = 0; h < n; ++h) {
         stanicenia[h] = tri_desatinne(stanicenie_a + v.hlavne[h].stanicenie);
     }
+    // By chainage the names printing one chainage stand together, so each is compared with the
+    // last one kept before it alone (a road has thousands).
+    std::size_t drzany = 1;
     for (std::size_t h = 2; h + 1 < n; ++h) {
-        for (std::size_t g = 1; g < h && !vynechany[h]; ++g) {
-            vynechany[h] = !vynechany[g] && stanicenia[g] == stanicenia[h];
-        }
+        vynechany[h] = stanicenia[drzany] == stanicenia[h];
+        if (!vynechany[h]) drzany = h;
     }
     // Which stake-out point each of them takes in, -1 none; a point is taken by one main point
     // at most, the first whose printed chainage it shares.
     std::vector<int> zlucene(n, -1);
     std::vector<bool> zlucony(v.body.size(), false);
+    // The points lie by chainage: only those within a few millimetres of the main point can
+    // print its chainage, found by halves.
     for (std::size_t h = 1; h + 1 < n; ++h) {
         if (vynechany[h]) continue;
-        for (std::size_t i = 0; i < v.body.size(); ++i) {
+        const double s = v.hlavne[h].stanicenie;
+        auto i = static_cast<std::size_t>(
+            std::partition_point(v.body.begin(), v.body.end(),
+                                 [s](const BodTrasy& b) { return b.stanicenie < s - 0.002; }) -
+            v.body.begin());
+        if (std::isnan(s)) i = 0;  // nothing compares: try them all, as they always were
+        for (; i < v.body.size() && !(v.body[i].stanicenie > s + 0.002); ++i) {
             if (zlucony[i]) continue;
             if (tri_desatinne(stanicenie_a + v.body[i].stanicenie) == stanicenia[h]) {
                 zlucene[h] = static_cast<int>(i);
@@ -178,7 +191,7 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
             ++h;
             return;
         }
-        obluk_riadok r = riadok(zoznam, v.hlavne[h], stanicenie_a, useky);
+        obluk_riadok r = riadok(zoznam, volby.predpona, v.hlavne[h], stanicenie_a, useky);
         if (zlucene[h] >= 0) {
             // the stake-out number is the point's name in the file
             r.cislo = v.body[static_cast<std::size_t>(zlucene[h])].cislo;
@@ -191,7 +204,7 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     for (std::size_t i = 0; i < v.body.size(); ++i) {
         const BodTrasy& b = v.body[i];
         while (h < v.hlavne.size() && v.hlavne[h].stanicenie < b.stanicenie) hlavny();
-        if (!zlucony[i]) pridaj(riadok(zoznam, b, stanicenie_a, useky), b);
+        if (!zlucony[i]) pridaj(riadok(zoznam, volby.predpona, b, stanicenie_a, useky), b);
     }
     while (h < v.hlavne.size()) hlavny();
 

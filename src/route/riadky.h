@@ -17,6 +17,8 @@ namespace obluk {
 // the defaults the rows hold the axis points alone.
 struct VolbyRiadkov {
     Doplnky doplnky;
+    // false: the ids carry no listing's number ("5", "ZPV3"): a whole road is one listing
+    bool predpona = true;
 };
 
 // From 2^42 m on, neighbouring doubles lie more than 0.5 mm apart, so three decimals would show

@@ -43,8 +43,10 @@ struct StanicenieTrasy {
 
 // The points at krok, 2 krok, 3 krok, ... from A (or, with st.cele, at the distances from A
 // where a + distance is a whole multiple of krok, beyond A) along the elements of the route,
-// numbered through from 1, strictly before B, at most kNajviacBodov of them. `trasa` is
-// Trasa::krivky() of h; krok > 0 (a krok that is not gives no points).
-Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok, const StanicenieTrasy& st = {});
+// numbered through from 1, strictly before B, at most kNajviacBodov of them (with st.cele at
+// most `najviac`: a whole road is staked out at once). krok > 0 (a krok that is not gives no
+// points).
+Vytycenie vytycenie(Uhly uhly, Trasa trasa, double krok, const StanicenieTrasy& st = {},
+                    int najviac = kNajviacBodov);
 
 }  // namespace obluk

@@ -119,12 +119,13 @@ obluk_zoznam Zoznam::pre_modul() const {
 }
 
 bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
-                   Zoznam* z, std::string* dovod) {
+                   Zoznam* z, std::string* dovod, bool predpona) {
     z->cislo = cislo;
     z->vytycenie = v;
     z->stanicenie_a = stanicenie_a;
     z->doplnky = doplnky;
-    if (!riadky_zoznamu(v, cislo, stanicenie_a, {doplnky}, &z->riadky, dovod)) return false;
+    if (!riadky_zoznamu(v, cislo, stanicenie_a, {doplnky, predpona}, &z->riadky, dovod))
+        return false;
     z->sjtsk = !z->riadky.empty();
     for (const obluk_riadok& r : z->riadky) z->sjtsk = z->sjtsk && v_rozsahu_sjtsk(r.y, r.x);
     z->prvky.clear();
@@ -142,6 +143,8 @@ bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Dop
         c.uhol_oblka = k.uhol_oblka, c.dlzka_oblka = k.dlzka_oblka, c.dlzka = k.dlzka;
         c.vrchol = {k.yVB, k.xVB};
         c.stred = {k.yS, k.xS};
+        nazov(c.vrchol_nazov, k.vrchol);
+        c.prvok = k.prvok;
         z->krivky.push_back(c);
     }
     z->vrcholy_.clear();

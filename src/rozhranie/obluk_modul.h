@@ -98,6 +98,9 @@ typedef struct {
     double dlzka;              /* the curve's length from its start to its end (m) */
     obluk_yx vrchol;           /* VB, where t1 and t2 meet */
     obluk_yx stred;            /* S, the arc's centre */
+    /* A road's vertex by its name ("V3"); "" for the curve of the dialogue. */
+    char vrchol_nazov[OBLUK_DLZKA_NAZVU + 1];
+    size_t prvok; /* the index of its first element (the one after its start) */
 } obluk_krivka;
 
 /* A vertex of the route drawn as a polyline, with its chainage. */
@@ -223,7 +226,7 @@ static inline int obluk_iny_system(char* chyba, size_t dlzka, int zoznam, int s,
 
 /* It opens, creates or names no file: every byte goes through the output the program gives it,
  * which creates, replaces and names the files. */
-#define OBLUK_PLAN_VERZIA 5
+#define OBLUK_PLAN_VERZIA 6
 
 /* The kind of file, chosen by the caller from FILE's extension. */
 enum { OBLUK_PLAN_PDF = 1, OBLUK_PLAN_SVG = 2, OBLUK_PLAN_PNG = 3 };
@@ -280,7 +283,7 @@ typedef struct {
 
 /* The session's listings as one LandXML 1.2 file, an alignment and its points per listing.
  * The module does not open files: the program hands it a function that takes the bytes. */
-#define OBLUK_LANDXML_VERZIA 4
+#define OBLUK_LANDXML_VERZIA 5
 
 /* How S-JTSK coordinates are written. */
 enum {
@@ -325,7 +328,7 @@ typedef struct {
 
 /* The route as a line, its main points and its stake-out points. S-JTSK listings go out in
  * EPSG:5514, local ones without a spatial reference in the same axes. */
-#define OBLUK_GIS_VERZIA 4
+#define OBLUK_GIS_VERZIA 5
 
 /* The format, chosen by the caller from the file's extension. */
 enum { OBLUK_GIS_GPKG = 1, OBLUK_GIS_GEOJSON = 2, OBLUK_GIS_DXF = 3, OBLUK_GIS_KML = 4 };

@@ -56,6 +56,7 @@ Trasa Trasa::krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, doubl
     k.uhol_oblka = h.alfa;
     k.dlzka_oblka = k.dlzka = oblukDlzka;
     k.yVB = h.yVB, k.xVB = h.xVB, k.yS = h.yS, k.xS = h.xS;
+    k.prvok = 1;
     t.krivky_.push_back(k);
     return t;
 }
@@ -114,11 +115,113 @@ Trasa Trasa::prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, 
     k.dR1 = p.dR1, k.dR2 = p.dR2, k.Xs1 = p.Xs1, k.Xs2 = p.Xs2;
     k.uhol_oblka = p.uhol_oblka, k.dlzka_oblka = p.dlzka_oblka, k.dlzka = p.dlzka;
     k.yVB = p.yVB, k.xVB = p.xVB, k.yS = p.yS, k.xS = p.xS;
+    k.prvok = 1;
     t.krivky_.push_back(k);
     return t;
 }
 
+const char* Trasa::meno(std::string m) {
+    if (!mena_) mena_ = std::make_shared<std::deque<std::string>>();
+    mena_->push_back(std::move(m));
+    return mena_->back().c_str();
+}
+
+Trasa Trasa::cesta(Uhly uhly, Bod zaciatok, const std::vector<Prechodnice>& krivky, Bod koniec,
+                   const std::vector<std::string>& nazvy) {
+    Trasa t(uhly);
+    auto nazov = [&](std::size_t i) -> const std::string& {
+        static const std::string prazdny;
+        return i < nazvy.size() ? nazvy[i] : prazdny;
+    };
+    t.prvky_.reserve(4 * krivky.size() + 1);
+    t.hlavne_.reserve(5 * krivky.size() + 2);
+    t.krivky_.reserve(krivky.size());
+    double s = 0;  // the chainage reached
+    double y = zaciatok.y, x = zaciatok.x;
+    const char* meno_konca = t.meno(nazov(0));
+    t.hlavne_.push_back({meno_konca, 0, y, x, 0});
+    // the straight from where the road is to (yk, xk); of no length it takes `smernik`
+    auto priamka = [&](double yk, double xk, double smer_dotycnice, const char* meno_k) {
+        const double d = vzdialenost(y, x, yk, xk);
+        const double sm = d > 0 ? smernik(uhly, y, x, yk, xk) : smer_dotycnice;
+        t.prvky_.push_back(
+            std::make_shared<Priamka>(uhly, s, s + d, d, y, x, yk, xk, sm, meno_konca, meno_k));
+        s += d;
+    };
+    for (std::size_t i = 0; i < krivky.size(); ++i) {
+        const Prechodnice& p = krivky[i];
+        const std::string& v = nazov(i + 1);
+        const bool prechodnice = p.L1 > 0 || p.L2 > 0;
+        const char* mZP = t.meno((prechodnice ? "ZP" : "TK") + v);
+        const char* mPO = prechodnice ? t.meno("PO" + v) : mZP;
+        const char* mK = t.meno("K" + v);
+        const char* mKP = t.meno((prechodnice ? "KP" : "KT") + v);
+        const char* mOP = prechodnice ? t.meno("OP" + v) : mKP;
+
+        priamka(p.yZP, p.xZP, p.smernik1, mZP);
+        KrivkaTrasy k;
+        k.prvok = t.prvky_.size();
+        const std::size_t pred = t.prvky_.size() - 1;
+        const double sZP = s, sPO = sZP + p.L1, sOP = sPO + p.dlzka_oblka, sKP = sOP + p.L2;
+        double sinus = 0, kosinus = 0;
+        if (p.L1 > 0) {
+            ::sincos(p.smernik1 / uhly.ro, &sinus, &kosinus);
+            const double d1 = p.x1 - p.y1 / std::tan(p.fi1 / uhly.ro);
+            t.prvky_.push_back(std::make_shared<Klotoida>(
+                uhly, sZP, sPO, p.L1, p.A1, p.Q, true, p.yZP, p.xZP, p.yPO, p.xPO, p.smernik1,
+                p.yZP + d1 * sinus, p.xZP + d1 * kosinus, mZP, mPO));
+        }
+        const double t_oblka = p.r * std::tan(p.uhol_oblka / uhly.ro2);
+        double yPIo = 0, xPIo = 0;
+        rajon(uhly, p.yPO, p.xPO, smer(p.smernikSPO + 100 * p.Q), t_oblka, &yPIo, &xPIo);
+        const std::size_t oblukom = t.prvky_.size();
+        t.prvky_.push_back(std::make_shared<KruhovyObluk>(
+            uhly, sPO, sOP, p.dlzka_oblka, p.yPO, p.xPO, p.yOP, p.xOP, p.yS, p.xS, p.r, p.Q,
+            p.smernikSPO, yPIo, xPIo, t_oblka, p.uhol_oblka, mPO, mOP));
+        if (p.L2 > 0) {
+            ::sincos(p.smernik2 / uhly.ro, &sinus, &kosinus);
+            const double d2 = p.x2 - p.y2 / std::tan(p.fi2 / uhly.ro);
+            t.prvky_.push_back(std::make_shared<Klotoida>(
+                uhly, sOP, sKP, p.L2, p.A2, p.Q, false, p.yOP, p.xOP, p.yKP, p.xKP, p.smernik2,
+                p.yKP - d2 * sinus, p.xKP - d2 * kosinus, mOP, mKP));
+        }
+        const std::size_t posledny = t.prvky_.size() - 1;
+        t.hlavne_.push_back({mZP, sZP, p.yZP, p.xZP, pred});
+        if (prechodnice) t.hlavne_.push_back({mPO, sPO, p.yPO, p.xPO, oblukom - 1});
+        t.hlavne_.push_back({mK, sPO + p.dlzka_oblka / 2, p.yK, p.xK, oblukom});
+        if (prechodnice) t.hlavne_.push_back({mOP, sOP, p.yOP, p.xOP, oblukom});
+        t.hlavne_.push_back({mKP, sKP, p.yKP, p.xKP, posledny});
+
+        k.prechodnice = prechodnice;
+        k.Q = p.Q;
+        k.r = p.r, k.alfa = p.alfa, k.tau = p.tau;
+        k.T1 = p.T1, k.T2 = p.T2;
+        k.L1 = p.L1, k.L2 = p.L2, k.A1 = p.A1, k.A2 = p.A2, k.fi1 = p.fi1, k.fi2 = p.fi2;
+        k.dR1 = p.dR1, k.dR2 = p.dR2, k.Xs1 = p.Xs1, k.Xs2 = p.Xs2;
+        k.uhol_oblka = p.uhol_oblka, k.dlzka_oblka = p.dlzka_oblka, k.dlzka = p.dlzka;
+        k.yVB = p.yVB, k.xVB = p.xVB, k.yS = p.yS, k.xS = p.xS;
+        k.vrchol = t.meno(v);
+        t.krivky_.push_back(k);
+        s = sKP;
+        y = p.yKP, x = p.xKP;
+        meno_konca = mKP;
+    }
+    const double smernik_konca = krivky.empty() ? 0 : krivky.back().smernik2;
+    const char* mB = t.meno(nazov(krivky.size() + 1));
+    priamka(koniec.y, koniec.x, smernik_konca, mB);
+    t.dlzka_ = s;
+    t.hlavne_.push_back({mB, s, koniec.y, koniec.x, t.prvky_.size() - 1});
+    return t;
+}
+
 std::size_t Trasa::prvok_na(double s) const {
+    // A road's ends grow along it: its element is found by halves. A single curve's few
+    // elements are tried in turn, as they always were.
+    if (prvky_.size() > 8 && !std::isnan(s)) {
+        const auto i = std::partition_point(prvky_.begin(), prvky_.end() - 1,
+                                            [s](const auto& p) { return p->koniec() < s; });
+        return static_cast<std::size_t>(i - prvky_.begin());
+    }
     for (std::size_t i = 0; i + 1 < prvky_.size(); ++i) {
         if (s <= prvky_[i]->koniec()) return i;
     }

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "geometry/hlavne_prvky.h"
@@ -43,6 +45,8 @@ struct KrivkaTrasy {
     double uhol_oblka = 0, dlzka_oblka = 0;     // the arc's central angle (gon) and length (m)
     double dlzka = 0;                           // its length from start to end (m)
     double yVB = 0, xVB = 0, yS = 0, xS = 0;    // the vertex and the arc's centre (m)
+    const char* vrchol = "";                    // a road's vertex by its name, else ""
+    std::size_t prvok = 0;                      // its first element (the one after its start)
 };
 
 // A point of the route at a chainage.
@@ -88,6 +92,18 @@ class Trasa {
     // have no length), with the main points A, ZP, PO, K, OP, KP, B.
     static Trasa prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, double yB,
                              double xB);
+    // The route of a road: from its start, for each curve of `krivky` (key o's, one per vertex
+    // of its polygon, in the order of travel) the straight to the curve's ZP, the clothoid
+    // ZP-PO (none when L1 = 0), the arc PO-OP and the clothoid OP-KP (none when L2 = 0); then
+    // the straight to the road's end. A curve with no transitions is the bare arc with TK, K,
+    // KT. A main point of a curve is named by its type and its vertex's name ("ZPV3", "KV3");
+    // the start and the end by their own. `nazvy` holds the start's name, the vertices', the
+    // end's. The curves are taken as vyries_cestu() found them: nothing is checked here.
+    struct Bod {
+        double y = 0, x = 0;  // m
+    };
+    static Trasa cesta(Uhly uhly, Bod zaciatok, const std::vector<Prechodnice>& krivky, Bod koniec,
+                       const std::vector<std::string>& nazvy);
 
     Uhly uhly() const { return uhly_; }
     double dlzka() const { return dlzka_; }  // A to B along the route (m)
@@ -128,6 +144,10 @@ class Trasa {
     std::vector<std::shared_ptr<const Prvok>> prvky_;
     std::vector<HlavnyBod> hlavne_;
     std::vector<KrivkaTrasy> krivky_;
+    // The names of a road's main points, which the elements and main points point into; shared
+    // by every copy of the route, so those pointers live as long as any copy does.
+    std::shared_ptr<std::deque<std::string>> mena_;
+    const char* meno(std::string m);
 };
 
 }  // namespace obluk
