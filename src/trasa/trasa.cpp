@@ -19,6 +19,9 @@ constexpr double kPi = 3.14159265358979323846;
 // millions; beyond this the chords are longer than asked.
 constexpr double kNajviacTetiv = 100000;
 
+// A straight of a road this short (m) has no bearing of its own.
+constexpr double kKratkaPriamka = 1e-5;
+
 }  // namespace
 
 Trasa Trasa::krivky(Uhly uhly, const HlavnePrvky& h, double yA, double xA, double yB, double xB) {
@@ -140,10 +143,11 @@ Trasa Trasa::cesta(Uhly uhly, Bod zaciatok, const std::vector<Prechodnice>& kriv
     double y = zaciatok.y, x = zaciatok.x;
     const char* meno_konca = t.meno(nazov(0));
     t.hlavne_.push_back({meno_konca, 0, y, x, 0});
-    // the straight from where the road is to (yk, xk); of no length it takes `smernik`
+    // The straight from where the road is to (yk, xk). Between reverse curves that touch it is
+    // a micrometre or nothing, and its two points' bearing only noise: it takes the tangent's.
     auto priamka = [&](double yk, double xk, double smer_dotycnice, const char* meno_k) {
         const double d = vzdialenost(y, x, yk, xk);
-        const double sm = d > 0 ? smernik(uhly, y, x, yk, xk) : smer_dotycnice;
+        const double sm = d > kKratkaPriamka ? smernik(uhly, y, x, yk, xk) : smer_dotycnice;
         t.prvky_.push_back(
             std::make_shared<Priamka>(uhly, s, s + d, d, y, x, yk, xk, sm, meno_konca, meno_k));
         s += d;
