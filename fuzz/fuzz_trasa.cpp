@@ -5,7 +5,9 @@
 // reader promises: at least a start and an end without a curve, vertices with 0 < r <= 1e7 and
 // transitions of 0 to 1e7 m, valid unique ids of at most 8 characters, finite coordinates within
 // 1e12 m on increasing lines; a failure as one line naming the file, the rows given left
-// untouched. kolizia_id is held to every derived id made one by one, for a road small enough.
+// untouched. kolizia_id is held to every derived id made one by one, for a road small enough: a
+// collision is a file's id among them, or one of them made twice.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -39,9 +41,9 @@ bool v_rozsahu(double v, double najviac) {
 }
 
 // Every id the road's outputs derive, made: the numbers, the main points, each of them and the
-// start and the end with every offset's suffix.
-std::set<std::string> odvodene(const std::vector<obluk::RiadokTrasy>& riadky, long long pocet,
-                               const std::vector<double>& odsadenia) {
+// start and the end with every offset's suffix; one id as often as it is derived.
+std::vector<std::string> odvodene(const std::vector<obluk::RiadokTrasy>& riadky, long long pocet,
+                                  const std::vector<double>& odsadenia) {
     std::vector<std::string> body;
     for (long long i = 1; i <= pocet; ++i) body.push_back(std::to_string(i));
     for (std::size_t i = 1; i + 1 < riadky.size(); ++i) {
@@ -52,13 +54,17 @@ std::set<std::string> odvodene(const std::vector<obluk::RiadokTrasy>& riadky, lo
             body.push_back(typ + v.id);
         }
     }
-    std::set<std::string> vsetky(body.begin(), body.end());
+    std::vector<std::string> vsetky = body;
     body.push_back(riadky.front().id);
     body.push_back(riadky.back().id);
+    std::set<std::string> pripony;
     for (const double o : odsadenia) {
         char t[64];
         std::snprintf(t, sizeof t, "%c%.2f", o < 0 ? 'L' : 'P', std::fabs(o));
-        for (const std::string& b : body) vsetky.insert(b + t);
+        pripony.insert(t);
+    }
+    for (const std::string& p : pripony) {
+        for (const std::string& b : body) vsetky.push_back(b + p);
     }
     return vsetky;
 }
@@ -112,9 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zle("collision's message", chyba);
     }
     if (pocet <= 1000 && riadky.size() <= 200) {
-        const std::set<std::string> vsetky = odvodene(riadky, pocet, odsadenia);
-        bool koliduje = false;
-        for (const obluk::RiadokTrasy& t : riadky) koliduje = koliduje || vsetky.count(t.id) > 0;
+        std::vector<std::string> vsetky = odvodene(riadky, pocet, odsadenia);
+        std::sort(vsetky.begin(), vsetky.end());
+        bool koliduje = std::adjacent_find(vsetky.begin(), vsetky.end()) != vsetky.end();
+        for (const obluk::RiadokTrasy& t : riadky) {
+            koliduje = koliduje || std::binary_search(vsetky.begin(), vsetky.end(), t.id);
+        }
         if (koliduje == ok) zle(ok ? "collision not found" : "collision that is none", chyba);
     }
     return 0;

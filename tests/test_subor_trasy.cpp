@@ -563,6 +563,38 @@ INSTANTIATE_TEST_SUITE_P(
                 {-3.5},
                 "riadok 4: id 'KV3L3.50' je aj bod 'KV3' (hlavny bod K vrcholu 'V3' z riadku 2) "
                 "odsadeny o L3.50"},
+        // two derived points of one name
+        Kolizia{
+            "k_a_kp_dvoch_vrcholov",
+            "A 0 0\n1 1 1 100 20\nP1 2 2 100\nB 3 3\n",
+            0,
+            {},
+            "riadok 2: hlavny bod 'KP1' vrcholu '1' je aj hlavny bod K vrcholu 'P1' z riadku 3"},
+        Kolizia{
+            "k_a_kt_dvoch_vrcholov",
+            "A 0 0\n1 1 1 100\nT1 2 2 100\nB 3 3\n",
+            0,
+            {},
+            "riadok 2: hlavny bod 'KT1' vrcholu '1' je aj hlavny bod K vrcholu 'T1' z riadku 3"},
+        Kolizia{
+            "kp_vrcholu_bez_prechodnic", "A 0 0\n1 1 1 100\nP1 2 2 100\nB 3 3\n", 0, {}, nullptr},
+        Kolizia{"hlavny_bod_ako_odsadeny_zaciatok",
+                "KA 0 0\nAL3.50 1 1 100\nB 2 2\n",
+                0,
+                {-3.5},
+                "riadok 2: hlavny bod 'KAL3.50' vrcholu 'AL3.50' je aj bod 'KA' (zaciatok trasy) "
+                "odsadeny o L3.50"},
+        Kolizia{"hlavny_bod_a_odsadenie_na_druhej_strane",
+                "KA 0 0\nAL3.50 1 1 100\nB 2 2\n",
+                0,
+                {3.5},
+                nullptr},
+        Kolizia{"hlavny_bod_ako_odsadeny_hlavny_bod",
+                "A 0 0\nV 1 1 100\nVP2.00 2 2 100\nB 3 3\n",
+                0,
+                {2},
+                "riadok 3: hlavny bod 'KVP2.00' vrcholu 'VP2.00' je aj bod 'KV' (hlavny bod K "
+                "vrcholu 'V' z riadku 2) odsadeny o P2.00"},
         Kolizia{
             "odsadenie_bez_bodu", "L3.50 0 0\nKL3.50 1 1 100\n0L3.50 2 2\n", 10, {-3.5}, nullptr}),
     [](const auto& i) { return std::string(i.param.meno); });

@@ -256,8 +256,9 @@ class BodyTrasy {
         for (std::size_t i = 0; i < riadky.size(); ++i) indexy_.emplace(riadky[i].id, i);
     }
 
-    // `s` as a stake-out number or a main point; with `krajne` the start and the end too.
-    Povod bod(std::string_view s, bool krajne) const {
+    // `s` as a stake-out number or a main point (other than `okrem`); with `krajne` the start
+    // and the end too.
+    Povod bod(std::string_view s, bool krajne, const Povod* okrem = nullptr) const {
         Povod p;
         if (cislo_bodu(s, pocet_)) {
             p.druh = Povod::kCislo;
@@ -276,6 +277,10 @@ class BodyTrasy {
             const std::size_t i = kde->second;
             if (i == 0 || i + 1 >= riadky_.size()) continue;  // the start or the end
             if (!ma_typ(riadky_[i], t)) continue;
+            if (okrem != nullptr && okrem->druh == Povod::kHlavny && okrem->typ == t &&
+                okrem->riadok == i) {
+                continue;
+            }
             p.druh = Povod::kHlavny;
             p.typ = t;
             p.riadok = i;
@@ -301,9 +306,9 @@ class BodyTrasy {
         return std::string();
     }
 
-   private:
     static constexpr const char* kTypy[] = {"ZP", "PO", "K", "OP", "KP", "TK", "KT"};
 
+    // The vertex `v` has the main point `typ`.
     static bool ma_typ(const RiadokTrasy& v, std::string_view typ) {
         const bool s_prechodnicami = v.l1 > 0 || v.l2 > 0;
         if (typ == "K") return true;
@@ -311,6 +316,7 @@ class BodyTrasy {
         return typ == "TK" || typ == "KT";
     }
 
+   private:
     const std::vector<RiadokTrasy>& riadky_;
     const long long pocet_;
     std::unordered_map<std::string_view, std::size_t> indexy_;
@@ -360,28 +366,55 @@ bool kolizia_id(const std::vector<RiadokTrasy>& riadky, long long pocet_bodov,
         std::snprintf(t, sizeof t, "%.2f", std::fabs(o));
         pripony.insert((o < 0 ? "L" : "P") + std::string(t));
     }
+    // Only an id with a point after its last L or P can end in a suffix, unless an offset is
+    // not finite ("Pinf"): most ids are passed over without a look-up.
+    bool bez_bodky = false;
+    for (const std::string& p : pripony) bez_bodky = bez_bodky || p.find('.') == std::string::npos;
     const BodyTrasy body(riadky, pocet_bodov);
+    // The point `s` is with an offset: an offset's suffix has one letter, its first, so it is
+    // what follows the last L or P, and the point it belongs to is what comes before.
+    const auto odsadeny = [&](std::string_view s, std::string* opis) {
+        const std::size_t kde = s.find_last_of("LP");
+        if (kde == std::string_view::npos || kde == 0) return false;
+        if (!bez_bodky && s.find('.', kde) == std::string_view::npos) return false;
+        const std::string pripona(s.substr(kde));
+        if (pripony.count(pripona) == 0) return false;
+        const std::string_view zaklad = s.substr(0, kde);
+        const Povod q = body.bod(zaklad, true);
+        if (q.druh == Povod::kZiadny) return false;
+        *opis = "bod " + v_uvodzovkach(std::string(zaklad)) + " (" + body.opis(q) +
+                ") odsadeny o " + pripona;
+        return true;
+    };
+    std::string opis;
     for (const RiadokTrasy& t : riadky) {
-        const std::string_view s = t.id;
-        const std::string zaciatok =
-            "riadok " + std::to_string(t.riadok) + ": id " + v_uvodzovkach(t.id) + " je aj ";
-        const Povod p = body.bod(s, false);
-        if (p.druh != Povod::kZiadny) {
-            *chyba = zaciatok + body.opis(p);
+        const Povod p = body.bod(t.id, false);
+        if (p.druh != Povod::kZiadny) opis = body.opis(p);
+        if (!opis.empty() || odsadeny(t.id, &opis)) {
+            *chyba = "riadok " + std::to_string(t.riadok) + ": id " + v_uvodzovkach(t.id) +
+                     " je aj " + opis;
             return false;
         }
-        // An offset's suffix has one letter, its first, so it is what follows the last L or P:
-        // the point it belongs to is what comes before.
-        const std::size_t kde = s.find_last_of("LP");
-        if (kde == std::string_view::npos || kde == 0) continue;
-        const std::string pripona(s.substr(kde));
-        if (pripony.count(pripona) == 0) continue;
-        const std::string zaklad(s.substr(0, kde));
-        const Povod q = body.bod(zaklad, true);
-        if (q.druh != Povod::kZiadny) {
-            *chyba = zaciatok + "bod " + v_uvodzovkach(zaklad) + " (" + body.opis(q) +
-                     ") odsadeny o " + pripona;
-            return false;
+    }
+    // Two derived points of one name: "K" + "P1" and "KP" + "1", or a main point whose vertex's
+    // id ends in an offset's suffix and another point with that offset ("K" + "AL3.50" and the
+    // start "KA" + "L3.50").
+    for (std::size_t i = 1; i + 1 < riadky.size(); ++i) {
+        for (const char* typ : BodyTrasy::kTypy) {
+            if (!BodyTrasy::ma_typ(riadky[i], typ)) continue;
+            Povod m;
+            m.druh = Povod::kHlavny;
+            m.typ = typ;
+            m.riadok = i;
+            const std::string meno = typ + riadky[i].id;
+            const Povod p = body.bod(meno, false, &m);
+            if (p.druh != Povod::kZiadny) opis = body.opis(p);
+            if (!opis.empty() || odsadeny(meno, &opis)) {
+                *chyba = "riadok " + std::to_string(riadky[i].riadok) + ": hlavny bod " +
+                         v_uvodzovkach(meno) + " vrcholu " + v_uvodzovkach(riadky[i].id) +
+                         " je aj " + opis;
+                return false;
+            }
         }
     }
     return true;

@@ -58,7 +58,9 @@ bool citaj_trasu(const std::string& meno, const std::string& obsah, FormatTrasy 
 // transitions, TK, K, KT for a bare arc, each + the vertex id; stake-out numbers 1..pocet_bodov;
 // each of these and the start/end ids + an offset suffix L<o> / P<o> with o as "%.2f" of |o|)
 // against the file's ids: false with a message naming the line and both ids when one collides.
-// The message starts "riadok n: "; the caller puts the file's name before it.
+// Also false when two derived ids are one ("K" + vertex "P1" and "KP" + vertex "1"; "K" + vertex
+// "AL3.50" and the start "KA" + "L3.50"), the message naming the vertex's line. The message
+// starts "riadok n: "; the caller puts the file's name before it.
 bool kolizia_id(const std::vector<RiadokTrasy>& riadky, long long pocet_bodov,
                 const std::vector<double>& odsadenia, std::string* chyba);
 
