@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/merane_body.h"
+#include "citanie.h"
 #include "program.h"
 #include "spolocne.h"
 #include "subory.h"
@@ -91,19 +91,9 @@ void porovnaj(const std::vector<MeranyBod>& body, const std::vector<Bod>& ocakav
     }
 }
 
-// A failed read: one line naming the file (and the line), the points given left as they were.
 void over_chybu(const std::string& meno, const std::string& chyba, const char* cast, int riadok,
                 const std::vector<MeranyBod>& body) {
-    EXPECT_EQ(chyba.find('\n'), std::string::npos) << chyba;
-    const std::string zaciatok =
-        "subor '" + meno + "'" + (riadok > 0 ? ", riadok " + std::to_string(riadok) + ": " : "");
-    EXPECT_EQ(chyba.compare(0, zaciatok.size(), zaciatok), 0) << chyba;
-    if (riadok == 0) {
-        EXPECT_EQ(chyba.find(", riadok "), std::string::npos) << chyba;
-    }
-    EXPECT_NE(chyba.find(cast), std::string::npos) << chyba;
-    ASSERT_EQ(body.size(), 1u) << "nothing read into the points";
-    EXPECT_EQ(body[0].id, "stary");
+    testy::over_chybu_citania(meno, chyba, cast, riadok, body);
 }
 
 class MeraneBody : public ::testing::TestWithParam<Pripad> {};
@@ -562,16 +552,7 @@ TEST(MeraneBodyLimity, NajviacBodov) {
 
 // The file read in pieces: lines across the pieces, the extension in any case, a line that
 // never ends refused at its limit.
-class MeraneSubory : public ::testing::Test {
-   protected:
-    std::string zapis(const std::string& meno, const std::string& obsah) {
-        const std::string cesta = pr_ + "/" + meno;
-        std::ofstream f(cesta, std::ios::binary);
-        f << obsah;
-        return cesta;
-    }
-    std::string pr_ = testy::docasny_priecinok();
-};
+using MeraneSubory = testy::SuboryCitania;
 
 TEST_F(MeraneSubory, VelkySuborPoKusoch) {
     const std::string cesta = zapis("velky.TXT", vela_bodov(30000));

@@ -1,18 +1,11 @@
 #include "app/merane_body.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
+#include "app/citanie_riadkov.h"
 #include "app/subory.h"
 #include "konzola/pripona.h"
 
@@ -20,77 +13,8 @@ namespace obluk {
 
 namespace {
 
-// As far as the program takes a coordinate anywhere (the station's option too).
-constexpr double kNajviacSuradnica = 1e12;
-constexpr std::size_t kNajdlhsieId = 16;
 constexpr std::size_t kSlovoGsi16 = 24;
 constexpr std::size_t kDataGsi = 16;
-
-bool prazdny_znak(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view orez(std::string_view t) {
-    while (!t.empty() && prazdny_znak(t.front())) t.remove_prefix(1);
-    while (!t.empty() && prazdny_znak(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-// "1 pole", "3 polia", "6 poli"
-std::string poli(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " pole" : n >= 2 && n <= 4 ? " polia" : " poli");
-}
-
-std::string male(std::string_view t) {
-    std::string s(t);
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
-}
-
-// A decimal number: a sign, digits with at most one point among them (at least one digit), an
-// exponent of decimal digits; nothing else. No hex, inf or nan, which strtod would take.
-bool desiatkove(std::string_view t) {
-    std::size_t i = 0;
-    const auto cislica = [&t](std::size_t j) { return j < t.size() && t[j] >= '0' && t[j] <= '9'; };
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    int cislic = 0;
-    while (cislica(i)) ++i, ++cislic;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (cislica(i)) ++i, ++cislic;
-    }
-    if (cislic == 0) return false;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (!cislica(i)) return false;
-        while (cislica(i)) ++i;
-    }
-    return i == t.size();
-}
-
-// A number written with a decimal comma where the point belongs ("12,5").
-bool desatinna_ciarka(std::string_view t) {
-    const std::size_t ciarka = t.find(',');
-    if (ciarka == std::string_view::npos || t.find(',', ciarka + 1) != std::string_view::npos) {
-        return false;
-    }
-    std::string s(t);
-    s[ciarka] = '.';
-    return desiatkove(s);
-}
-
-bool platne_id(std::string_view id) {
-    if (id.empty() || id.size() > kNajdlhsieId) return false;
-    for (const char c : id) {
-        const bool ok = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                        (c >= 'a' && c <= 'z') || c == '.' || c == '+' || c == '_' || c == '-';
-        if (!ok) return false;
-    }
-    return true;
-}
 
 // GSI pads an id (and a code) on the left with zeros; one of only zeros is "0".
 std::string bez_nul(std::string_view data) {
@@ -98,77 +22,27 @@ std::string bez_nul(std::string_view data) {
     return prva == std::string_view::npos ? std::string("0") : std::string(data.substr(prva));
 }
 
-// The fields of one CSV line: separated by `oddelovac`, each trimmed of blanks, a field in
-// double quotes taken without them ("" a quote). False for a quote left open or text after a
-// closing quote.
-bool polia_csv(std::string_view r, char oddelovac, std::vector<std::string>* polia) {
-    polia->clear();
-    std::size_t i = 0;
-    for (;;) {
-        while (i < r.size() && prazdny_znak(r[i])) ++i;
-        std::string pole;
-        if (i < r.size() && r[i] == '"') {
-            ++i;
-            for (;;) {
-                if (i >= r.size()) return false;
-                if (r[i] == '"') {
-                    if (i + 1 < r.size() && r[i + 1] == '"') {
-                        pole.push_back('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                pole.push_back(r[i++]);
-            }
-            while (i < r.size() && prazdny_znak(r[i])) ++i;
-            if (i < r.size() && r[i] != oddelovac) return false;
-        } else {
-            const std::size_t koniec = std::min(r.find(oddelovac, i), r.size());
-            pole = std::string(orez(r.substr(i, koniec - i)));
-            i = koniec;
-        }
-        polia->push_back(std::move(pole));
-        if (i >= r.size()) return true;
-        ++i;  // the separator
-    }
-}
-
 // One file's reading, line by line as they come.
-class Citanie {
+class Citanie : public CitanieRiadkov {
    public:
-    Citanie(const std::string& meno, FormatMeranych format) : meno_(meno), format_(format) {}
-
-    // The next physical line, without its '\n' (a CR before it is still there). False with the
-    // message once a line is bad; nothing more is to be given then.
-    bool riadok(std::string_view r);
+    Citanie(const std::string& meno, FormatMeranych format)
+        : CitanieRiadkov(meno), format_(format) {}
 
     // After the last line: false when the file held no point.
-    bool koniec();
+    bool koniec() override;
 
     std::vector<MeranyBod>& body() { return body_; }
-    const std::string& chyba() const { return chyba_; }
 
    private:
-    bool zle(const std::string& dovod) {
-        chyba_ =
-            "subor " + v_uvodzovkach(meno_) + ", riadok " + std::to_string(cislo_) + ": " + dovod;
-        return false;
-    }
-    bool cislo(std::string_view t, const char* co, double* v);
+    bool obsah(std::string_view r) override;
     bool pridaj(MeranyBod b);
     bool riadok_csv(std::string_view r);
     bool riadok_txt(std::string_view r);
     bool riadok_gsi(std::string_view r);
     bool slovo_gsi(std::string_view s, MeranyBod* b, bool mame[4]);
 
-    const std::string& meno_;
     const FormatMeranych format_;
-    long long cislo_ = 0;  // of the line being read; comment lines can be many
     std::vector<MeranyBod> body_;
-    std::unordered_map<std::string, int> riadky_id_;  // the line of each id read
-    std::string chyba_;
 
     // CSV: set by the first line that is not a comment
     bool prvy_ = true;
@@ -179,15 +53,7 @@ class Citanie {
     std::vector<std::string> polia_;
 };
 
-bool Citanie::riadok(std::string_view r) {
-    ++cislo_;
-    if (cislo_ > INT_MAX) return zle("prilis vela riadkov");
-    if (cislo_ == 1 && r.substr(0, 3) == "\xEF\xBB\xBF") r.remove_prefix(3);
-    if (!r.empty() && r.back() == '\r') r.remove_suffix(1);
-    if (r.size() > kNajdlhsiRiadok) {
-        return zle("riadok dlhsi ako " + std::to_string(kNajdlhsiRiadok) + " bajtov");
-    }
-    if (orez(r).empty() || r.front() == '#') return true;
+bool Citanie::obsah(std::string_view r) {
     switch (format_) {
         case FormatMeranych::kCsv:
             return riadok_csv(r);
@@ -201,42 +67,15 @@ bool Citanie::riadok(std::string_view r) {
 
 bool Citanie::koniec() {
     if (!body_.empty()) return true;
-    chyba_ = "subor " + v_uvodzovkach(meno_) + " neobsahuje ziadny bod";
-    return false;
-}
-
-bool Citanie::cislo(std::string_view t, const char* co, double* v) {
-    if (t.empty()) return zle(std::string("chyba ") + co);
-    if (!desiatkove(t)) {
-        if (desatinna_ciarka(t)) {
-            return zle(std::string(co) +
-                       ": desatinna ciarka, pouzite bodku: " + v_uvodzovkach(std::string(t)));
-        }
-        return zle(std::string(co) + " nie je cislo: " + v_uvodzovkach(std::string(t)));
-    }
-    const std::string s(t);
-    const double h = std::strtod(s.c_str(), nullptr);
-    if (!(std::fabs(h) <= kNajviacSuradnica)) {
-        return zle(std::string(co) + " je mimo rozsahu (najviac 1e12 m): " + v_uvodzovkach(s));
-    }
-    *v = h;
-    return true;
+    return zle_subor("neobsahuje ziadny bod");
 }
 
 bool Citanie::pridaj(MeranyBod b) {
-    if (b.id.empty()) return zle("chyba id bodu");
-    if (!platne_id(b.id)) {
-        return zle("id " + v_uvodzovkach(b.id) +
-                   " nie je 1 az 16 znakov z 0-9, A-Z, a-z, '.', '+', '_', '-'");
-    }
-    const auto [kde, novy] = riadky_id_.emplace(b.id, static_cast<int>(cislo_));
-    if (!novy) {
-        return zle("id " + v_uvodzovkach(b.id) + " uz je na riadku " + std::to_string(kde->second));
-    }
+    if (!nove_id(b.id)) return false;
     if (body_.size() == kNajviacMeranych) {
         return zle("viac ako " + std::to_string(kNajviacMeranych) + " bodov");
     }
-    b.riadok = static_cast<int>(cislo_);
+    b.riadok = cislo_riadku();
     body_.push_back(std::move(b));
     return true;
 }
@@ -321,14 +160,7 @@ bool Citanie::riadok_csv(std::string_view r) {
 }
 
 bool Citanie::riadok_txt(std::string_view r) {
-    std::vector<std::string_view> polia;
-    std::size_t i = 0;
-    while (i < r.size()) {
-        while (i < r.size() && prazdny_znak(r[i])) ++i;
-        const std::size_t zaciatok = i;
-        while (i < r.size() && !prazdny_znak(r[i])) ++i;
-        if (i > zaciatok) polia.push_back(r.substr(zaciatok, i - zaciatok));
-    }
+    std::vector<std::string_view> polia = polia_txt(r);
     if (polia.size() > 5) {
         return zle("riadok ma " + poli(polia.size()) + ", najviac id y x z kod");
     }
@@ -443,34 +275,6 @@ bool Citanie::riadok_gsi(std::string_view r) {
     return pridaj(std::move(b));
 }
 
-// Gives `text`'s lines to `c` in order, the rest after the last '\n' too when it is not empty.
-// Returns the offset of the first byte not given when `cele` is false: the start of a line
-// that may go on.
-bool daj_riadky(Citanie* c, std::string_view text, bool cele, std::size_t* zvysok) {
-    std::size_t od = 0;
-    for (;;) {
-        const std::size_t nl = text.find('\n', od);
-        if (nl == std::string_view::npos) break;
-        if (!c->riadok(text.substr(od, nl - od))) return false;
-        od = nl + 1;
-    }
-    if (cele) {
-        if (od < text.size() && !c->riadok(text.substr(od))) return false;
-        od = text.size();
-    }
-    *zvysok = od;
-    return true;
-}
-
-bool dokonci(Citanie* c, std::vector<MeranyBod>* body, std::string* chyba) {
-    if (!c->koniec()) {
-        *chyba = c->chyba();
-        return false;
-    }
-    *body = std::move(c->body());
-    return true;
-}
-
 }  // namespace
 
 bool format_meranych(const std::string& cesta, FormatMeranych* format) {
@@ -490,12 +294,9 @@ bool format_meranych(const std::string& cesta, FormatMeranych* format) {
 bool citaj_merane_body(const std::string& meno, const std::string& obsah, FormatMeranych format,
                        std::vector<MeranyBod>* body, std::string* chyba) {
     Citanie c(meno, format);
-    std::size_t zvysok = 0;
-    if (!daj_riadky(&c, obsah, true, &zvysok)) {
-        *chyba = c.chyba();
-        return false;
-    }
-    return dokonci(&c, body, chyba);
+    if (!citaj_text(&c, obsah, chyba)) return false;
+    *body = std::move(c.body());
+    return true;
 }
 
 bool citaj_merane_body(const std::string& cesta, std::vector<MeranyBod>* body, std::string* chyba) {
@@ -505,47 +306,10 @@ bool citaj_merane_body(const std::string& cesta, std::vector<MeranyBod>* body, s
                  " ma neznamu priponu, merane body mozu byt .csv, .txt alebo .gsi";
         return false;
     }
-    const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *chyba = "subor " + v_uvodzovkach(cesta) + ": nemozno otvorit: " + std::strerror(errno);
-        return false;
-    }
-    // Read in pieces and given line by line, so that no more than one line is kept beyond the
-    // points: a line that never ends (a device, a broken file) is refused at its limit.
     Citanie c(cesta, format);
-    std::string kus;
-    char blok[1 << 16];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = read(fd, blok, sizeof blok);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            *chyba = "subor " + v_uvodzovkach(cesta) + ": nemozno citat: " + std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        const bool koniec = n == 0;
-        kus.append(blok, static_cast<std::size_t>(n));
-        std::size_t zvysok = 0;
-        if (!daj_riadky(&c, kus, koniec, &zvysok)) {
-            ok = false;
-            break;
-        }
-        kus.erase(0, zvysok);
-        // longer than any line with a BOM and a CR: the reader refuses it as it stands
-        if (kus.size() > kNajdlhsiRiadok + 4) {
-            c.riadok(kus);  // refused for its length
-            ok = false;
-            break;
-        }
-        if (koniec) break;
-    }
-    close(fd);
-    if (!ok) {
-        *chyba = c.chyba();
-        return false;
-    }
-    return dokonci(&c, body, chyba);
+    if (!citaj_subor(cesta, &c, chyba)) return false;
+    *body = std::move(c.body());
+    return true;
 }
 
 }  // namespace obluk

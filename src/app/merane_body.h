@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "app/citanie_riadkov.h"
+
 namespace obluk {
 
 // One measured point as read.
@@ -36,9 +38,8 @@ struct MeranyBod {
     int riadok = 0;       // its physical line in the file (1 = the first line)
 };
 
-// The most points of one file, and the longest line (bytes, without its line end).
+// The most points of one file; the longest line is kNajdlhsiRiadok (app/citanie_riadkov.h).
 constexpr std::size_t kNajviacMeranych = 100000;
-constexpr std::size_t kNajdlhsiRiadok = 4096;
 
 enum class FormatMeranych { kCsv, kTxt, kGsi };
 
