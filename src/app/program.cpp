@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cela_trasa.h"
 #include "app/kontrola.h"
 #include "app/menu.h"
 #include "app/relacia.h"
@@ -17,6 +18,7 @@
 #include "app/vystupy.h"
 #include "konzola/signaly.h"
 #include "route/subor_bodov.h"
+#include "route/vypis_trasy.h"
 #include "route/zoznam.h"
 #include "rozhranie/obluk_modul.h"
 
@@ -146,6 +148,10 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
+    if (!volby.trasa.empty() && !nie_je_vystupom(volby.trasa, ciele, prudy[0], &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+        return 2;
+    }
     bool ok = !s_landxml || landxml->priprav(volby.landxml_5514, &dovod);
     for (auto& g : gis) ok = ok && g->priprav(&dovod);
     for (auto& g : gis) ok = ok && g->otvor(&dovod);
@@ -178,12 +184,31 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     return 0;
 }
 
+// --trasa: the one listing to every output, then the report and what the outputs say of it. A
+// signal recorded meanwhile cuts the report short; the outputs then close as the dialogue's do.
+void cela_trasa(const Volby& volby, const Prostredie& p, Relacia& r, Zoznam& z) {
+    for (const auto& v : r.vystupy) v->doplnok(&z);
+    for (const auto& v : r.vystupy) v->zoznam(z);
+    Konzola konzola(nullptr, p.vystup, false);
+    if (vypis_trasu(konzola, volby.trasa, z)) {
+        for (const auto& v : r.vystupy) v->po_vypise(konzola);
+        for (const auto& v : r.vystupy) v->pred_koncom(konzola);
+    }
+    konzola.vyprazdni();
+}
+
 }  // namespace
 
 int program(int argc, char* const argv[], const Prostredie& p) {
     Volby volby;
     const int kod_volieb = citaj_volby(argc, argv, &volby, p.vystup, p.chyby);
     if (kod_volieb >= 0) return kod_volieb == 0 ? over_vystup_programu(p, 0) : kod_volieb;
+
+    // A whole road is read and computed before any output is made.
+    Zoznam cesta;
+    if (!volby.trasa.empty()) {
+        if (const int kod = priprav_trasu(volby, p.chyby, &cesta); kod != 0) return kod;
+    }
 
     Relacia relacia;
     // key o and the check compute with exact angles, and so does the whole session
@@ -194,14 +219,19 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     relacia.chyby = p.chyby;
     if (const int kod = zostav_vystupy(volby, p, &relacia); kod != 0) return kod;
 
-    int kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
+    int kod = 0;
+    if (volby.trasa.empty()) {
+        kod = spusti(p.vstup, p.vystup, p.interaktivny, relacia);
+    } else {
+        cela_trasa(volby, p, relacia, cesta);
+    }
     bool zlyhal = relacia.odmietnuty;
     for (const auto& v : relacia.vystupy) {
         v->zatvor();
         zlyhal = zlyhal || v->zlyhal();
     }
     if (kod == 0 && zlyhal) kod = 1;
-    if (p.vstup != nullptr && std::ferror(p.vstup) != 0) {
+    if (volby.trasa.empty() && p.vstup != nullptr && std::ferror(p.vstup) != 0) {
         const int e = relacia.chyba_citania;
         std::fprintf(p.chyby, "obluk: citanie standardneho vstupu zlyhalo: %s\n",
                      std::strerror(e != 0 ? e : EIO));

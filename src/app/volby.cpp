@@ -291,6 +291,18 @@ int citaj_kontrolu(CitanieVolby& c) {
     return subor_s_priponou(c, "kontrola", &c.volby->kontrola, &c.volby->format_kontroly);
 }
 
+int citaj_trasu_volby(CitanieVolby& c) {
+    return subor_s_priponou(c, "trasa", &c.volby->trasa, &c.volby->format_trasy);
+}
+
+int citaj_krok(CitanieVolby& c) {
+    if (!volba_cislo(c.hodnota, 0.01, 10000, &c.volby->krok)) {
+        return chyba(c.chyby, "krok nie je desiatkove cislo od 0.01 do 10000 metrov: " +
+                                  v_uvodzovkach(c.hodnota));
+    }
+    return kDalej;
+}
+
 int citaj_protokol(CitanieVolby& c) {
     return subor_s_priponou(c, "protokol", &c.volby->protokol, &c.volby->format_protokolu);
 }
@@ -418,6 +430,11 @@ const std::vector<Volba>& tabulka_volieb() {
       "alebo zvlast pozdlzna a priecna"}},
     {"protokol", 0, Hodnota::subor, "SUBOR", {{"csv", 1}, {"txt", 2}}, false, citaj_protokol,
      {"protokol kontroly do suboru {pripony}"}},
+    {"trasa", 0, Hodnota::subor, "SUBOR", {{"csv", 1}, {"txt", 2}}, false, citaj_trasu_volby,
+     {"cela trasa zo suboru {pripony} (vrcholy s polomermi a",
+      "prechodnicami) do vsetkych vystupov, bez dialogu; uhly presne"}},
+    {"krok", 0, Hodnota::cislo, "ST", {}, false, citaj_krok,
+     {"krok stanicenia trasy (--trasa) v metroch (0.01 az 10000)"}},
     {"suradnice", 0, Hodnota::slovo, "SUSTAVA", {}, false, citaj_suradnice,
      {"sjtsk alebo miestne: sustava planu (inak podla suradnic)"}},
     {"papier", 0, Hodnota::slovo, "A4|A3", {}, false, citaj_papier,
@@ -556,6 +573,12 @@ int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
     volby->doplnky.polarne = citanie.ma_stanovisko;
     if (volby->landxml_5514 && volby->landxml.empty()) {
         return chyba(chyby, "volba plati len so suborom --landxml: '--landxml-5514'");
+    }
+    if (!volby->trasa.empty() && !(volby->krok > 0)) {
+        return chyba(chyby, "volba --trasa potrebuje krok stanicenia: '--krok'");
+    }
+    if (volby->trasa.empty() && volby->krok > 0) {
+        return chyba(chyby, "volba plati len so suborom --trasa: '--krok'");
     }
     if (volby->kontrola.empty() && (volby->ma_toleranciu || !volby->protokol.empty())) {
         return chyba(chyby, std::string("volba plati len so suborom --kontrola: ") +

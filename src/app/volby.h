@@ -39,6 +39,10 @@ struct Volby {
     double tolerancia_l = 0, tolerancia_q = 0;
     std::string protokol;      // --protokol FILE: the check's report (.csv, .txt; "" none)
     int format_protokolu = 0;  // 1 csv, 2 txt
+    // --trasa FILE: a whole road from its polygon (.csv, .txt), without the dialogue ("" none)
+    std::string trasa;
+    int format_trasy = 0;  // 1 csv, 2 txt
+    double krok = 0;       // --krok ST: the road's stationing (m, 0.01 to 10000; 0 not given)
 };
 
 // The value of an option that takes a number: decimal only (a sign, digits, a point, an

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "geometry/sjtsk.h"
 #include "route/riadky.h"
@@ -118,10 +119,11 @@ obluk_zoznam Zoznam::pre_modul() const {
     return z;
 }
 
-bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
+bool zostav_zoznam(int cislo, Vytycenie vytycenie, double stanicenie_a, const Doplnky& doplnky,
                    Zoznam* z, std::string* dovod, bool predpona) {
     z->cislo = cislo;
-    z->vytycenie = v;
+    z->vytycenie = std::move(vytycenie);
+    const Vytycenie& v = z->vytycenie;
     z->stanicenie_a = stanicenie_a;
     z->doplnky = doplnky;
     if (!riadky_zoznamu(v, cislo, stanicenie_a, {doplnky, predpona}, &z->riadky, dovod))

@@ -17,8 +17,9 @@ struct Zoznam;
 // False, with the reason in *dovod (naming the listing), when its rows cannot be written to the
 // millimetre (riadky_zoznamu()): the listing then goes to no file.
 // `predpona` false: the rows' ids carry no "<cislo>-" (a whole road, one listing).
-bool zostav_zoznam(int cislo, const Vytycenie& v, double stanicenie_a, const Doplnky& doplnky,
-                   Zoznam* z, std::string* dovod, bool predpona = true);
+// The stake-out is taken by value: a caller done with it moves it in (a whole road is large).
+bool zostav_zoznam(int cislo, Vytycenie v, double stanicenie_a, const Doplnky& doplnky, Zoznam* z,
+                   std::string* dovod, bool predpona = true);
 
 struct Zoznam {
     int cislo = 0;            // the listing's number in the session, 1, 2, ...
@@ -37,8 +38,7 @@ struct Zoznam {
     obluk_zoznam pre_modul() const;
 
    private:
-    friend bool zostav_zoznam(int, const Vytycenie&, double, const Doplnky&, Zoznam*, std::string*,
-                              bool);
+    friend bool zostav_zoznam(int, Vytycenie, double, const Doplnky&, Zoznam*, std::string*, bool);
     mutable std::vector<obluk_vrchol> vrcholy_;
     mutable bool navzorkovany_ = false;
 };
