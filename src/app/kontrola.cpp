@@ -5,6 +5,9 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "geometry/stanicenie.h"
@@ -134,11 +137,15 @@ void KontrolaBodov::ohlas(const std::string& dovod) {
 // Each point is checked once, here, before any output takes the listing: the plan draws the
 // verdicts, the console and the protocol report them.
 void KontrolaBodov::doplnok(Zoznam* z) {
+    // the rows by id (unique in a listing; a whole road has hundreds of thousands)
+    std::unordered_map<std::string_view, const obluk_riadok*> podla_id;
+    podla_id.reserve(z->riadky.size());
+    for (const obluk_riadok& r : z->riadky) podla_id.emplace(r.id, &r);
     for (std::size_t i = 0; i < body_.size(); ++i) {
         if (skontrolovany_[i]) continue;
         const MeranyBod& b = body_[i];
-        for (const obluk_riadok& r : z->riadky) {
-            if (b.id != r.id) continue;
+        if (const auto n = podla_id.find(b.id); n != podla_id.end()) {
+            const obluk_riadok& r = *n->second;
             vysledky_.push_back(skontroluj(*z, &r, b, t_));
             skontrolovany_[i] = true;
             const KontrolovanyBod& k = vysledky_.back();
@@ -149,7 +156,6 @@ void KontrolaBodov::doplnok(Zoznam* z) {
             m.v_tolerancii = k.vysledok == Vysledok::ok ? 1 : 0;
             m.d = k.d;
             z->merane.push_back(m);
-            break;
         }
     }
 }
