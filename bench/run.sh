@@ -7,8 +7,9 @@
 # its output into a pipe is fully buffered, and what a points file adds at two session lengths.
 # A second, long session of listings only (key 1 and its listing, LISTINGS times) is timed as it
 # is and with --csv into a points file, against the floor of writing the same output and the
-# same points file. Last, the cost of one number written through the interface for writers
-# (cisla.h) against std::to_chars and snprintf.
+# same points file. Then the cost of one number written through the interface for writers
+# (cisla.h) against std::to_chars and snprintf; last, a whole road (--trasa) of 100 and of 1,000
+# curves into a points file.
 # Usage: bench/run.sh [ROUNDS [RUNS [LISTINGS]]]   (default 300 rounds of the ten keys, 7 runs
 # each, 20000 listings)
 set -euo pipefail
@@ -104,6 +105,37 @@ pridane1=$(awk -v a="$c1_median_ms" -v b="$p_median_ms" 'BEGIN { printf "%.2f", 
 pridane2=$(awk -v a="$c2_median_ms" -v b="$p2_median_ms" 'BEGIN { printf "%.2f", a - b }')
 printf '  points file       %8.2f ms for %d listings, %8.2f ms for twice as many (ratio %s)\n' \
   "$pridane1" "$vypisov" "$pridane2" "$(pomer "$pridane2" "$pridane1")"
+
+# A whole road (--trasa) of 100 and of 1,000 curves, staked at 1 m with two offsets into a points
+# file: the time per point must not grow with the road (linear work), and the whole run stays
+# near the floor of writing its report and its file.
+cesta() {
+  awk -v n="$1" 'BEGIN {
+    y = 500000; x = 1200000; print "Z", y, x
+    for (i = 1; i <= n; i++) print "V" i, y + 150 * i, x + (i % 2) * 40, 150, 30
+    print "K", y + 150 * (n + 1), x + ((n + 1) % 2) * 40 }'
+}
+cesta 100 >"$b/cesta100.txt"
+cesta 1000 >"$b/cesta1000.txt"
+for n in 100 1000; do
+  "$program" --trasa "$b/cesta$n.txt" --krok 1 --odsadenia -3.5,+3.5 --csv "$b/cesta${n}_vzor.csv" \
+    >"$b/cesta${n}_vystup.txt"
+  meraj "t$n" "$behy" "$b/prazdny.txt" "$program" --trasa "$b/cesta$n.txt" --krok 1 \
+    --odsadenia -3.5,+3.5 --csv "$b/cesta$n.csv"
+  meraj "ft$n" "$behy" "$b/prazdny.txt" "$b/floor" "$b/cesta${n}_vystup.txt" \
+    "$b/cesta${n}_vzor.csv" "$b/cesta${n}_floor.csv"
+done
+bodov100=$(( $(wc -l <"$b/cesta100_vzor.csv") - 1 ))
+bodov1000=$(( $(wc -l <"$b/cesta1000_vzor.csv") - 1 ))
+na_bod() { awk -v a="$1" -v n="$2" 'BEGIN { printf "%.3f", a * 1000 / n }'; }
+printf '  road, 100 curves  %8.2f ms   floor %8.2f ms   ratio %s   (%d rows, %s us a row)\n' \
+  "$t100_median_ms" "$ft100_median_ms" "$(pomer "$t100_median_ms" "$ft100_median_ms")" \
+  "$bodov100" "$(na_bod "$t100_median_ms" "$bodov100")"
+printf '  road, 1000 curves %8.2f ms   floor %8.2f ms   ratio %s   (%d rows, %s us a row)\n' \
+  "$t1000_median_ms" "$ft1000_median_ms" "$(pomer "$t1000_median_ms" "$ft1000_median_ms")" \
+  "$bodov1000" "$(na_bod "$t1000_median_ms" "$bodov1000")"
+printf '  road, time a row  1000 curves / 100 curves: ratio %s\n' \
+  "$(pomer "$(na_bod "$t1000_median_ms" "$bodov1000")" "$(na_bod "$t100_median_ms" "$bodov100")")"
 
 if [ "$p_writes" -gt "$najviac_zapisov" ]; then
   echo "ERROR: the output into a pipe is not fully buffered" >&2
