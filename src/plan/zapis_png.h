@@ -1,5 +1,5 @@
 // A PNG sheet written with libpng: cairo's own writer filters every row adaptively and
-// compresses at zlib's default level, which took nine tenths of a sheet's time; a plan is
+// compresses at zlib's default level, which took four fifths of a sheet's time; a plan is
 // mostly white paper, which deflate takes as well at a low level and unfiltered.
 #pragma once
 
