@@ -8,8 +8,10 @@
 # A second, long session of listings only (key 1 and its listing, LISTINGS times) is timed as it
 # is and with --csv into a points file, against the floor of writing the same output and the
 # same points file. Then the cost of one number written through the interface for writers
-# (cisla.h) against std::to_chars and snprintf; last, a whole road (--trasa) of 100 and of 1,000
-# curves into a points file.
+# (cisla.h) against std::to_chars and snprintf. Then what the modules add: 1,000 listings into a
+# GeoPackage against GeoJSON, the plan of a listing of 1,350 rows against one of 135 (time and
+# instructions per row), a PNG sheet against a PDF page;
+# last, a whole road (--trasa) of 100 and of 1,000 curves into a points file.
 # Usage: bench/run.sh [ROUNDS [RUNS [LISTINGS]]]   (default 300 rounds of the ten keys, 7 runs
 # each, 20000 listings)
 set -euo pipefail
@@ -148,4 +150,87 @@ fi
 if [ "$vypisane" -ne "$vypisov" ] || [ "$vypisane_dlhe" -ne "$vypisov_dlhe" ]; then
   echo "ERROR: the scripted session went out of step with the dialogue" >&2
   exit 1
+fi
+
+# --- the modules: GIS files, the plan ---------------------------------------------------------
+# Each figure is the program's run with the output less the same run without it, so that only
+# what the module adds is compared. Instructions come from perf's counter where the machine
+# has one, else from valgrind (cachegrind, no cache model); without either that column says so.
+instrukcie() {
+  local vstup=$1
+  shift
+  local n
+  if n=$(perf stat -x, -e instructions:u "$@" <"$vstup" 2>&1 >/dev/null | awk -F, '
+      $3 == "instructions:u" && $1 ~ /^[0-9]+$/ { print $1; ok = 1 } END { exit !ok }'); then
+    echo "$n"
+  elif command -v valgrind >/dev/null; then
+    valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null "$@" <"$vstup" \
+      2>&1 >/dev/null | sed -n 's/.*I *refs: *//p' | tr -d ,
+  fi
+}
+rozdiel() { awk -v a="$1" -v b="$2" -v n="${3:-1}" 'BEGIN { printf "%.3f", (a - b) / n }'; }
+
+if [ -e "$adr/obluk_gis.so" ]; then
+  # A session of 1,000 listings into a GeoPackage against the same into GeoJSON.
+  "$b/generuj" -p 1000 >"$b/gis.txt" 2>/dev/null
+  meraj g0 "$behy" "$b/gis.txt" "$program"
+  meraj gg "$behy" "$b/gis.txt" "$program" --gis "$b/gis.gpkg"
+  meraj gj "$behy" "$b/gis.txt" "$program" --gis "$b/gis.geojson"
+  gpkg_ms=$(rozdiel "$gg_median_ms" "$g0_median_ms")
+  geojson_ms=$(rozdiel "$gj_median_ms" "$g0_median_ms")
+  printf '  GIS, 1000 listings  GeoPackage %8.2f ms   GeoJSON %8.2f ms   ratio %s   (at most 2)\n' \
+    "$gpkg_ms" "$geojson_ms" "$(pomer "$gpkg_ms" "$geojson_ms")"
+else
+  echo "  GIS                 skipped: no GIS module (GDAL) in this build"
+fi
+
+if [ -e "$adr/obluk_plan.so" ]; then
+  # The plan (PDF) of one listing of N stake-out points with 8 offsets each, every row of the
+  # listing (the 5 main points too) with its 8 offset rows: 1,350 rows against 135.
+  odsadenia=--odsadenia=-20,-10,-5,-2,2,5,10,20
+  dlzka=$(awk 'BEGIN { printf "%.6f", 200 + 100 * 100 / 63.662 }')
+  riadok_planu() {
+    local n=$1 s="$b/plan$1.txt"
+    {
+      printf '1\n0 -100 0 0\n50 100 200 100\n100\n\np\n0 -100 200 100\n'
+      awk -v l="$dlzka" -v n="$n" 'BEGIN { printf "%.6f\n", l / (n + 0.5) }'
+      [ "$n" -gt 50 ] && printf 'a\n'
+      for ((i = 0; i <= n / 20 + 1; ++i)); do printf '\n'; done
+      printf 'k\n'
+    } >"$s"
+    "$program" "$odsadenia" --csv "$b/plan$n.csv" <"$s" >/dev/null
+    local riadkov=$(($(wc -l <"$b/plan$n.csv") - 1))
+    meraj q0 "$behy" "$s" "$program" "$odsadenia"
+    meraj qp "$behy" "$s" "$program" "$odsadenia" --plan "$b/plan$n.pdf"
+    local i0 ip na_riadok="no counter (perf without instructions, no valgrind)"
+    i0=$(instrukcie "$s" "$program" "$odsadenia")
+    ip=$(instrukcie "$s" "$program" "$odsadenia" --plan "$b/plan$n.pdf")
+    if [ -n "$i0" ] && [ -n "$ip" ]; then
+      na_riadok="$(awk -v a="$ip" -v b="$i0" -v n="$riadkov" \
+        'BEGIN { printf "%.0f", (a - b) / n }') instructions"
+    fi
+    # the pages as cairo marks them: a short listing may take more detail sheets than a long one
+    local stran
+    stran=$(grep -ac '/Type /Page\b' "$b/plan$n.pdf" || true)
+    printf '  plan, %4d rows     %8.3f ms per row   %s per row   (%d pages)\n' "$riadkov" \
+      "$(rozdiel "$qp_median_ms" "$q0_median_ms" "$riadkov")" "$na_riadok" "$stran"
+  }
+  riadok_planu 145
+  riadok_planu 10
+
+  # A PNG sheet: one listing's sheets (its plan, any details, the table) as PNG files, against
+  # the same sheets as pages of a PDF.
+  "$b/generuj" -p 1 >"$b/png.txt" 2>/dev/null
+  rm -f "$b"/png*.png
+  "$program" --plan "$b/png.png" <"$b/png.txt" >/dev/null
+  listov=$(find "$b" -maxdepth 1 -name 'png*.png' | wc -l)
+  meraj n0 "$behy" "$b/png.txt" "$program"
+  meraj np "$behy" "$b/png.txt" "$program" --plan "$b/png.png"
+  meraj nd "$behy" "$b/png.txt" "$program" --plan "$b/png.pdf"
+  png_ms=$(rozdiel "$np_median_ms" "$n0_median_ms" "$listov")
+  pdf_ms=$(rozdiel "$nd_median_ms" "$n0_median_ms" "$listov")
+  printf '  PNG sheet           %8.2f ms   a PDF page %8.2f ms   ratio %s   (%d sheets at 150 dpi)\n' \
+    "$png_ms" "$pdf_ms" "$(pomer "$png_ms" "$pdf_ms")" "$listov"
+else
+  echo "  plan                skipped: no plan module (cairo, libpng) in this build"
 fi

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 ucel=${1:-beh}
-balicky=(cmake make g++ pkgconf libsdl2-dev libsdl2-gfx-dev libcairo2-dev fonts-dejavu-core
+balicky=(cmake make g++ pkgconf libsdl2-dev libsdl2-gfx-dev libcairo2-dev libpng-dev fonts-dejavu-core
           libxml2-dev libgdal-dev)
 if [ "$ucel" = testy ]; then
   balicky+=(libgtest-dev libcsv-dev clang clang-format xvfb xdotool xauth x11-apps netpbm

@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -31,6 +32,7 @@
 
 #include "app/subory.h"
 #include "plan/kresba.h"
+#include "plan/zapis_png.h"
 #include "rozhranie/obluk_modul.h"
 #include "spolocne.h"
 #include "subory.h"
@@ -3004,6 +3006,268 @@ TEST(PlanModul, ExportujeLenTabulkuAKresli) {
         EXPECT_TRUE(
             std::regex_search(info, std::regex("\nPages: +" + std::to_string(listov(z)) + "\n")))
             << info;
+    }
+}
+
+// --- the PNG writer ---------------------------------------------------------------------------
+
+// A PNG as libpng reads it, untransformed: 8-bit RGB or RGBA rows, packed.
+struct Png {
+    png_uint_32 w = 0, h = 0;
+    int typ = -1, hlbka = 0;
+    std::vector<unsigned char> data;
+    std::vector<png_bytep> riadky;
+};
+
+struct CitanyPng {
+    const std::vector<unsigned char>* subor;
+    size_t poz;
+};
+
+void citaj_png(png_structp png, png_bytep kam, size_t n) {
+    auto* c = static_cast<CitanyPng*>(png_get_io_ptr(png));
+    if (n > c->subor->size() - c->poz) png_error(png, "the file ends early");
+    std::memcpy(kam, c->subor->data() + c->poz, n);
+    c->poz += n;
+}
+
+// false when libpng refuses the file; every object here outlives the longjmp.
+bool dekoduj_png(const std::vector<unsigned char>& subor, Png* o) {
+    CitanyPng c{&subor, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &c, citaj_png);
+    png_read_info(png, info);
+    o->w = png_get_image_width(png, info);
+    o->h = png_get_image_height(png, info);
+    o->typ = png_get_color_type(png, info);
+    o->hlbka = png_get_bit_depth(png, info);
+    const size_t riadok = png_get_rowbytes(png, info);
+    o->data.assign(riadok * o->h, 0);
+    o->riadky.resize(o->h);
+    for (png_uint_32 y = 0; y < o->h; ++y) o->riadky[y] = o->data.data() + riadok * y;
+    png_read_image(png, o->riadky.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+// Where zapis_png writes: into memory, refusing every piece once `najviac` bytes are taken.
+struct Pamat {
+    std::vector<unsigned char> data;
+    size_t najviac = SIZE_MAX;
+    int po_odmietnuti = 0;  // pieces offered after a refusal
+    bool odmietol = false;
+};
+
+cairo_status_t do_pamate(void* closure, const unsigned char* data, unsigned int dlzka) {
+    auto* p = static_cast<Pamat*>(closure);
+    if (p->odmietol) ++p->po_odmietnuti;
+    if (p->odmietol || dlzka > p->najviac - p->data.size()) {
+        p->odmietol = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    p->data.insert(p->data.end(), data, data + dlzka);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The surface's pixel (x, y) as straight 8-bit R, G, B, A: cairo keeps each colour multiplied
+// by alpha / 255, so colour = round(255 c / a); transparent is 0, 0, 0, 0; RGB24 is opaque.
+std::array<int, 4> priamy_pixel(cairo_surface_t* s, int x, int y) {
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    std::uint32_t v;
+    std::memcpy(&v, d + y * cairo_image_surface_get_stride(s) + 4 * x, 4);
+    const int a = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24 ? 255 : v >> 24;
+    if (a == 0) return {0, 0, 0, 0};
+    std::array<int, 4> p{};
+    for (int k = 0; k < 3; ++k) {
+        const int c = static_cast<int>(v >> (16 - 8 * k) & 255);
+        p[static_cast<size_t>(k)] = static_cast<int>(std::lround(255.0 * c / a));
+    }
+    p[3] = a;
+    return p;
+}
+
+// The listing's plan sheet drawn at 150 dpi onto a surface of the format, as described below.
+enum class Podklad { Biely, Priesvitny };
+cairo_surface_t* plocha_listu(cairo_format_t f, Podklad podklad, const obluk_plan_zoznam& z,
+                              size_t list) {
+    const obluk::plan::List l = obluk::plan::listy(z)[list];
+    cairo_surface_t* s =
+        cairo_image_surface_create(f, obluk::plan::pixely(l.sirka), obluk::plan::pixely(l.vyska));
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, obluk::plan::kDpiPng / 72, obluk::plan::kDpiPng / 72);
+    if (podklad == Podklad::Biely) {
+        obluk::plan::nakresli(cr, z, list);
+    } else {
+        // the sheet at 60 % over a transparent surface, its top left quarter left out, and
+        // antialiased discs and text of several alphas across the rest of it
+        cairo_push_group(cr);
+        obluk::plan::nakresli(cr, z, list);
+        cairo_pop_group_to_source(cr);
+        cairo_rectangle(cr, 0, l.vyska / 4, l.sirka, l.vyska);
+        cairo_rectangle(cr, l.sirka / 2, 0, l.sirka / 2, l.vyska / 4);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, 0.6);
+        cairo_reset_clip(cr);
+        for (int i = 0; i < 12; ++i) {
+            cairo_set_source_rgba(cr, (i % 3) / 2.0, (i % 4) / 3.0, 1 - i / 11.0, 0.1 + i * 0.075);
+            cairo_arc(cr, 20 + i * 37.3, 30 + (i % 5) * 23.7, 9.5 + i * 2.3, 0, 7);
+            cairo_fill(cr);
+        }
+        cairo_set_source_rgba(cr, 0.8, 0.1, 0.3, 0.45);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 17);
+        cairo_move_to(cr, 30, 170);
+        cairo_show_text(cr, "Plan 1:500 km 1+243.50");
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+// What zapis_png writes, decoded by libpng, is the surface's picture pixel for pixel in straight
+// alpha: RGB where it is opaque, RGBA with every partly covered pixel of antialiased and
+// semi-transparent drawing divided back by its alpha.
+TEST(PlanPng, PixelyPlochyBezNasobeniaAlfou) {
+    const Zoznam a = postav(kVpravo);
+    const obluk_plan_zoznam z = a.c();
+    struct Pripad {
+        const char* meno;
+        cairo_format_t f;
+        Podklad podklad;
+        size_t list;
+        int typ;  // the PNG's colour type
+    };
+    const std::vector<Pripad> pripady = {
+        {"RGB24, the plan", CAIRO_FORMAT_RGB24, Podklad::Biely, 0, PNG_COLOR_TYPE_RGB},
+        {"RGB24, the table", CAIRO_FORMAT_RGB24, Podklad::Biely, listov(z) - 1, PNG_COLOR_TYPE_RGB},
+        {"ARGB32, opaque", CAIRO_FORMAT_ARGB32, Podklad::Biely, 0, PNG_COLOR_TYPE_RGB},
+        {"ARGB32, transparent", CAIRO_FORMAT_ARGB32, Podklad::Priesvitny, 0,
+         PNG_COLOR_TYPE_RGB_ALPHA},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.meno);
+        cairo_surface_t* s = plocha_listu(p.f, p.podklad, z, p.list);
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        Pamat m;
+        ASSERT_EQ(obluk::plan::zapis_png(s, do_pamate, &m), CAIRO_STATUS_SUCCESS);
+        Png o;
+        ASSERT_TRUE(dekoduj_png(m.data, &o));
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        ASSERT_EQ(o.w, static_cast<png_uint_32>(w));
+        ASSERT_EQ(o.h, static_cast<png_uint_32>(h));
+        ASSERT_EQ(o.hlbka, 8);
+        ASSERT_EQ(o.typ, p.typ);
+        const int kanalov = o.typ == PNG_COLOR_TYPE_RGB ? 3 : 4;
+        std::set<int> alfy, sive;  // what the picture holds: partial alphas, antialiased grey
+        long zle = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::array<int, 4> c = priamy_pixel(s, x, y);
+                const unsigned char* d = o.riadky[static_cast<size_t>(y)] + kanalov * x;
+                const int alfa = kanalov == 4 ? d[3] : 255;
+                const bool rovnaky = d[0] == c[0] && d[1] == c[1] && d[2] == c[2] && alfa == c[3];
+                if (!rovnaky && zle++ < 5) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << int{d[0]} << " "
+                                  << int{d[1]} << " " << int{d[2]} << " " << alfa << " instead of "
+                                  << c[0] << " " << c[1] << " " << c[2] << " " << c[3];
+                }
+                if (c[3] > 0 && c[3] < 255) alfy.insert(c[3]);
+                if (c[0] == c[1] && c[1] == c[2] && c[0] > 0 && c[0] < 255) sive.insert(c[0]);
+            }
+        }
+        EXPECT_EQ(zle, 0);
+        EXPECT_GT(sive.size(), 50u);  // antialiased lines and text
+        if (p.typ == PNG_COLOR_TYPE_RGB_ALPHA) {
+            EXPECT_GT(alfy.size(), 100u);
+        }
+        cairo_surface_destroy(s);
+    }
+}
+
+// The sheets of a PNG plan as the module writes them through the program's files are the
+// listing's sheets drawn here on cairo's opaque surface.
+TEST(PlanPng, ListyModuluSuObrazomPlochy) {
+    const Zoznam a = postav(kVlavo);
+    const obluk_plan_zoznam z = a.c();
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    const Vysledok v = nakresli(d / "plan.png", OBLUK_PLAN_PNG, {z});
+    ASSERT_EQ(v.kresli, std::vector<int>{0});
+    ASSERT_EQ(v.zatvor, 0);
+    for (size_t i = 0; i < listov(z); ++i) {
+        SCOPED_TRACE(i);
+        const std::string subor =
+            d / (i == 0 ? std::string("plan.png") : "plan-" + std::to_string(i + 1) + ".png");
+        const std::string obsah = testy::obsah_suboru(subor);
+        Png o;
+        ASSERT_TRUE(dekoduj_png(std::vector<unsigned char>(obsah.begin(), obsah.end()), &o));
+        ASSERT_EQ(o.typ, PNG_COLOR_TYPE_RGB);
+        cairo_surface_t* s = plocha_listu(CAIRO_FORMAT_RGB24, Podklad::Biely, z, i);
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        ASSERT_EQ(o.w, static_cast<png_uint_32>(w));
+        ASSERT_EQ(o.h, static_cast<png_uint_32>(h));
+        long zle = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::array<int, 4> c = priamy_pixel(s, x, y);
+                const unsigned char* p = o.riadky[static_cast<size_t>(y)] + 3 * x;
+                if (p[0] != c[0] || p[1] != c[1] || p[2] != c[2]) ++zle;
+            }
+        }
+        EXPECT_EQ(zle, 0);
+        cairo_surface_destroy(s);
+    }
+}
+
+// A refused piece ends the write with cairo's write error and nothing more is offered, from the
+// signature on; a surface that cannot be a PNG sheet is refused before anything is written.
+TEST(PlanPng, ZlyhanieZapisuAZlaPlocha) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 200);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, 0.5);
+    cairo_arc(cr, 150, 100, 80, 0, 7);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    Pamat cely;
+    ASSERT_EQ(obluk::plan::zapis_png(s, do_pamate, &cely), CAIRO_STATUS_SUCCESS);
+    for (size_t najviac : {size_t{0}, size_t{7}, size_t{40}, cely.data.size() - 1}) {
+        SCOPED_TRACE(najviac);
+        Pamat m;
+        m.najviac = najviac;
+        EXPECT_EQ(obluk::plan::zapis_png(s, do_pamate, &m), CAIRO_STATUS_WRITE_ERROR);
+        EXPECT_TRUE(m.odmietol);
+        EXPECT_EQ(m.po_odmietnuti, 0);
+        EXPECT_LE(m.data.size(), najviac);
+    }
+    cairo_surface_destroy(s);
+
+    struct Zla {
+        const char* meno;
+        cairo_surface_t* s;
+        cairo_status_t stav;
+    };
+    const Zla zle[] = {
+        {"A8", cairo_image_surface_create(CAIRO_FORMAT_A8, 10, 10), CAIRO_STATUS_INVALID_FORMAT},
+        {"RGB16_565", cairo_image_surface_create(CAIRO_FORMAT_RGB16_565, 10, 10),
+         CAIRO_STATUS_INVALID_FORMAT},
+        {"not an image", cairo_recording_surface_create(CAIRO_CONTENT_COLOR, nullptr),
+         CAIRO_STATUS_INVALID_FORMAT},
+        {"failed", cairo_image_surface_create(CAIRO_FORMAT_RGB24, -1, 10),
+         CAIRO_STATUS_INVALID_SIZE},
+    };
+    for (const Zla& z : zle) {
+        SCOPED_TRACE(z.meno);
+        Pamat m;
+        EXPECT_EQ(obluk::plan::zapis_png(z.s, do_pamate, &m), z.stav);
+        EXPECT_TRUE(m.data.empty());
+        cairo_surface_destroy(z.s);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "plan/kresba.h"
+#include "plan/zapis_png.h"
 #include "plan/zoznam_planu.h"
 #include "rozhranie/obluk_modul.h"
 
@@ -176,7 +177,7 @@ int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const oblu
             st = cairo_status(cr.get());
         }
         cairo_surface_flush(s.get());
-        if (st == CAIRO_STATUS_SUCCESS) st = cairo_surface_write_to_png_stream(s.get(), zapis, p);
+        if (st == CAIRO_STATUS_SUCCESS) st = obluk::plan::zapis_png(s.get(), zapis, p);
     }
     if (st != CAIRO_STATUS_SUCCESS || p->chyba != 0) {
         *dovod = zlyhal(p, n, st);
