@@ -10,8 +10,10 @@
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -27,11 +29,17 @@ constexpr long kNajviacVrcholov = 1000000;
 // GDAL's last message while a call of the module runs.
 struct Hlasenia {
     std::string posledne;
+    // A write refused by the file-size limit (SIGXFSZ is ignored, the write fails with EFBIG):
+    // SQLite says only "disk I/O error" of it, and the statements after it "no such table".
+    bool prilis_velky = false;
 };
 
 void zachyt(CPLErr trieda, CPLErrorNum, const char* sprava) {
+    // errno of the write that failed, before anything here can change it
+    const int e = errno;
     if (trieda < CE_Failure) return;  // warnings and debug output are no reason
     auto* h = static_cast<Hlasenia*>(CPLGetErrorHandlerUserData());
+    if (h != nullptr && e == EFBIG) h->prilis_velky = true;
     if (h == nullptr || sprava == nullptr) return;
     h->posledne = sprava;
     for (char& c : h->posledne) {
@@ -39,9 +47,13 @@ void zachyt(CPLErr trieda, CPLErrorNum, const char* sprava) {
     }
 }
 
-// GDAL's messages go to `h` while this lives.
+// GDAL's messages go to `h` while this lives. errno is cleared, so that an EFBIG the
+// handler sees comes from this call and not from a write of the program's before it.
 struct Tichy {
-    explicit Tichy(Hlasenia* h) { CPLPushErrorHandlerEx(zachyt, h); }
+    explicit Tichy(Hlasenia* h) {
+        errno = 0;
+        CPLPushErrorHandlerEx(zachyt, h);
+    }
     ~Tichy() { CPLPopErrorHandler(); }
     Tichy(const Tichy&) = delete;
     Tichy& operator=(const Tichy&) = delete;
@@ -335,6 +347,7 @@ const char* prekazka(const obluk_zoznam* z) {
 }
 
 std::string dovod_gdal(const obluk_gis* g) {
+    if (g->hlasenia.prilis_velky) return std::string("zapis zlyhal: ") + std::strerror(EFBIG);
     return g->hlasenia.posledne.empty() ? "GDAL zlyhal" : "GDAL: " + g->hlasenia.posledne;
 }
 
