@@ -592,6 +592,22 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                "obluk: subor 'g.gpkg': zapis zlyhal: File too large\n",
                {{"g.gpkg", "old\n"}, {"b.csv", "@ref1.csv"}}},
+        // GDAL's GeoJSON driver took a file cut off at the limit for whole, and its DXF driver
+        // overran a buffer reading its cut file back
+        Pripad{"limit_velkosti_geojson",
+               "gis",
+               "echo old >g.geojson",
+               "ulimit -f 10; $O --gis g.geojson --csv b.csv <sest.txt >/dev/null",
+               1,
+               "obluk: subor 'g.geojson': zapis zlyhal: File too large\n",
+               {{"g.geojson", "old\n"}, {"b.csv", "@ref6.csv"}}},
+        Pripad{"limit_velkosti_dxf",
+               "gis",
+               "echo old >g.dxf",
+               "ulimit -f 10; $O --gis g.dxf --csv b.csv <sest.txt >/dev/null",
+               1,
+               "obluk: subor 'g.dxf': zapis zlyhal: File too large\n",
+               {{"g.dxf", "old\n"}, {"b.csv", "@ref6.csv"}}},
         // --- one file, one role
         Pripad{"dva_vystupy_jeden_subor",
                "plan",
