@@ -45,7 +45,9 @@ kod=$?
 [ "$kod" -eq 1 ] || zle "exit status $kod, not 1"
 grep -q '^Graphics error: No display was found' "$tmp/vystup" ||
   zle "key s did not get to the display: $(grep 'Graphics error' "$tmp/vystup")"
-nacitany=$(sed -n 's/.*file=\([^ ]*obluk_okno\.so\) .*dynamically loaded by.*/\1/p' "$tmp"/ld.* |
+# A module loaded through its descriptor (/proc/self/fd/N) is named as its file at the end.
+nacitany=$(sed -n -e 's/.*file=\([^ ]*obluk_okno\.so\) .*dynamically loaded by.*/\1/p' \
+                  -e 's/.*calling fini: \([^ ]*obluk_okno\.so\) .*/\1/p' "$tmp"/ld.* |
            head -n 1)
 if [ -z "$nacitany" ]; then
   zle "the module was not loaded"

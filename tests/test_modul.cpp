@@ -118,6 +118,44 @@ TEST_F(Modul, InaVerziaRozhraniaOdmietnuta) {
     EXPECT_NE(obluk::tabulka_modulu("obluk_okno", "obluk_okno", 99, &chyba), nullptr) << chyba;
 }
 
+// Each module is loaded from the descriptor its check read; the names the loader and its
+// messages give are still the module's file. Two modules one after the other are two (a
+// descriptor number used again must not bring back the first), each named as its file, and a
+// module that cannot be bound is named in the reason as its file too.
+TEST_F(Modul, NacitanyZDeskriptoraPodMenomSuboru) {
+    const std::string prikaz = "cd '" + adresar_ +
+                               "' && printf 'int obluk_a_hodnota = 1;\\n' | cc -shared -fPIC "
+                               "-x c - -o obluk_a.so 2>/dev/null && printf 'int "
+                               "obluk_b_hodnota = 2;\\n' | cc -shared -fPIC -x c - -o "
+                               "obluk_b.so && printf 'extern int obluk_ziadna; int* obluk_c = "
+                               "&obluk_ziadna;\\n' | cc -shared -fPIC -x c - -o obluk_c.so";
+    if (std::system(prikaz.c_str()) != 0) GTEST_SKIP() << "no C compiler";
+    setenv("OBLUK_MODULY", adresar_.c_str(), 1);
+    std::string chyba;
+    void* a = obluk::nacitaj_modul("obluk_a", &chyba);
+    ASSERT_NE(a, nullptr) << chyba;
+    void* b = obluk::nacitaj_modul("obluk_b", &chyba);
+    ASSERT_NE(b, nullptr) << chyba;
+    EXPECT_NE(a, b);
+    EXPECT_EQ(obluk::nacitaj_modul("obluk_a", &chyba), a) << "loaded once";
+    const char* const mena[] = {"obluk_a", "obluk_b"};
+    void* const moduly[] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        const std::string symbol = std::string(mena[i]) + "_hodnota";
+        const auto* hodnota = static_cast<const int*>(dlsym(moduly[i], symbol.c_str()));
+        ASSERT_NE(hodnota, nullptr) << symbol;
+        EXPECT_EQ(*hodnota, i + 1) << symbol;
+        Dl_info info{};
+        ASSERT_NE(dladdr(hodnota, &info), 0);
+        EXPECT_EQ(std::string(info.dli_fname), adresar_ + "/" + mena[i] + ".so");
+    }
+    EXPECT_EQ(obluk::nacitaj_modul("obluk_c", &chyba), nullptr);
+    const std::string c = adresar_ + "/obluk_c.so";
+    EXPECT_EQ(chyba.rfind("subor " + c + " sa neda nacitat: " + c + ": ", 0), 0u) << chyba;
+    EXPECT_NE(chyba.find("obluk_ziadna"), std::string::npos) << chyba;
+    EXPECT_EQ(chyba.find("/proc/"), std::string::npos) << chyba;
+}
+
 TEST_F(Modul, MenoSCestouAleboPrazdneSaOdmietne) {
     setenv("OBLUK_MODULY", adresar_.c_str(), 1);
     for (const char* meno : {"", "../obluk_okno", "/obluk_okno"}) {

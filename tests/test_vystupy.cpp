@@ -446,6 +446,52 @@ INSTANTIATE_TEST_SUITE_P(
                143,
                "",
                {}},
+        // A write that waits for a reader that does not read: the dialogue into a pipe of one
+        // page (4096 bytes) that nobody reads, the last flush of a session of six listings
+        // waiting in it; the signal ends the wait at once (it is given 2 s, then status 99).
+        Pripad{"signal_pri_plnej_rure_vystupu",
+               "",
+               "",
+               "python3 -c 'import fcntl, os, signal, subprocess, sys, time\n"
+               "r, w = os.pipe()\n"
+               "fcntl.fcntl(w, getattr(fcntl, \"F_SETPIPE_SZ\", 1031), 4096)\n"
+               "p = subprocess.Popen([sys.argv[1], \"--csv\", \"b.csv\"], "
+               "stdin=open(\"sest.txt\"), stdout=w)\n"
+               "os.close(w)\n"
+               "ref = open(\"ref6.csv\", \"rb\").read()\n"
+               "for i in range(200):\n"
+               "    if os.path.exists(\"b.csv\") and open(\"b.csv\", \"rb\").read() == ref: break\n"
+               "    time.sleep(0.05)\n"
+               "time.sleep(0.5)\n"
+               "p.send_signal(signal.SIGTERM)\n"
+               "try: kod = p.wait(timeout=2)\n"
+               "except subprocess.TimeoutExpired: p.kill(); p.wait(); kod = 99\n"
+               "sys.exit(kod % 256)' \"$O\"",
+               143,
+               "obluk: zapis na standardny vystup zlyhal: Interrupted system call\n",
+               {{"b.csv", "@ref6.csv"}}},
+        // the same for a FIFO of one page whose reader (it has opened it) never reads: the
+        // LandXML of the second listing waits in it
+        Pripad{"signal_pri_plnom_fifo_landxml",
+               "landxml",
+               "mkfifo f",
+               "python3 -c 'import fcntl, os, time\n"
+               "f = os.open(\"f\", os.O_RDWR)\n"
+               "fcntl.fcntl(f, getattr(fcntl, \"F_SETPIPE_SZ\", 1031), 4096)\n"
+               "open(\"drzi\", \"w\").close()\n"
+               "for i in range(1200):\n"
+               "    if os.path.exists(\"koniec\"): break\n"
+               "    time.sleep(0.05)' & r=$!; "
+               "for i in $(seq 200); do [ -e drzi ] && break; sleep 0.05; done; "
+               "$O --csv b.csv --landxml f <dva.txt >/dev/null & pid=$!; "
+               "for i in $(seq 200); do cmp -s b.csv ref2.csv && break; sleep 0.05; done; "
+               "sleep 0.5; kill -TERM $pid; "
+               "for i in $(seq 40); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
+               "if kill -0 $pid 2>/dev/null; then kill -9 $pid; kod=99; "
+               "else wait $pid; kod=$?; fi; touch koniec; wait $r; rm f drzi koniec; exit $kod",
+               143,
+               "obluk: subor 'f': zapis zlyhal: Interrupted system call\n",
+               {{"b.csv", "@ref2.csv"}}},
         // --- broken and full streams
         Pripad{"zlomena_rura_na_vystupe",
                "plan",
@@ -537,6 +583,31 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                "obluk: plan: subor 'p.svg': zapis zlyhal: File too large\n",
                {{"p.svg", "old\n"}, {"p-2.svg", "!"}}},
+        // SQLite tells the refused write only as an I/O error, and the statements after it as
+        // tables that do not exist: the reason is the limit
+        Pripad{"limit_velkosti_gis",
+               "gis",
+               "echo old >g.gpkg",
+               "ulimit -f 50; $O --gis g.gpkg --csv b.csv <jeden.txt >/dev/null",
+               1,
+               "obluk: subor 'g.gpkg': zapis zlyhal: File too large\n",
+               {{"g.gpkg", "old\n"}, {"b.csv", "@ref1.csv"}}},
+        // GDAL's GeoJSON driver took a file cut off at the limit for whole, and its DXF driver
+        // overran a buffer reading its cut file back
+        Pripad{"limit_velkosti_geojson",
+               "gis",
+               "echo old >g.geojson",
+               "ulimit -f 10; $O --gis g.geojson --csv b.csv <sest.txt >/dev/null",
+               1,
+               "obluk: subor 'g.geojson': zapis zlyhal: File too large\n",
+               {{"g.geojson", "old\n"}, {"b.csv", "@ref6.csv"}}},
+        Pripad{"limit_velkosti_dxf",
+               "gis",
+               "echo old >g.dxf",
+               "ulimit -f 10; $O --gis g.dxf --csv b.csv <sest.txt >/dev/null",
+               1,
+               "obluk: subor 'g.dxf': zapis zlyhal: File too large\n",
+               {{"g.dxf", "old\n"}, {"b.csv", "@ref6.csv"}}},
         // --- one file, one role
         Pripad{"dva_vystupy_jeden_subor",
                "plan",
@@ -592,6 +663,19 @@ INSTANTIATE_TEST_SUITE_P(
                1,
                "",
                {{"vystup.txt", "!"}, {"b.csv", "!"}}},
+        // a FIFO in the module's place is refused at once, not waited on for a writer (the
+        // start is given 2 s, then status 99)
+        Pripad{"modul_ako_fifo",
+               "",
+               "mkdir mod; mkfifo mod/obluk_plan.so; echo precious >b.csv",
+               "OBLUK_MODULY=mod $O --plan p.pdf --csv b.csv <jeden.txt & pid=$!; "
+               "for i in $(seq 40); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done; "
+               "if kill -0 $pid 2>/dev/null; then kill -9 $pid; kod=99; "
+               "else wait $pid; kod=$?; fi; exit $kod",
+               2,
+               "obluk: plan: modul planu sa neda nacitat: subor mod/obluk_plan.so nie je "
+               "obycajny subor\n",
+               {{"b.csv", "precious\n"}, {"p.pdf", "!"}}},
         Pripad{"stara_verzia_modulu_planu",
                "plan",
                OBLUK_MODUL("int obluk_plan_tabulka[8];"),

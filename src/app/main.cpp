@@ -25,29 +25,43 @@ bool otvor_standardne() {
 }
 
 // The dialogue's stream: stdio over descriptor 1 with the errno of its first failed write kept
-// in *kontext (an int), for the line at the end (stdio keeps only an error flag, and the console
-// writes in whole blocks long before the end).
+// for the line at the end (stdio keeps only an error flag, and the console writes in whole
+// blocks long before the end).
+struct VystupDialogu {
+    int chyba = 0;
+    // Descriptor 1 is a pipe, a socket or a terminal: its reader may not read (a pager
+    // stopped), and a signal must end that wait too. A file keeps the plain write.
+    bool caka = false;
+};
+
 ssize_t zapis_vystupu(void* kontext, const char* data, std::size_t n) {
-    int& chyba_vystupu = *static_cast<int*>(kontext);
+    auto& v = *static_cast<VystupDialogu*>(kontext);
     std::size_t hotovo = 0;
-    while (hotovo < n) {
-        const ssize_t k = write(STDOUT_FILENO, data + hotovo, n - hotovo);
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            if (chyba_vystupu == 0) chyba_vystupu = errno;
-            return hotovo > 0 ? static_cast<ssize_t>(hotovo) : -1;
+    if (v.caka) {
+        hotovo = obluk::zapis_s_cakanim(STDOUT_FILENO, data, n);
+        if (hotovo < n && v.chyba == 0) v.chyba = errno;
+    } else {
+        while (hotovo < n) {
+            const ssize_t k = write(STDOUT_FILENO, data + hotovo, n - hotovo);
+            if (k < 0) {
+                if (errno == EINTR) continue;
+                if (v.chyba == 0) v.chyba = errno;
+                break;
+            }
+            hotovo += static_cast<std::size_t>(k);
         }
-        hotovo += static_cast<std::size_t>(k);
     }
-    return static_cast<ssize_t>(n);
+    if (hotovo == n) return static_cast<ssize_t>(n);
+    return hotovo > 0 ? static_cast<ssize_t>(hotovo) : -1;
 }
 
-// chyba: where the errno of its first failed write goes; it outlives the stream.
-std::FILE* vystup_dialogu(int* chyba) {
+// v: where the errno of its first failed write goes; it outlives the stream.
+std::FILE* vystup_dialogu(VystupDialogu* v) {
     cookie_io_functions_t f{};
     f.write = zapis_vystupu;
-    std::FILE* s = fopencookie(chyba, "w", f);
+    std::FILE* s = fopencookie(v, "w", f);
     if (s == nullptr) return stdout;
+    v->caka = obluk::zapis_moze_cakat(STDOUT_FILENO);
     // buffered as stdio buffers descriptor 1: by lines on a terminal, else in its block size
     struct stat st {};
     const bool terminal = isatty(STDOUT_FILENO) != 0;
@@ -63,15 +77,15 @@ int main(int argc, char* argv[]) {
     const bool zatvoreny_vystup = otvor_standardne();
     obluk::nastav_signaly();
     obluk::Prostredie p;
-    int chyba_vystupu = 0;
-    p.vystup = vystup_dialogu(&chyba_vystupu);
-    p.chyba_vystupu = &chyba_vystupu;
+    VystupDialogu vystup;
+    p.vystup = vystup_dialogu(&vystup);
+    p.chyba_vystupu = &vystup.chyba;
     p.deskriptor_vystupu = STDOUT_FILENO;
     // A person at a terminal must see each prompt before the program waits; into a pipe or a
     // file the output stays fully buffered.
     p.interaktivny = isatty(STDIN_FILENO) != 0 || isatty(STDOUT_FILENO) != 0;
     int kod = obluk::program(argc, argv, p);
-    // closed here, while chyba_vystupu lives: the flush at exit would write after it
+    // closed here, while `vystup` lives: the flush at exit would write after it
     if (p.vystup != stdout) std::fclose(p.vystup);
     if (zatvoreny_vystup) {
         // what the dialogue printed went nowhere

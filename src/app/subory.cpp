@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "konzola/signaly.h"
+
 namespace obluk {
 
 namespace {
@@ -404,7 +406,12 @@ bool NovaVerzia::zapis(const void* data, std::size_t n, std::string* chyba) {
     const auto* p = static_cast<const char*>(data);
     std::size_t hotovo = 0;
     int e = 0;
-    while (hotovo < n) {
+    // a FIFO whose reader does not read must not hold back a signal
+    if (!orezatelna_ && zapis_moze_cakat(fd_)) {
+        hotovo = zapis_s_cakanim(fd_, p, n);
+        if (hotovo < n) e = errno;
+    }
+    while (e == 0 && hotovo < n) {
         const ssize_t k = write(fd_, p + hotovo, n - hotovo);
         if (k < 0) {
             if (errno == EINTR) continue;

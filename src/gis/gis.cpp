@@ -6,12 +6,16 @@
 #include <cpl_error.h>
 #include <cpl_string.h>
 #include <cpl_vsi.h>
+#include <fcntl.h>
 #include <gdal.h>
 #include <ogr_api.h>
 #include <ogr_srs_api.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -27,11 +31,17 @@ constexpr long kNajviacVrcholov = 1000000;
 // GDAL's last message while a call of the module runs.
 struct Hlasenia {
     std::string posledne;
+    // A write refused by the file-size limit (SIGXFSZ is ignored, the write fails with EFBIG):
+    // SQLite says only "disk I/O error" of it, and the statements after it "no such table".
+    bool prilis_velky = false;
 };
 
 void zachyt(CPLErr trieda, CPLErrorNum, const char* sprava) {
+    // errno of the write that failed, before anything here can change it
+    const int e = errno;
     if (trieda < CE_Failure) return;  // warnings and debug output are no reason
     auto* h = static_cast<Hlasenia*>(CPLGetErrorHandlerUserData());
+    if (h != nullptr && e == EFBIG) h->prilis_velky = true;
     if (h == nullptr || sprava == nullptr) return;
     h->posledne = sprava;
     for (char& c : h->posledne) {
@@ -39,9 +49,13 @@ void zachyt(CPLErr trieda, CPLErrorNum, const char* sprava) {
     }
 }
 
-// GDAL's messages go to `h` while this lives.
+// GDAL's messages go to `h` while this lives. errno is cleared, so that an EFBIG the
+// handler sees comes from this call and not from a write of the program's before it.
 struct Tichy {
-    explicit Tichy(Hlasenia* h) { CPLPushErrorHandlerEx(zachyt, h); }
+    explicit Tichy(Hlasenia* h) {
+        errno = 0;
+        CPLPushErrorHandlerEx(zachyt, h);
+    }
     ~Tichy() { CPLPopErrorHandler(); }
     Tichy(const Tichy&) = delete;
     Tichy& operator=(const Tichy&) = delete;
@@ -83,6 +97,11 @@ struct UlozenyZoznam {
 
 struct obluk_gis {
     std::string cesta;
+    // GeoJSON, DXF and KML: the file GDAL writes, in GDAL's memory, copied to `cesta` whole
+    // when it is closed. Their drivers do not look at what a write returns (a file cut off at
+    // the size limit was taken for whole), and the DXF driver reading back its own cut file
+    // overruns a buffer. Empty for GeoPackage, which SQLite writes and checks itself.
+    std::string v_pamati;
     int druh = 0;
     GDALDriverH ovladac = nullptr;
     GDALDatasetH subor = nullptr;
@@ -94,6 +113,43 @@ struct obluk_gis {
 };
 
 namespace {
+
+// The name GDAL writes the file under.
+const std::string& subor_gdal(const obluk_gis* g) {
+    return g->v_pamati.empty() ? g->cesta : g->v_pamati;
+}
+
+// The file in GDAL's memory to g->cesta, every byte or false with the reason in *dovod.
+bool prepis_z_pamati(obluk_gis* g, std::string* dovod) {
+    vsi_l_offset dlzka = 0;
+    const GByte* data = VSIGetMemFileBuffer(g->v_pamati.c_str(), &dlzka, FALSE);
+    if (data == nullptr) {
+        *dovod = "GDAL nezapisal subor";
+        return false;
+    }
+    const int fd = open(g->cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *dovod = std::string("nemozno vytvorit: ") + std::strerror(errno);
+        return false;
+    }
+    vsi_l_offset hotovo = 0;
+    int e = 0;
+    while (hotovo < dlzka) {
+        const ssize_t k = write(fd, data + hotovo, static_cast<std::size_t>(dlzka - hotovo));
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) {
+            e = k < 0 ? errno : EIO;
+            break;
+        }
+        hotovo += static_cast<vsi_l_offset>(k);
+    }
+    if (close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
+    if (e != 0) {
+        *dovod = std::string("zapis zlyhal: ") + std::strerror(e);
+        return false;
+    }
+    return true;
+}
 
 bool jedna_vrstva(const obluk_gis* g) {
     return g->druh == OBLUK_GIS_GEOJSON || g->druh == OBLUK_GIS_DXF;
@@ -210,7 +266,7 @@ bool pis_hlavicku(obluk_gis* g) {
         g->hlasenia.posledne = "hlavicka DXF (header.dxf) nema sekciu HEADER";
         return false;
     }
-    g->hlavicka = g->cesta + ".hlavicka.dxf";
+    g->hlavicka = subor_gdal(g) + ".hlavicka.dxf";
     VSILFILE* f = VSIFOpenL(g->hlavicka.c_str(), "wb");
     if (f == nullptr) return false;
     bool ok = true;
@@ -235,7 +291,7 @@ bool vytvor(obluk_gis* g, int s) {
         if (!pis_hlavicku(g)) return false;
         volby = CSLSetNameValue(volby, "HEADER", g->hlavicka.c_str());
     }
-    g->subor = GDALCreate(g->ovladac, g->cesta.c_str(), 0, 0, 0, GDT_Unknown, volby);
+    g->subor = GDALCreate(g->ovladac, subor_gdal(g).c_str(), 0, 0, 0, GDT_Unknown, volby);
     CSLDestroy(volby);
     if (g->subor == nullptr) return false;
     bool ok = true;
@@ -335,6 +391,7 @@ const char* prekazka(const obluk_zoznam* z) {
 }
 
 std::string dovod_gdal(const obluk_gis* g) {
+    if (g->hlasenia.prilis_velky) return std::string("zapis zlyhal: ") + std::strerror(EFBIG);
     return g->hlasenia.posledne.empty() ? "GDAL zlyhal" : "GDAL: " + g->hlasenia.posledne;
 }
 
@@ -359,6 +416,14 @@ obluk_gis* otvor(const char* cesta, int druh, char* chyba, std::size_t dlzka) {
     }
     g->cesta = cesta;
     g->druh = druh;
+    if (druh != OBLUK_GIS_GPKG) {
+        // one name of its own in GDAL's memory per file, beside any other the process has open
+        char meno_v_pamati[64];
+        std::snprintf(meno_v_pamati, sizeof meno_v_pamati, "/vsimem/obluk_gis_%p/",
+                      static_cast<void*>(g));
+        const std::string c = cesta;
+        g->v_pamati = meno_v_pamati + c.substr(c.rfind('/') + 1);
+    }
     return g;
 }
 
@@ -509,7 +574,13 @@ int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {
         }
         zmaz_hlavicku(g);
     }
-    if (!ok) obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
+    std::string dovod = ok ? std::string() : dovod_gdal(g);
+    if (!g->v_pamati.empty()) {
+        if (ok) ok = prepis_z_pamati(g, &dovod);
+        // with whatever else the driver kept beside the file there
+        VSIRmdirRecursive(g->v_pamati.substr(0, g->v_pamati.rfind('/')).c_str());
+    }
+    if (!ok) obluk_napis(chyba, dlzka, "%s", dovod.c_str());
     delete g;
     return ok ? 0 : -1;
 }

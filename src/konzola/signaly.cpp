@@ -1,7 +1,9 @@
 #include "konzola/signaly.h"
 
+#include <limits.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -102,6 +104,46 @@ bool cakaj_ms(unsigned ms) {
         }
         if (!cakaj(nullptr, 0, &t, &r)) return false;
     }
+}
+
+bool zapis_moze_cakat(int fd) {
+    struct stat s {};
+    if (fstat(fd, &s) != 0) return false;  // the write itself will tell
+    return S_ISFIFO(s.st_mode) || S_ISSOCK(s.st_mode) || (S_ISCHR(s.st_mode) && isatty(fd) != 0);
+}
+
+std::size_t zapis_s_cakanim(int fd, const void* data, std::size_t n) {
+    const auto* p = static_cast<const char*>(data);
+    std::size_t hotovo = 0;
+    while (hotovo < n) {
+        std::size_t kus = n - hotovo;
+        if (detail::signaly_nastavene) {
+            // Room now: written even after a signal, so that what the session prints at its
+            // end still reaches a reader that reads.
+            pollfd q{fd, POLLOUT, 0};
+            int r = poll(&q, 1, 0);
+            while (r == 0 || (r < 0 && errno == EINTR)) {
+                q.revents = 0;
+                if (!cakaj(&q, 1, nullptr, &r)) {
+                    errno = EINTR;
+                    return hotovo;
+                }
+            }
+            // r < 0 otherwise, POLLERR, POLLHUP: the write tells why
+            if (kus > PIPE_BUF) kus = PIPE_BUF;
+        }
+        const ssize_t k = write(fd, p + hotovo, kus);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return hotovo;
+        }
+        if (k == 0) {
+            errno = EIO;
+            return hotovo;
+        }
+        hotovo += static_cast<std::size_t>(k);
+    }
+    return hotovo;
 }
 
 }  // namespace obluk

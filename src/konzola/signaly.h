@@ -1,13 +1,16 @@
 // The signals that end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT) end it as the end of input
 // does: the handler only records the signal, and every wait of the program for input, a key or
-// a pause ends when one is recorded, so that the files are closed whole. SIGPIPE and SIGXFSZ
-// are ignored: the write then fails and is reported.
+// a pause ends when one is recorded, so that the files are closed whole. So does a write that
+// waits for a reader that does not read (a pager stopped, a FIFO's reader asleep): the
+// write is given up and reported. SIGPIPE and SIGXFSZ are ignored: the write then fails and is
+// reported.
 //
 // Only main() installs the handlers. Without them (the tests and the fuzzer run the program
 // in-process) every function here returns at once as if no signal could come.
 #pragma once
 
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 
 namespace obluk {
@@ -54,5 +57,17 @@ bool cakaj_na_citanie(int fd);
 
 // A pause of ms milliseconds (0 to 2^32-1); false when a recorded signal ended it early.
 bool cakaj_ms(unsigned ms);
+
+// Whether a write to descriptor fd may wait for its reader: a pipe, a FIFO, a socket or a
+// terminal. A regular file or another device takes its writes without such a wait.
+bool zapis_moze_cakat(int fd);
+
+// Writes n bytes to descriptor fd, one that may wait for its reader (zapis_moze_cakat). The
+// descriptor stays blocking (a stdout it shares with the shell and a pager must), so it is
+// written only when poll finds room, in pieces of at most PIPE_BUF, the room POLLOUT promises;
+// it waits for room as input waits, with the ending signals deliverable only there. A wait
+// that a recorded signal ended, or that would have to start after one was recorded, ends the
+// write. Returns the bytes written: n, or fewer with errno (EINTR when a signal ended it).
+std::size_t zapis_s_cakanim(int fd, const void* data, std::size_t n);
 
 }  // namespace obluk

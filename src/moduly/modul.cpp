@@ -4,6 +4,7 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,22 +65,14 @@ constexpr unsigned kStroj = EM_S390;
 #error "the ELF machine of this processor is not known"
 #endif
 
-// The file can be mapped as the dynamic loader maps it: a regular 64-bit ELF file whose program
-// headers and loaded segments lie within its size. dlopen maps a truncated file and then reads
-// past its end, which is a bus error, not an error it can report. "" when it can, else why not.
-std::string skontroluj_elf(const std::string& cesta) {
-    // Without O_NONBLOCK a FIFO in the module's place would hold the open, and the start,
-    // until something wrote into it; a signal could not end that wait.
-    const int fd = open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::string("neda sa otvorit: ") + std::strerror(errno);
-    struct Zavri {
-        int fd;
-        ~Zavri() { close(fd); }
-    } zavri{fd};
-    struct stat s {};
-    if (fstat(fd, &s) != 0) return std::string("neda sa zistit velkost: ") + std::strerror(errno);
-    if (!S_ISREG(s.st_mode)) return "nie je obycajny subor";
-    const auto velkost = static_cast<std::uint64_t>(s.st_size);
+// The open file fd can be mapped as the dynamic loader maps it: a regular 64-bit ELF file whose
+// program headers and loaded segments lie within its size. dlopen maps a truncated file and
+// then reads past its end, which is a bus error, not an error it can report. "" when it can,
+// else why not; *s is the file's fstat.
+std::string skontroluj_elf(int fd, struct stat* s) {
+    if (fstat(fd, s) != 0) return std::string("neda sa zistit velkost: ") + std::strerror(errno);
+    if (!S_ISREG(s->st_mode)) return "nie je obycajny subor";
+    const auto velkost = static_cast<std::uint64_t>(s->st_size);
     Elf64_Ehdr h{};
     if (pread(fd, &h, sizeof h, 0) != static_cast<ssize_t>(sizeof h)) {
         return "je kratsi ako hlavicka ELF";
@@ -119,6 +112,47 @@ bool je_subor(const std::string& cesta) {
     return stat(cesta.c_str(), &s) == 0;
 }
 
+// A module loaded by nacitaj_modul, known by its file.
+struct Nacitany {
+    dev_t dev;
+    ino_t ino;
+    void* modul;
+};
+
+// Never freed: what it holds stays reachable until the very end (the leak check comes after
+// the destructors of statics).
+std::vector<Nacitany>& nacitane() {
+    static auto* v = new std::vector<Nacitany>;
+    return *v;
+}
+
+// `text` with every `co` replaced by `cim`.
+std::string nahrad(std::string text, const std::string& co, const std::string& cim) {
+    for (std::size_t i = 0; (i = text.find(co, i)) != std::string::npos; i += cim.size()) {
+        text.replace(i, co.size(), cim);
+    }
+    return text;
+}
+
+// The module loaded as /proc/self/fd/N takes the name of its file in the loader's list, the
+// name dladdr, dl_iterate_phdr, a debugger and a sanitizer's report give: /proc/self/fd/N
+// means another file in any other process, and none once the descriptor is closed.
+void pomenuj(void* modul, const std::string& proc, const std::string& cesta) {
+    link_map* m = nullptr;
+    if (dlinfo(modul, RTLD_DI_LINKMAP, &m) != 0 || m == nullptr || m->l_name == nullptr ||
+        proc != m->l_name) {
+        return;
+    }
+    char* nove = strdup(cesta.c_str());
+    if (nove == nullptr) return;
+    // Both kept, never freed: the loader's own copy of the old name, which nothing else points
+    // to now, is not lost either.
+    static auto* mena = new std::vector<char*>;
+    mena->push_back(m->l_name);
+    mena->push_back(nove);
+    m->l_name = nove;
+}
+
 }  // namespace
 
 void* nacitaj_modul(const char* meno, std::string* chyba) {
@@ -135,20 +169,55 @@ void* nacitaj_modul(const char* meno, std::string* chyba) {
             prehladane += (prehladane.empty() ? "" : ", ") + adresar;
             continue;
         }
-        const std::string zly = skontroluj_elf(cesta);
+        // Opened once and checked as the open file; that same file is what dlopen loads, so
+        // nothing put in its place after the check (a FIFO, another file) is loaded.
+        // O_NONBLOCK: a FIFO in the module's place would hold the open, and the start, until
+        // something wrote into it; a signal could not end that wait.
+        const int fd = open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *chyba = "subor " + cesta + " neda sa otvorit: " + std::strerror(errno);
+            return nullptr;
+        }
+        struct stat s {};
+        const std::string zly = skontroluj_elf(fd, &s);
         if (!zly.empty()) {
+            close(fd);
             *chyba = "subor " + cesta + " " + zly;
             return nullptr;
         }
+        for (const Nacitany& n : nacitane()) {
+            if (n.dev == s.st_dev && n.ino == s.st_ino) {
+                close(fd);
+                return n.modul;
+            }
+        }
+        // Through /proc the loader opens the very file of fd; without /proc only its name is
+        // left.
+        const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+        struct stat p {};
+        const bool cez_proc =
+            stat(proc.c_str(), &p) == 0 && p.st_dev == s.st_dev && p.st_ino == s.st_ino;
         dlerror();
         // Every symbol now, so that a missing library is reported here and not as a crash
         // later; local, so that none of the module's names binds anything else.
-        void* modul = dlopen(cesta.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (modul != nullptr) return modul;
-        const char* dovod = dlerror();
-        *chyba = std::string("subor ") + cesta +
-                 " sa neda nacitat: " + (dovod != nullptr ? dovod : "dlopen neuviedol dovod");
-        return nullptr;
+        void* modul = dlopen((cez_proc ? proc : cesta).c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (modul == nullptr) {
+            const char* dovod = dlerror();
+            close(fd);
+            *chyba = std::string("subor ") + cesta + " sa neda nacitat: " +
+                     (dovod != nullptr ? nahrad(dovod, proc, cesta) : "dlopen neuviedol dovod");
+            return nullptr;
+        }
+        if (cez_proc) {
+            // The loader knows the module by the name it was opened under too, and would give
+            // this module to a later dlopen of /proc/self/fd/N: the descriptor stays open
+            // while the module is loaded (to the end), so that N names no other file.
+            pomenuj(modul, proc, cesta);
+        } else {
+            close(fd);
+        }
+        nacitane().push_back({s.st_dev, s.st_ino, modul});
+        return modul;
     }
     *chyba = nazov + " sa nenasiel v " + prehladane;
     return nullptr;
