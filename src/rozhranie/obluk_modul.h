@@ -153,6 +153,9 @@ typedef struct {
     int zoznam; /* the number of the listing in the session, 1, 2, ... */
     /* 1: every point lies in S-JTSK's range for Slovakia and Czechia; 0: a local system */
     int sjtsk;
+    /* The gon-radian factor the listing was computed with, gon per radian: 200/pi, or the
+     * customary 63.662 (its half angles 400/pi or 127.324), for the files to state. */
+    double ro;
     int presne;               /* 1: exact angles (200/pi gon per radian); 0: the customary 63.662 */
     double krok;              /* the stationing: distance between the stake-out points (m, > 0) */
     double stanicenie_a;      /* the route's chainage of A (m) */
@@ -223,7 +226,7 @@ static inline int obluk_iny_system(char* chyba, size_t dlzka, int zoznam, int s,
 
 /* It opens, creates or names no file: every byte goes through the output the program gives it,
  * which creates, replaces and names the files. */
-#define OBLUK_PLAN_VERZIA 5
+#define OBLUK_PLAN_VERZIA 6
 
 /* The kind of file, chosen by the caller from FILE's extension. */
 enum { OBLUK_PLAN_PDF = 1, OBLUK_PLAN_SVG = 2, OBLUK_PLAN_PNG = 3 };
@@ -280,7 +283,7 @@ typedef struct {
 
 /* The session's listings as one LandXML 1.2 file, an alignment and its points per listing.
  * The module does not open files: the program hands it a function that takes the bytes. */
-#define OBLUK_LANDXML_VERZIA 4
+#define OBLUK_LANDXML_VERZIA 5
 
 /* How S-JTSK coordinates are written. */
 enum {
@@ -325,7 +328,7 @@ typedef struct {
 
 /* The route as a line, its main points and its stake-out points. S-JTSK listings go out in
  * EPSG:5514, local ones without a spatial reference in the same axes. */
-#define OBLUK_GIS_VERZIA 4
+#define OBLUK_GIS_VERZIA 5
 
 /* The format, chosen by the caller from the file's extension. */
 enum { OBLUK_GIS_GPKG = 1, OBLUK_GIS_GEOJSON = 2, OBLUK_GIS_DXF = 3, OBLUK_GIS_KML = 4 };
