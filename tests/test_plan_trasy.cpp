@@ -113,7 +113,9 @@ TEST_P(ZlePlany, RiadokNaStderr) {
     if (p.kod == 2) {
         EXPECT_EQ(b.vystup, "") << "no dialogue";
     } else {
-        EXPECT_EQ(b.vystup, testy::spusti_program({}, vstup).vystup) << "the console unaffected";
+        // with a file the session computes with exact angles, as --presne alone
+        EXPECT_EQ(b.vystup, testy::spusti_program({"--presne"}, vstup).vystup)
+            << "the console unaffected";
     }
 }
 

@@ -91,10 +91,11 @@ enum { kId, kZoznam, kBodStl, kStanicenie, kUsek, kY, kX, kKod, kStlpcov };
 
 // A worked example: key 1 with t1 along +X into VB [0, 100], t2 along +Y, r 100 m; TK [0, 0],
 // KT [100, 100], K on the arc. Route from A [0, -50] to B [150, 100], stationing 20 m: points on
-// all three pieces. The arc is r alfa / 63.662 = 157.0796 m, the route 257.0796 m.
+// all three pieces. With a file the session's angles are exact: the arc is the quarter circle
+// r pi / 2 = 157.0796 m, the route 257.0796 m.
 const std::string kKrivka = "1\n0 0 0 50\n50 100 100 100\n100\n\n";
 const std::string kTrasa = "p\n0 -50 150 100\n20\n" + std::string(2, '\n');
-constexpr double kOblukDlzka = 100 * 100 / 63.662;
+constexpr double kOblukDlzka = 100 * testy::kPi / 2;
 
 struct Ocakavane {
     double dATK, oblukDlzka, krok, stanicenie_a;
@@ -204,8 +205,9 @@ TEST_F(SuborBodov, TriUsekyAkoNaKonzole) {
         if (riadok[kKod] == "KT") {
             EXPECT_EQ(riadok[kY] + " " + riadok[kX], "100.000 100.000");
         }
+        // the middle of the quarter circle: S [100, 0] + 100 (-cos 50 gon, sin 50 gon)
         if (riadok[kKod] == "K") {
-            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.710");
+            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.711");
         }
     }
 }
@@ -280,10 +282,10 @@ TEST_F(SuborBodov, PikNaTKRazAVelkeSuradniceOdmietnute) {
     EXPECT_EQ(b.kod, 1);
     EXPECT_EQ(b.chyby.find('\n'), b.chyby.size() - 1) << "one line: " << b.chyby;
     EXPECT_NE(b.chyby.find("zoznam 2 "), std::string::npos) << b.chyby;
-    EXPECT_EQ(
-        b.vystup,
-        testy::spusti_program({}, kKrivka + trasa40 + daleko + kKrivka + trasa40 + "k\n").vystup)
-        << "the dialogue goes on as without the file";
+    EXPECT_EQ(b.vystup, testy::spusti_program(
+                            {"--presne"}, kKrivka + trasa40 + daleko + kKrivka + trasa40 + "k\n")
+                            .vystup)
+        << "the dialogue goes on as without the file, in the same exact angles";
     const Riadky r = citaj_csv(obsah_suboru(cesta_));
     const std::vector<Bod> konzola = vypis_konzoly(b.vystup);
     ASSERT_GE(konzola.size(), 2u);
@@ -477,8 +479,8 @@ TEST_P(ZleSuboryBodov, RiadokNaStderr) {
     if (p.kod == 2) {
         EXPECT_EQ(b.vystup, "") << "no dialogue";
     } else {
-        // the console listing is never affected
-        EXPECT_EQ(b.vystup, testy::spusti_program({}, vstup).vystup);
+        // the console listing is never affected: the same as with exact angles alone
+        EXPECT_EQ(b.vystup, testy::spusti_program({"--presne"}, vstup).vystup);
     }
 }
 

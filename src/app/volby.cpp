@@ -34,6 +34,8 @@ constexpr double kNajviacSuradnica = 1e12;
 const char kPomocUvod[] =
     "Pouzitie: obluk [VOLBY]\n"
     "Jednoduchy kruznicovy obluk a vytycovacie prvky trasy; bez volieb len dialog programu.\n"
+    "Uhly: bez volieb zvyklostna konstanta 63.662 gon na radian, s akoukolvek volbou presne\n"
+    "200/pi (okrem --ro-63662).\n"
     "\n";
 const char kPomocZaver[] =
     "\n"
@@ -200,6 +202,7 @@ struct CitanieVolby {
     // the station and the backsight are checked together once every option is read
     bool ma_stanovisko = false, ma_orientaciu = false;
     std::string orientacia;  // as typed, for the message
+    int volieb = 0;          // how many options were read: none is the bare dialogue
 };
 
 namespace {
@@ -364,7 +367,12 @@ const std::vector<Volba>& tabulka_volieb() {
     static const std::vector<Volba> tabulka = {
     {"presne", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->presne = true; return kDalej; },
-     {"uhly presne: 200/pi gon na radian namiesto 63.662"}},
+     {"uhly presne, 200/pi gon na radian namiesto 63.662: aj dialog",
+      "bez inych volieb (ostatne volby davaju presne uhly aj bez nej)"}},
+    {"ro-63662", 0, Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { c.volby->ro_63662 = true; return kDalej; },
+     {"uhly so zvyklostnou konstantou 63.662 (127.324) aj s volbami",
+      "(pre stare vypisy); nie s --presne, --prechodnice ani --kontrola"}},
     {"prechodnice", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->prechodnice = true; return kDalej; },
      {"klaves o: kruznicovy obluk s prechodnicami (klotoidami); uhly presne"}},
@@ -543,6 +551,32 @@ int jedna_volba(int argc, char* const argv[], const Volba* v, CitanieVolby* cita
     return v->citaj(*citanie);
 }
 
+// The options that compute with exact angles whatever else is asked, so that the customary
+// factor of --ro-63662 cannot be kept with them: a row each.
+struct PresneUhly {
+    const char* meno;
+    bool (*zadana)(const Volby& v);
+};
+const PresneUhly kPresneUhly[] = {
+    {"presne", [](const Volby& v) { return v.presne; }},
+    {"prechodnice", [](const Volby& v) { return v.prechodnice; }},
+    {"kontrola", [](const Volby& v) { return !v.kontrola.empty(); }},
+};
+
+// The session's factor: the customary one for the bare dialogue and with --ro-63662, else
+// exact; 2 after the line when --ro-63662 meets an option that needs exact angles.
+int uhly_relacie(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
+    if (volby->ro_63662) {
+        for (const PresneUhly& p : kPresneUhly) {
+            if (!p.zadana(*volby)) continue;
+            return chyba(chyby, std::string("volba '--ro-63662' neplati s '--") + p.meno +
+                                    "', ktora pocita s presnymi uhlami");
+        }
+    }
+    volby->uhly_presne = citanie.volieb > 0 && !volby->ro_63662;
+    return -1;
+}
+
 // What the options ask of each other, once all are read: -1, or 2 after the line.
 int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
     if (citanie.ma_stanovisko != citanie.ma_orientaciu) {
@@ -561,7 +595,7 @@ int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
         return chyba(chyby, std::string("volba plati len so suborom --kontrola: ") +
                                 (volby->ma_toleranciu ? "'--tolerancia'" : "'--protokol'"));
     }
-    return -1;
+    return uhly_relacie(citanie, volby, chyby);
 }
 
 }  // namespace
@@ -598,6 +632,7 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
             }
             zadane.push_back(v);
         }
+        ++citanie.volieb;
         const int kod = jedna_volba(argc, argv, v, &citanie);
         if (kod != kDalej) return kod;
     }
