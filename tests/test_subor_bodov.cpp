@@ -258,6 +258,37 @@ TEST_F(SuborBodov, PresneUhlyAkoKonzola) {
     }
 }
 
+// A curve in S-JTSK whose true vertex is a round point: t1 [500000, 1220000] - [500400,
+// 1219700] and t2 [501200, 1219300] - [501600, 1219200] meet at [500800, 1219400] (s = 2 along
+// t1's (400, -300), u = -1 along t2's (400, -100)); r 500 m, A and B the first and last given
+// points. With a points file the angles are exact: VB on the console at the true vertex, and
+// TK and KT in the file where r tan(alfa / 2) along the tangents puts them (the customary
+// 63.662 put VB 8 mm off).
+TEST_F(SuborBodov, SJTSKHlavneBodyPresne) {
+    const testy::Beh b = testy::spusti_program(
+        {"--csv", cesta_},
+        "1\n500000 1220000 500400 1219700\n501200 1219300 501600 1219200\n500\n\n"
+        "p\n500000 1220000 501600 1219200\n50\n\n\n\nk\n");
+    ASSERT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_NE(b.vystup.find("VB [  500800.000, 1219400.000 ]"), std::string::npos) << b.vystup;
+    const double vy = 500800, vx = 1219400;
+    const double s1 = std::atan2(400.0, -300.0), s2 = std::atan2(400.0, -100.0);
+    const double t = 500 * std::tan(std::fabs(s2 - s1) / 2);  // a left curve: s2 < s1
+    const std::map<std::string, std::pair<double, double>> hlavne = {
+        {"TK", {vy - t * 0.8, vx + t * 0.6}},
+        {"KT", {vy + t * 400 / std::hypot(400.0, 100.0), vx - t * 100 / std::hypot(400.0, 100.0)}}};
+    int najdene = 0;
+    for (const auto& riadok : citaj_csv(obsah_suboru(cesta_))) {
+        const auto h = hlavne.find(riadok[kKod]);
+        if (h == hlavne.end()) continue;
+        SCOPED_TRACE(riadok[kKod]);
+        ++najdene;
+        EXPECT_NEAR(std::stod(riadok[kY]), h->second.first, 0.0005);
+        EXPECT_NEAR(std::stod(riadok[kX]), h->second.second, 0.0005);
+    }
+    EXPECT_EQ(najdene, 2);
+}
+
 TEST_F(SuborBodov, ZastavenyVypocetNezapiseNic) {
     // refused stationing; A off t1 and the question answered n
     const testy::Beh b =
