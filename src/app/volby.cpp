@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,32 @@ constexpr std::size_t kStlpecPomoci = 28;
 
 // Where a help line names its option's extensions.
 const char kMiestoPripon[] = "{pripony}";
+
+// The options that compute with exact angles whatever else is asked, so that the customary
+// factor of --ro-63662 cannot be kept with them: a row each (the help names them from here).
+struct PresneUhly {
+    const char* meno;
+    bool (*zadana)(const Volby& v);
+};
+const PresneUhly kPresneUhly[] = {
+    {"presne", [](const Volby& v) { return v.presne; }},
+    {"prechodnice", [](const Volby& v) { return v.prechodnice; }},
+    {"kontrola", [](const Volby& v) { return !v.kontrola.empty(); }},
+};
+
+// Where a help line names those options.
+const char kMiestoPresnych[] = "{presne_volby}";
+
+// "--presne, --prechodnice ani --kontrola".
+std::string vymenuj_presne() {
+    std::string s;
+    const std::size_t n = std::size(kPresneUhly);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) s += i + 1 < n ? ", " : " ani ";
+        s += std::string("--") + kPresneUhly[i].meno;
+    }
+    return s;
+}
 
 int chyba(std::FILE* chyby, const std::string& veta) {
     std::fprintf(chyby, "obluk: %s (pozri obluk --help)\n", veta.c_str());
@@ -372,7 +399,7 @@ const std::vector<Volba>& tabulka_volieb() {
     {"ro-63662", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->ro_63662 = true; return kDalej; },
      {"uhly so zvyklostnou konstantou 63.662 (127.324) aj s volbami",
-      "(pre stare vypisy); nie s --presne, --prechodnice ani --kontrola"}},
+      "(pre stare vypisy); nie s {presne_volby}"}},
     {"prechodnice", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->prechodnice = true; return kDalej; },
      {"klaves o: kruznicovy obluk s prechodnicami (klotoidami); uhly presne"}},
@@ -454,6 +481,10 @@ std::string pomoc() {
             const std::size_t miesto = text.find(kMiestoPripon);
             if (miesto != std::string::npos) {
                 text.replace(miesto, std::strlen(kMiestoPripon), vymenuj_pripony(v, "alebo"));
+            }
+            const std::size_t presne = text.find(kMiestoPresnych);
+            if (presne != std::string::npos) {
+                text.replace(presne, std::strlen(kMiestoPresnych), vymenuj_presne());
             }
             s += riadok + text + "\n";
             riadok.clear();
@@ -550,18 +581,6 @@ int jedna_volba(int argc, char* const argv[], const Volba* v, CitanieVolby* cita
     }
     return v->citaj(*citanie);
 }
-
-// The options that compute with exact angles whatever else is asked, so that the customary
-// factor of --ro-63662 cannot be kept with them: a row each.
-struct PresneUhly {
-    const char* meno;
-    bool (*zadana)(const Volby& v);
-};
-const PresneUhly kPresneUhly[] = {
-    {"presne", [](const Volby& v) { return v.presne; }},
-    {"prechodnice", [](const Volby& v) { return v.prechodnice; }},
-    {"kontrola", [](const Volby& v) { return !v.kontrola.empty(); }},
-};
 
 // The session's factor: the customary one for the bare dialogue and with --ro-63662, else
 // exact; 2 after the line when --ro-63662 meets an option that needs exact angles.

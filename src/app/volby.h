@@ -92,7 +92,8 @@ struct Volba {
     // name has passed volba_subor before.
     int (*citaj)(CitanieVolby& c);
     // The help's explanation: its first line beside the option, the rest under it; "{pripony}"
-    // stands for the option's extensions, ".pdf, .svg alebo .png".
+    // stands for the option's extensions, ".pdf, .svg alebo .png", and "{presne_volby}" for the
+    // options that need exact angles, "--presne, --prechodnice ani --kontrola".
     std::vector<const char*> pomoc;
 };
 
