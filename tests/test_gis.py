@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 from osgeo import gdal, ogr
 
@@ -55,6 +56,18 @@ def hlavicka_dxf(subor):
         elif meno is not None:
             premenne[meno].append((kod, hodnota))
     return premenne
+
+
+def prevod_uhlov(s):
+    """The GeoPackage's metadata of the whole file (gpkg_metadata_reference scope geopackage):
+    the items GDAL keeps in its XML, key -> value, of those that name the factor of the angles."""
+    polozky = {}
+    for (xml,) in s.execute("SELECT m.metadata FROM gpkg_metadata m JOIN gpkg_metadata_reference r "
+                            "ON r.md_file_id = m.id WHERE r.reference_scope = 'geopackage'"):
+        for mdi in ET.fromstring(xml).iter("MDI"):
+            if mdi.get("key").startswith("obluk_"):
+                polozky[mdi.get("key")] = mdi.text
+    return polozky
 
 
 class Gis(unittest.TestCase):
@@ -237,6 +250,19 @@ class Gis(unittest.TestCase):
         if pripona == "gpkg":
             self.over_sqlite(subor, miestne, riadky, pocet)
 
+    def test_prevod_uhlov(self):
+        """The factor the metadata names: exact with the file alone, the customary one only
+        with --ro-63662."""
+        for volby, prevod in [([], "presne 200/pi"), (["--ro-63662"], "63.662")]:
+            with self.subTest(volby=volby):
+                subor = os.path.join(tempfile.mkdtemp(), "uhly.gpkg")
+                b = v.spusti(volby + ["--gis", subor], v.vstup(*v.SJTSK, [50]))
+                self.assertEqual(b.returncode, 0, b.stderr)
+                polozky = prevod_uhlov(sqlite3.connect(subor))
+                self.assertEqual(polozky["obluk_prevod_uhlov"], prevod)
+                self.assertAlmostEqual(float(polozky["obluk_gon_na_radian"]),
+                                       63.662 if volby else 200 / math.pi, delta=1e-12)
+
     def over_sqlite(self, subor, miestne, riadky, pocet):
         s = sqlite3.connect(subor)
         # -1: GeoPackage's undefined Cartesian system (0 would be the undefined geographic one)
@@ -249,6 +275,10 @@ class Gis(unittest.TestCase):
                                        "gpkg_spatial_ref_sys WHERE srs_id = 5514").fetchall(),
                              [("EPSG", 5514)])
         self.assertEqual(s.execute("SELECT COUNT(*) FROM trasa").fetchone()[0], pocet)
+        # the factor of the angles, 200/pi with --presne, as the file's own metadata
+        polozky = prevod_uhlov(s)
+        self.assertEqual(polozky["obluk_prevod_uhlov"], "presne 200/pi")
+        self.assertAlmostEqual(float(polozky["obluk_gon_na_radian"]), 200 / math.pi, delta=1e-12)
         for vrstva in ("hlavne_body", "body"):
             ocakavane = [(r["id"], int(r["zoznam"]), r["bod"], r["stanicenie"], r["usek"],
                           r["kod"]) for r in riadky if vrstva_riadku(r) == vrstva]

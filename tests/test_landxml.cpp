@@ -60,6 +60,8 @@ struct Zoznam {
         prvky[2].koniec = {150, 100};
         std::snprintf(riadok.id, sizeof riadok.id, "1-TK");
         z.zoznam = 1;
+        z.presne = 1;
+        z.ro = 200 / 3.14159265358979323846;
         z.dlzka = 257.0796;
         z.prvky = prvky;
         z.pocet_prvkov = 3;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "program.h"
 #include "subory.h"
@@ -54,6 +55,30 @@ TEST_F(PlanTrasy, PdfStranaZaZoznam) {
     for (const char* s : {"zoznam c. 1", "zoznam c. 2", "Mierka 1:", "TK", "KT", "VB", "presne",
                           "1-TK", "1-12", "2-KT", "2-6"}) {
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    }
+}
+
+// The legend names the gon-radian factor its points were computed with: exact with any option
+// (the plan alone too, or with --presne), the customary 63.662 only with --ro-63662.
+TEST_F(PlanTrasy, LegendaUvadzaPrevodUhlov) {
+    struct Pripad {
+        std::vector<std::string> volby;
+        const char* riadok;
+        const char* nie;
+    };
+    for (const Pripad& p : {Pripad{{}, "uhly 200/pi gon/rad", "uhly 63.662"},
+                            Pripad{{"--presne"}, "uhly 200/pi gon/rad", "uhly 63.662"},
+                            Pripad{{"--ro-63662"}, "uhly 63.662 gon/rad", "uhly 200/pi"}}) {
+        const std::string pdf = priecinok_ + "/uhly.pdf";
+        std::vector<std::string> a = {"--plan", pdf};
+        a.insert(a.end(), p.volby.begin(), p.volby.end());
+        SCOPED_TRACE(p.riadok);
+        const testy::Beh b = testy::spusti_program(a, kKrivka + "p\n0 -50 150 100\n20\n\n\nk\n");
+        ASSERT_EQ(b.kod, 0) << b.chyby;
+        // the plan's sheet only: the table of points has no legend
+        const std::string text = vystup_prikazu("pdftotext -l 1 -layout '" + pdf + "' -");
+        EXPECT_NE(text.find(p.riadok), std::string::npos) << text;
+        EXPECT_EQ(text.find(p.nie), std::string::npos) << text;
     }
 }
 
@@ -113,7 +138,9 @@ TEST_P(ZlePlany, RiadokNaStderr) {
     if (p.kod == 2) {
         EXPECT_EQ(b.vystup, "") << "no dialogue";
     } else {
-        EXPECT_EQ(b.vystup, testy::spusti_program({}, vstup).vystup) << "the console unaffected";
+        // with a file the session computes with exact angles, as --presne alone
+        EXPECT_EQ(b.vystup, testy::spusti_program({"--presne"}, vstup).vystup)
+            << "the console unaffected";
     }
 }
 

@@ -36,10 +36,11 @@ TEST(PrikazovyRiadok, PomocVypiseKazduVolbuNaRiadok) {
         EXPECT_EQ(b.vystup.rfind("Pouzitie: obluk", 0), 0u) << b.vystup;
         EXPECT_EQ(b.vystup.find("OBLUK - vypocet"), std::string::npos) << "no dialogue";
         for (const char* volba :
-             {"--presne", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE", "--body SUBOR",
-              "--cele-stanicenia", "--odsadenia ZOZNAM", "--stanovisko Y,X", "--orientacia Y,X",
-              "--faktor-mierky K", "-h, --help", "--version"}) {
-            const std::size_t i = b.vystup.find(volba);
+             {"--presne", "--ro-63662", "--csv SUBOR", "--plan SUBOR", "--stanicenie-a METRE",
+              "--body SUBOR", "--cele-stanicenia", "--odsadenia ZOZNAM", "--stanovisko Y,X",
+              "--orientacia Y,X", "--faktor-mierky K", "-h, --help", "--version"}) {
+            // its row, indented: the text around the rows may name an option too
+            const std::size_t i = b.vystup.find(std::string("  ") + volba);
             ASSERT_NE(i, std::string::npos) << volba;
             // one line each: the option and its explanation end before the next line
             const std::size_t koniec = b.vystup.find('\n', i);
@@ -113,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"nad_1e7", {"--stanicenie-a", "10000000.001"}, "10000000.001"},
         ZlyArgument{"km_nad_1e7", {"--stanicenie-a", "-10000+000.1"}, "-10000+000.1"},
         ZlyArgument{"cele_s_hodnotou", {"--cele-stanicenia=1"}, "--cele-stanicenia"},
+        // the customary factor and the options that compute with exact angles, in any order
+        ZlyArgument{"ro_s_presne", {"--ro-63662", "--presne"}, "'--ro-63662' neplati s '--presne'"},
+        ZlyArgument{"presne_s_ro", {"--presne", "--stanicenie-a=5", "--ro-63662"}, "'--presne'"},
+        ZlyArgument{"ro_s_prechodnicami", {"--prechodnice", "--ro-63662"}, "'--prechodnice'"},
+        ZlyArgument{"ro_s_kontrolou", {"--ro-63662", "--kontrola", "k.csv"}, "'--kontrola'"},
+        ZlyArgument{"ro_s_hodnotou", {"--ro-63662=1"}, "--ro-63662"},
         // "--" ends the options: what follows is no option
         ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"},
         // offsets: 0, a millimetre, beyond 100 m, twice the same, a ninth one,
@@ -224,7 +231,16 @@ TEST(PrikazovyRiadok, ObvykleTvaryHodnot) {
 }
 
 // What a value means once read: the field of the options it sets, as numbers.
-enum class Pole { odsadenia, stanicenie_a, faktor, stanovisko, tolerancia, suradnice, papier_a3 };
+enum class Pole {
+    odsadenia,
+    stanicenie_a,
+    faktor,
+    stanovisko,
+    tolerancia,
+    suradnice,
+    papier_a3,
+    uhly_presne
+};
 
 struct DobraHodnota {
     const char* meno;
@@ -255,6 +271,8 @@ std::vector<double> pole_volieb(const obluk::Volby& v, Pole pole) {
             return {static_cast<double>(v.suradnice)};
         case Pole::papier_a3:
             return {v.papier_a3 ? 1.0 : 0.0};
+        case Pole::uhly_presne:
+            return {v.uhly_presne ? 1.0 : 0.0};
     }
     return {};
 }
@@ -325,7 +343,20 @@ INSTANTIATE_TEST_SUITE_P(
         DobraHodnota{"sustava_miestne_velkymi", {"--suradnice=MIESTNE"}, Pole::suradnice, {2}},
         DobraHodnota{"papier_a3_malym", {"--papier=a3"}, Pole::papier_a3, {1}},
         DobraHodnota{"papier_a4_malym", {"--papier", "a4"}, Pole::papier_a3, {0}},
-        DobraHodnota{"papier_a3_velkym", {"--papier=A3"}, Pole::papier_a3, {1}}),
+        DobraHodnota{"papier_a3_velkym", {"--papier=A3"}, Pole::papier_a3, {1}},
+        // the session's factor: exact with any option, customary with none or --ro-63662
+        DobraHodnota{"uhly_bez_volieb", {}, Pole::uhly_presne, {0}},
+        DobraHodnota{"uhly_len_koniec_volieb", {"--"}, Pole::uhly_presne, {0}},
+        DobraHodnota{"uhly_presne", {"--presne"}, Pole::uhly_presne, {1}},
+        DobraHodnota{"uhly_so_suborom", {"--csv=b.csv"}, Pole::uhly_presne, {1}},
+        DobraHodnota{"uhly_so_stanicenim", {"--stanicenie-a", "0"}, Pole::uhly_presne, {1}},
+        DobraHodnota{"uhly_s_papierom", {"--papier=A3"}, Pole::uhly_presne, {1}},
+        DobraHodnota{"uhly_prechodnice", {"--prechodnice"}, Pole::uhly_presne, {1}},
+        DobraHodnota{"uhly_ro", {"--ro-63662"}, Pole::uhly_presne, {0}},
+        DobraHodnota{"uhly_ro_so_suborom",
+                     {"--csv", "b.csv", "--ro-63662", "--odsadenia=2"},
+                     Pole::uhly_presne,
+                     {0}}),
     [](const auto& i) { return std::string(i.param.meno); });
 
 // The values read are the values typed: signs, centimetres, the order of the list, the station

@@ -1,6 +1,9 @@
 // Runs every transcript in sessions/: the typed input, the exact expected output, the exit
-// status. The format is described in sessions/README.md.
+// status. The format is described in sessions/README.md. Every transcript also runs under the
+// options that choose the gon-radian factor: --ro-63662 is the bare dialogue to the byte, and
+// a file option computes as --presne does.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +13,8 @@
 #include <vector>
 
 #include "dialog.h"
+#include "program.h"
+#include "subory.h"
 
 namespace {
 
@@ -64,6 +69,40 @@ TEST_P(Prepisy, VystupPresneAkoVPrepise) {
     const testy::Sedenie s = testy::spusti_sedenie(p.vstup);
     EXPECT_EQ(s.kod, p.kod);
     EXPECT_TRUE(s.vystup == p.vystup) << testy::rozdiel(p.vystup, s.vystup);
+}
+
+// The customary factor under options: the transcript's own bytes, with a points file too.
+TEST_P(Prepisy, Ro63662AkoBezVolieb) {
+    const Prepis p = nacitaj_prepis(GetParam());
+    const std::string csv = testy::docasny_priecinok() + "/body.csv";
+    for (const std::vector<std::string>& volby :
+         {std::vector<std::string>{"--ro-63662"},
+          std::vector<std::string>{"--ro-63662", "--csv", csv}}) {
+        SCOPED_TRACE(volby.back());
+        const testy::Beh b = testy::spusti_program(volby, p.vstup);
+        EXPECT_EQ(b.kod, p.kod) << b.chyby;
+        EXPECT_EQ(b.chyby, "");
+        EXPECT_TRUE(b.vystup == p.vystup) << testy::rozdiel(p.vystup, b.vystup);
+    }
+}
+
+// With a file and no word on the factor the session's angles are exact: the console and the
+// file are those of --presne.
+TEST_P(Prepisy, SoSuboromAkoPresne) {
+    const Prepis p = nacitaj_prepis(GetParam());
+    const std::string priecinok = testy::docasny_priecinok();
+    const testy::Beh s_csv = testy::spusti_program({"--csv", priecinok + "/a.csv"}, p.vstup);
+    const testy::Beh presne =
+        testy::spusti_program({"--presne", "--csv", priecinok + "/b.csv"}, p.vstup);
+    EXPECT_EQ(s_csv.kod, presne.kod);
+    EXPECT_EQ(s_csv.chyby, presne.chyby);
+    EXPECT_TRUE(s_csv.vystup == presne.vystup) << testy::rozdiel(presne.vystup, s_csv.vystup);
+    const bool a = access((priecinok + "/a.csv").c_str(), F_OK) == 0;
+    ASSERT_EQ(a, access((priecinok + "/b.csv").c_str(), F_OK) == 0);
+    if (a) {
+        EXPECT_EQ(testy::obsah_suboru(priecinok + "/a.csv"),
+                  testy::obsah_suboru(priecinok + "/b.csv"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sedenia, Prepisy, ::testing::ValuesIn(prepisy()),

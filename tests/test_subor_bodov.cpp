@@ -91,10 +91,11 @@ enum { kId, kZoznam, kBodStl, kStanicenie, kUsek, kY, kX, kKod, kStlpcov };
 
 // A worked example: key 1 with t1 along +X into VB [0, 100], t2 along +Y, r 100 m; TK [0, 0],
 // KT [100, 100], K on the arc. Route from A [0, -50] to B [150, 100], stationing 20 m: points on
-// all three pieces. The arc is r alfa / 63.662 = 157.0796 m, the route 257.0796 m.
+// all three pieces. With a file the session's angles are exact: the arc is the quarter circle
+// r pi / 2 = 157.0796 m, the route 257.0796 m.
 const std::string kKrivka = "1\n0 0 0 50\n50 100 100 100\n100\n\n";
 const std::string kTrasa = "p\n0 -50 150 100\n20\n" + std::string(2, '\n');
-constexpr double kOblukDlzka = 100 * 100 / 63.662;
+constexpr double kOblukDlzka = 100 * testy::kPi / 2;
 
 struct Ocakavane {
     double dATK, oblukDlzka, krok, stanicenie_a;
@@ -204,8 +205,9 @@ TEST_F(SuborBodov, TriUsekyAkoNaKonzole) {
         if (riadok[kKod] == "KT") {
             EXPECT_EQ(riadok[kY] + " " + riadok[kX], "100.000 100.000");
         }
+        // the middle of the quarter circle: S [100, 0] + 100 (-cos 50 gon, sin 50 gon)
         if (riadok[kKod] == "K") {
-            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.710");
+            EXPECT_EQ(riadok[kY] + " " + riadok[kX], "29.289 70.711");
         }
     }
 }
@@ -256,6 +258,37 @@ TEST_F(SuborBodov, PresneUhlyAkoKonzola) {
     }
 }
 
+// A curve in S-JTSK whose true vertex is a round point: t1 [500000, 1220000] - [500400,
+// 1219700] and t2 [501200, 1219300] - [501600, 1219200] meet at [500800, 1219400] (s = 2 along
+// t1's (400, -300), u = -1 along t2's (400, -100)); r 500 m, A and B the first and last given
+// points. With a points file the angles are exact: VB on the console at the true vertex, and
+// TK and KT in the file where r tan(alfa / 2) along the tangents puts them (the customary
+// 63.662 put VB 8 mm off).
+TEST_F(SuborBodov, SJTSKHlavneBodyPresne) {
+    const testy::Beh b = testy::spusti_program(
+        {"--csv", cesta_},
+        "1\n500000 1220000 500400 1219700\n501200 1219300 501600 1219200\n500\n\n"
+        "p\n500000 1220000 501600 1219200\n50\n\n\n\nk\n");
+    ASSERT_EQ(b.kod, 0) << b.chyby;
+    EXPECT_NE(b.vystup.find("VB [  500800.000, 1219400.000 ]"), std::string::npos) << b.vystup;
+    const double vy = 500800, vx = 1219400;
+    const double s1 = std::atan2(400.0, -300.0), s2 = std::atan2(400.0, -100.0);
+    const double t = 500 * std::tan(std::fabs(s2 - s1) / 2);  // a left curve: s2 < s1
+    const std::map<std::string, std::pair<double, double>> hlavne = {
+        {"TK", {vy - t * 0.8, vx + t * 0.6}},
+        {"KT", {vy + t * 400 / std::hypot(400.0, 100.0), vx - t * 100 / std::hypot(400.0, 100.0)}}};
+    int najdene = 0;
+    for (const auto& riadok : citaj_csv(obsah_suboru(cesta_))) {
+        const auto h = hlavne.find(riadok[kKod]);
+        if (h == hlavne.end()) continue;
+        SCOPED_TRACE(riadok[kKod]);
+        ++najdene;
+        EXPECT_NEAR(std::stod(riadok[kY]), h->second.first, 0.0005);
+        EXPECT_NEAR(std::stod(riadok[kX]), h->second.second, 0.0005);
+    }
+    EXPECT_EQ(najdene, 2);
+}
+
 TEST_F(SuborBodov, ZastavenyVypocetNezapiseNic) {
     // refused stationing; A off t1 and the question answered n
     const testy::Beh b =
@@ -280,10 +313,10 @@ TEST_F(SuborBodov, PikNaTKRazAVelkeSuradniceOdmietnute) {
     EXPECT_EQ(b.kod, 1);
     EXPECT_EQ(b.chyby.find('\n'), b.chyby.size() - 1) << "one line: " << b.chyby;
     EXPECT_NE(b.chyby.find("zoznam 2 "), std::string::npos) << b.chyby;
-    EXPECT_EQ(
-        b.vystup,
-        testy::spusti_program({}, kKrivka + trasa40 + daleko + kKrivka + trasa40 + "k\n").vystup)
-        << "the dialogue goes on as without the file";
+    EXPECT_EQ(b.vystup, testy::spusti_program(
+                            {"--presne"}, kKrivka + trasa40 + daleko + kKrivka + trasa40 + "k\n")
+                            .vystup)
+        << "the dialogue goes on as without the file, in the same exact angles";
     const Riadky r = citaj_csv(obsah_suboru(cesta_));
     const std::vector<Bod> konzola = vypis_konzoly(b.vystup);
     ASSERT_GE(konzola.size(), 2u);
@@ -477,8 +510,8 @@ TEST_P(ZleSuboryBodov, RiadokNaStderr) {
     if (p.kod == 2) {
         EXPECT_EQ(b.vystup, "") << "no dialogue";
     } else {
-        // the console listing is never affected
-        EXPECT_EQ(b.vystup, testy::spusti_program({}, vstup).vystup);
+        // the console listing is never affected: the same as with exact angles alone
+        EXPECT_EQ(b.vystup, testy::spusti_program({"--presne"}, vstup).vystup);
     }
 }
 

@@ -230,6 +230,87 @@ class LandXml(unittest.TestCase):
         self.assertEqual(root.find("lx:CoordinateSystem", NS).get("epsgCode"), "5513")
 
 
+def prevod_uhlov(al):
+    """The alignment's Feature "prevod uhlov": its properties, label -> value."""
+    for f in al.findall("lx:Feature", NS):
+        if f.get("name") == "prevod uhlov":
+            return {p.get("label"): p.get("value") for p in f.findall("lx:Property", NS)}
+    return None
+
+
+def dlha_trasa(b0):
+    """A 2.8 km route: t1 with bearing b0 (gon) into VB [600000, 1200000], t2 turning 80 gon to
+    the right, r 2000 m; A 1500 m before VB on t1, B 1700 m after it on t2, t2's first point
+    100 m after VB; the points typed to the millimetre. (input, the typed lines' intersection)."""
+    smer = lambda g: (math.sin(g * math.pi / 200), math.cos(g * math.pi / 200))
+    d0, d1 = smer(b0), smer(b0 + 80)
+    vb = (600000.0, 1200000.0)
+    bod = lambda d, k: (round(vb[0] + k * d[0], 3), round(vb[1] + k * d[1], 3))
+    a, t1, t2, b = bod(d0, -1500), bod(d0, -1400), bod(d1, 100), bod(d1, 1700)
+    text = "1\n%.3f %.3f %.3f %.3f\n%.3f %.3f %.3f %.3f\n2000\n\np\n%.3f %.3f %.3f %.3f\n100\n" % (
+        a + t1 + t2 + b + a + b) + "\n" * 4 + "k\n"
+    # the intersection of the typed lines a-t1 and t2-b, solved here
+    u = (t1[0] - a[0], t1[1] - a[1])
+    w = (b[0] - t2[0], b[1] - t2[1])
+    det = u[0] * w[1] - u[1] * w[0]
+    s = ((t2[0] - a[0]) * w[1] - (t2[1] - a[1]) * w[0]) / det
+    return text, (a[0] + s * u[0], a[1] + s * u[1])
+
+
+class PrevodUhlov(unittest.TestCase):
+    """The LandXML states the gon-radian factor, and with any option it is the exact one: the
+    arc's length agrees with its own Start, Center and End."""
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+
+    def test_feature_kazdej_trasy(self):
+        for volby, prevod, ro in [([], "presne 200/pi", 200 / math.pi),
+                                  (["--presne"], "presne 200/pi", 200 / math.pi),
+                                  (["--ro-63662"], "63.662", 63.662)]:
+            with self.subTest(volby=volby):
+                xml = os.path.join(self.dir, "uhly.xml")
+                b = spusti(volby + ["--landxml", xml], vstup(*SJTSK, [20, 40]))
+                self.assertEqual(b.returncode, 0, b.stderr)
+                trasy = ET.parse(xml).getroot().findall("lx:Alignments/lx:Alignment", NS)
+                self.assertEqual(len(trasy), 2)
+                for al in trasy:
+                    p = prevod_uhlov(al)
+                    self.assertIsNotNone(p, al.get("name"))
+                    self.assertEqual(p["prevod"], prevod)
+                    self.assertAlmostEqual(float(p["gonNaRadian"]), ro, delta=1e-12)
+
+    def test_dlhy_obluk(self):
+        """r 2000 m, alfa 80 gon: with the file alone (exact angles) length = r x the angle at
+        Center within 0.01 mm, both ends on the circle and PI at the tangents' intersection;
+        with --ro-63662 the length misses by millimetres."""
+        for b0 in (0, 130, 250, 330):
+            text, vb = dlha_trasa(b0)
+            for volby in ([], ["--ro-63662"]):
+                with self.subTest(smer=b0, volby=volby):
+                    xml = os.path.join(self.dir, "dlha.xml")
+                    b = spusti(volby + ["--landxml", xml], text)
+                    self.assertEqual(b.returncode, 0, b.stderr)
+                    al = ET.parse(xml).getroot().find("lx:Alignments/lx:Alignment", NS)
+                    self.assertGreater(float(al.get("length")), 2800)
+                    c = al.find("lx:CoordGeom/lx:Curve", NS)
+                    z, s, k = (ne(c.find("lx:" + m, NS).text) for m in ("Start", "Center", "End"))
+                    r = float(c.get("radius"))
+                    uhol = abs(math.atan2(k[1] - s[1], k[0] - s[0]) -
+                               math.atan2(z[1] - s[1], z[0] - s[0]))
+                    uhol = min(uhol, 2 * math.pi - uhol)
+                    odchylka = abs(float(c.get("length")) - r * uhol)
+                    if volby:
+                        self.assertGreater(odchylka, 0.0005)
+                        continue
+                    self.assertLess(odchylka, 0.00001)
+                    for bod in (z, k):
+                        self.assertAlmostEqual(math.dist(bod, s), r, delta=0.00001)
+                    # northing, easting: X, Y
+                    pi_ = ne(c.find("lx:PI", NS).text)
+                    self.assertLess(math.dist(pi_, (vb[1], vb[0])), 0.0005)
+
+
 class Zaciatok(unittest.TestCase):
     """What is refused at start: one line on stderr, status 2, nothing created or changed."""
 

@@ -211,8 +211,7 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     }
 
     Relacia relacia;
-    // key o and the check compute with exact angles, and so does the whole session
-    relacia.presne = volby.presne || volby.prechodnice || !volby.kontrola.empty();
+    relacia.presne = volby.uhly_presne;
     relacia.prechodnice = volby.prechodnice;
     relacia.stanicenie = {volby.stanicenie_a, volby.cele_stanicenia};
     relacia.doplnky = volby.doplnky;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ constexpr double kNajviacSuradnica = 1e12;
 const char kPomocUvod[] =
     "Pouzitie: obluk [VOLBY]\n"
     "Jednoduchy kruznicovy obluk a vytycovacie prvky trasy; bez volieb len dialog programu.\n"
+    "Uhly: bez volieb zvyklostna konstanta 63.662 gon na radian, s akoukolvek volbou presne\n"
+    "200/pi (okrem --ro-63662).\n"
     "\n";
 const char kPomocZaver[] =
     "\n"
@@ -46,6 +49,32 @@ constexpr std::size_t kStlpecPomoci = 28;
 
 // Where a help line names its option's extensions.
 const char kMiestoPripon[] = "{pripony}";
+
+// The options that compute with exact angles whatever else is asked, so that the customary
+// factor of --ro-63662 cannot be kept with them: a row each (the help names them from here).
+struct PresneUhly {
+    const char* meno;
+    bool (*zadana)(const Volby& v);
+};
+const PresneUhly kPresneUhly[] = {
+    {"presne", [](const Volby& v) { return v.presne; }},
+    {"prechodnice", [](const Volby& v) { return v.prechodnice; }},
+    {"kontrola", [](const Volby& v) { return !v.kontrola.empty(); }},
+};
+
+// Where a help line names those options.
+const char kMiestoPresnych[] = "{presne_volby}";
+
+// "--presne, --prechodnice ani --kontrola".
+std::string vymenuj_presne() {
+    std::string s;
+    const std::size_t n = std::size(kPresneUhly);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0) s += i + 1 < n ? ", " : " ani ";
+        s += std::string("--") + kPresneUhly[i].meno;
+    }
+    return s;
+}
 
 int chyba(std::FILE* chyby, const std::string& veta) {
     std::fprintf(chyby, "obluk: %s (pozri obluk --help)\n", veta.c_str());
@@ -200,6 +229,7 @@ struct CitanieVolby {
     // the station and the backsight are checked together once every option is read
     bool ma_stanovisko = false, ma_orientaciu = false;
     std::string orientacia;  // as typed, for the message
+    int volieb = 0;          // how many options were read: none is the bare dialogue
 };
 
 namespace {
@@ -376,7 +406,12 @@ const std::vector<Volba>& tabulka_volieb() {
     static const std::vector<Volba> tabulka = {
     {"presne", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->presne = true; return kDalej; },
-     {"uhly presne: 200/pi gon na radian namiesto 63.662"}},
+     {"uhly presne, 200/pi gon na radian namiesto 63.662: aj dialog",
+      "bez inych volieb (ostatne volby davaju presne uhly aj bez nej)"}},
+    {"ro-63662", 0, Hodnota::ziadna, nullptr, {}, true,
+     [](CitanieVolby& c) { c.volby->ro_63662 = true; return kDalej; },
+     {"uhly so zvyklostnou konstantou 63.662 (127.324) aj s volbami",
+      "(pre stare vypisy); nie s {presne_volby}"}},
     {"prechodnice", 0, Hodnota::ziadna, nullptr, {}, true,
      [](CitanieVolby& c) { c.volby->prechodnice = true; return kDalej; },
      {"klaves o: kruznicovy obluk s prechodnicami (klotoidami); uhly presne"}},
@@ -463,6 +498,10 @@ std::string pomoc() {
             const std::size_t miesto = text.find(kMiestoPripon);
             if (miesto != std::string::npos) {
                 text.replace(miesto, std::strlen(kMiestoPripon), vymenuj_pripony(v, "alebo"));
+            }
+            const std::size_t presne = text.find(kMiestoPresnych);
+            if (presne != std::string::npos) {
+                text.replace(presne, std::strlen(kMiestoPresnych), vymenuj_presne());
             }
             s += riadok + text + "\n";
             riadok.clear();
@@ -560,6 +599,20 @@ int jedna_volba(int argc, char* const argv[], const Volba* v, CitanieVolby* cita
     return v->citaj(*citanie);
 }
 
+// The session's factor: the customary one for the bare dialogue and with --ro-63662, else
+// exact; 2 after the line when --ro-63662 meets an option that needs exact angles.
+int uhly_relacie(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
+    if (volby->ro_63662) {
+        for (const PresneUhly& p : kPresneUhly) {
+            if (!p.zadana(*volby)) continue;
+            return chyba(chyby, std::string("volba '--ro-63662' neplati s '--") + p.meno +
+                                    "', ktora pocita s presnymi uhlami");
+        }
+    }
+    volby->uhly_presne = citanie.volieb > 0 && !volby->ro_63662;
+    return -1;
+}
+
 // What the options ask of each other, once all are read: -1, or 2 after the line.
 int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
     if (citanie.ma_stanovisko != citanie.ma_orientaciu) {
@@ -584,7 +637,7 @@ int spolu(const CitanieVolby& citanie, Volby* volby, std::FILE* chyby) {
         return chyba(chyby, std::string("volba plati len so suborom --kontrola: ") +
                                 (volby->ma_toleranciu ? "'--tolerancia'" : "'--protokol'"));
     }
-    return -1;
+    return uhly_relacie(citanie, volby, chyby);
 }
 
 }  // namespace
@@ -621,6 +674,7 @@ int citaj_volby(int argc, char* const argv[], Volby* volby, std::FILE* vystup, s
             }
             zadane.push_back(v);
         }
+        ++citanie.volieb;
         const int kod = jedna_volba(argc, argv, v, &citanie);
         if (kod != kDalej) return kod;
     }

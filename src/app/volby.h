@@ -12,6 +12,11 @@ namespace obluk {
 
 struct Volby {
     bool presne = false;  // --presne: 200/pi gon per radian instead of 63.662
+    // --ro-63662: the customary 63.662 kept with other options, to reproduce old printouts
+    bool ro_63662 = false;
+    // The session's factor, once every option is read: exact with any option (the files a crew
+    // stakes from must be right to the millimetre) unless --ro-63662; customary with none.
+    bool uhly_presne = false;
     // --prechodnice: key o, the arc between two clothoids; exact angles for the session
     bool prechodnice = false;
     std::string csv;   // --csv FILE: the stake-out points also into FILE ("" none)
@@ -91,7 +96,8 @@ struct Volba {
     // name has passed volba_subor before.
     int (*citaj)(CitanieVolby& c);
     // The help's explanation: its first line beside the option, the rest under it; "{pripony}"
-    // stands for the option's extensions, ".pdf, .svg alebo .png".
+    // stands for the option's extensions, ".pdf, .svg alebo .png", and "{presne_volby}" for the
+    // options that need exact angles, "--presne, --prechodnice ani --kontrola".
     std::vector<const char*> pomoc;
 };
 

@@ -478,6 +478,18 @@ bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
     return ok;
 }
 
+// A GeoPackage states the gon-radian factor its listings were computed with in its metadata
+// (gpkg_metadata, written when the file is closed): a route computed with the customary 63.662
+// lies millimetres off the exact geometry. The other formats have no place for it.
+bool prevod_uhlov(obluk_gis* g, const obluk_zoznam* z) {
+    if (g->druh != OBLUK_GIS_GPKG) return true;
+    char ro[32];
+    std::snprintf(ro, sizeof ro, "%.15g", z->ro);
+    return GDALSetMetadataItem(g->subor, "obluk_prevod_uhlov",
+                               z->presne ? "presne 200/pi" : "63.662", nullptr) == CE_None &&
+           GDALSetMetadataItem(g->subor, "obluk_gon_na_radian", ro, nullptr) == CE_None;
+}
+
 constexpr unsigned kVsetkyVrstvy = 7;
 
 // A listing as one transaction where the driver has them (GeoPackage): SQLite would otherwise
@@ -546,7 +558,8 @@ int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) 
         g->system = s;
         return OBLUK_VYMENA_OK;
     }
-    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_v_transakcii(g, z)) {
+    if ((g->subor == nullptr && !vytvor(g, s)) || !zapis_v_transakcii(g, z) ||
+        !prevod_uhlov(g, z)) {
         obluk_napis(chyba, dlzka, "%s", dovod_gdal(g).c_str());
         return OBLUK_VYMENA_CHYBA;
     }

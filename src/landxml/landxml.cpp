@@ -236,6 +236,26 @@ void oblk(Pisar* p, const obluk_landxml* f, int s, double stanicenie, const oblu
     p->koniec();
 }
 
+// The gon-radian factor the listing was computed with, as a Feature of its alignment: a route
+// computed with the customary 63.662 is off the exact geometry by millimetres, and whoever
+// stakes from the file must be able to tell.
+void prevod_uhlov(Pisar* p, const obluk_zoznam* z) {
+    char ro[32];
+    std::snprintf(ro, sizeof ro, "%.15g", z->ro);
+    p->zacni("Feature");
+    p->atribut("name", "prevod uhlov");
+    p->atribut("source", "obluk");
+    p->zacni("Property");
+    p->atribut("label", "prevod");
+    p->atribut("value", z->presne ? "presne 200/pi" : "63.662");
+    p->koniec();
+    p->zacni("Property");
+    p->atribut("label", "gonNaRadian");
+    p->atribut("value", ro);
+    p->koniec();
+    p->koniec();
+}
+
 obluk_landxml* otvor(obluk_landxml_zapis zapis, void* kontext, int os, const char* aplikacia,
                      const char* verzia, char* chyba, std::size_t dlzka) {
     auto* f = new (std::nothrow) obluk_landxml;
@@ -307,6 +327,7 @@ int zoznam(obluk_landxml* f, const obluk_zoznam* z, char* chyba, std::size_t dlz
         st += e.dlzka;
     }
     p.koniec();  // CoordGeom
+    prevod_uhlov(&p, z);
     p.koniec();  // Alignment
     p.koniec();  // Alignments
     p.zacni("CgPoints");

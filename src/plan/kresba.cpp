@@ -1458,7 +1458,8 @@ struct PolozkaLegendy {
     Znak znak;
 };
 
-// The legend's lines: what the listing's sheet can show, and how its points are numbered.
+// The legend's lines: what the listing's sheet can show, how its points are numbered and the
+// gon-radian factor they were computed with.
 std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
     std::vector<PolozkaLegendy> polozky = {{"trasa", Znak::Trasa},
                                            {"dotycnica k VB", Znak::Dotycnica},
@@ -1479,6 +1480,9 @@ std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
     if (pocet_meranych(z) > 0) polozky.push_back({"zamerany bod", Znak::Zamerany});
     if (mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
+    // the customary factor puts the points millimetres off the exact geometry: the sheet says
+    // which one the crew stakes out
+    polozky.push_back({z.presne ? "uhly 200/pi gon/rad" : "uhly 63.662 gon/rad", Znak::Ziadny});
     return polozky;
 }
 

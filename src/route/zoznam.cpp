@@ -94,6 +94,7 @@ obluk_zoznam Zoznam::pre_modul() const {
     z.zoznam = cislo;
     z.sjtsk = sjtsk ? 1 : 0;
     z.presne = vytycenie.uhly.ro == Uhly::presne().ro ? 1 : 0;
+    z.ro = vytycenie.uhly.ro;
     z.krok = vytycenie.krok;
     z.stanicenie_a = stanicenie_a;
     z.dlzka = vytycenie.trasa.dlzka();

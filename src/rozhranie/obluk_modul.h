@@ -156,6 +156,9 @@ typedef struct {
     int zoznam; /* the number of the listing in the session, 1, 2, ... */
     /* 1: every point lies in S-JTSK's range for Slovakia and Czechia; 0: a local system */
     int sjtsk;
+    /* The gon-radian factor the listing was computed with, gon per radian: 200/pi, or the
+     * customary 63.662 (its half angles 400/pi or 127.324), for the files to state. */
+    double ro;
     int presne;               /* 1: exact angles (200/pi gon per radian); 0: the customary 63.662 */
     double krok;              /* the stationing: distance between the stake-out points (m, > 0) */
     double stanicenie_a;      /* the route's chainage of A (m) */
