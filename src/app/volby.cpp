@@ -60,6 +60,7 @@ const PresneUhly kPresneUhly[] = {
     {"presne", [](const Volby& v) { return v.presne; }},
     {"prechodnice", [](const Volby& v) { return v.prechodnice; }},
     {"kontrola", [](const Volby& v) { return !v.kontrola.empty(); }},
+    {"trasa", [](const Volby& v) { return !v.trasa.empty(); }},
 };
 
 // Where a help line names those options.
