@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,39 @@ TEST(Cesta, VrcholBlizko200Gon) {
     EXPECT_NEAR(h[3].x, T * std::cos(b2), kTolM);
     EXPECT_NEAR(t.dlzka(), (2000 - T) + r * alfa + (3000 - T), kTolM);
     spojita(t);
+}
+
+// A road seeks a point's foot only on the elements near it: the foot found is still the nearest
+// of every element's (tried one by one here), for points all around the road.
+TEST(Cesta, PriemetJeNajblizsiaPataZoVsetkychPrvkov) {
+    const Trasa t = postav(tri_krivky());
+    std::uint64_t stav = 12345;
+    auto nahodne = [&stav]() {
+        stav = stav * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(stav >> 11) / 9007199254740992.0;
+    };
+    int na_trase = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const double y = 512200 + 2400 * nahodne(), x = 1213300 + 1000 * nahodne();
+        const obluk::PriemetNaTrasu p = t.premietni(y, x);
+        double najblizsie = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < t.pocet_prvkov(); ++i) {
+            const obluk::PriemetNaPrvok q = t.prvok(i).premietni(y, x);
+            if (q.stav == obluk::PriemetNaPrvok::Stav::kPata) {
+                najblizsie = std::min(najblizsie, std::fabs(q.o));
+            }
+            const obluk::UdajePrvku& u = t.prvok(i).udaje();
+            if (i + 1 < t.pocet_prvkov()) {
+                najblizsie = std::min(najblizsie, std::hypot(y - u.y1, x - u.x1));
+            }
+        }
+        if (p.stav != obluk::PriemetNaTrasu::Stav::kNaTrase) continue;
+        ++na_trase;
+        EXPECT_NEAR(std::fabs(p.o), najblizsie, obluk::kRovnakoBlizko) << y << " " << x;
+        const obluk::BodPrvku b = t.bod(p.s).bod;
+        EXPECT_NEAR(std::hypot(y - b.y, x - b.x), std::fabs(p.o), 1e-6);
+    }
+    EXPECT_GT(na_trase, 2000);
 }
 
 TEST(Cesta, BezVrcholaJePriamka) {

@@ -215,6 +215,19 @@ Trasa Trasa::cesta(Uhly uhly, Bod zaciatok, const std::vector<Prechodnice>& kriv
     priamka(koniec.y, koniec.x, smernik_konca, mB);
     t.dlzka_ = s;
     t.hlavne_.push_back({mB, s, koniec.y, koniec.x, t.prvky_.size() - 1});
+    if (t.prvky_.size() > 8) {
+        t.obalky_.reserve(t.prvky_.size());
+        for (const auto& p : t.prvky_) {
+            const UdajePrvku& u = p->udaje();
+            if (u.druh == DruhPrvku::kObluk) {
+                t.obalky_.push_back({u.yS, u.xS, u.r});
+            } else if (u.druh == DruhPrvku::kKlotoida) {
+                t.obalky_.push_back({u.y0, u.x0, u.dlzka});
+            } else {
+                t.obalky_.push_back({(u.y0 + u.y1) / 2, (u.x0 + u.x1) / 2, u.dlzka / 2});
+            }
+        }
+    }
     return t;
 }
 
@@ -276,7 +289,23 @@ PriemetNaTrasu Trasa::premietni(double y, double x) const {
     // the route at all unless another element offers one nearer than that centre.
     double k_stredu = std::numeric_limits<double>::infinity();
     const std::size_t n = prvky_.size();
+    // A road: every joint is a candidate, so the nearest joint bounds the nearest foot; an
+    // element whose circle lies farther than that offers nothing nearer, neither a foot nor an
+    // arc's centre (its circle holds the centre). The first and the last are always tried:
+    // their extensions reach beyond their circles.
+    double najviac = std::numeric_limits<double>::infinity();
+    if (!obalky_.empty()) {
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const UdajePrvku& u = prvky_[i]->udaje();
+            najviac = std::min(najviac, std::hypot(y - u.y1, x - u.x1));
+        }
+        najviac += kRovnakoBlizko;
+    }
     for (std::size_t i = 0; i < n; ++i) {
+        if (!obalky_.empty() && i > 0 && i + 1 < n) {
+            const Obalka& o = obalky_[i];
+            if (std::hypot(y - o.y, x - o.x) - o.r > najviac) continue;
+        }
         const PriemetNaPrvok p = prvky_[i]->premietni(y, x);
         using Stav = PriemetNaPrvok::Stav;
         if (p.stav == Stav::kNejednoznacny) {

@@ -148,6 +148,13 @@ class Trasa {
     // by every copy of the route, so those pointers live as long as any copy does.
     std::shared_ptr<std::deque<std::string>> mena_;
     const char* meno(std::string m);
+    // A road's elements each in a circle holding every point of it (and an arc's centre), so
+    // that the foot of a point is sought only on the elements that can be near it; empty for
+    // the few elements of one curve, which are all tried as they always were.
+    struct Obalka {
+        double y = 0, x = 0, r = 0;  // m
+    };
+    std::vector<Obalka> obalky_;
 };
 
 }  // namespace obluk
