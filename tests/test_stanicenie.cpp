@@ -2,6 +2,7 @@
 // and how a chainage is written, rounded as printf rounds the same number.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -137,6 +138,39 @@ TEST(ZapisStanicenia, MaloMiesta) {
     EXPECT_STREQ(t, "");
     EXPECT_EQ(obluk::zapis_stanicenie(t, 9 - 1, 1243.5, 1), 7);
     EXPECT_STREQ(t, "1+243.5");
+}
+
+// Written digit by digit, a chainage has printf's digits: "%.*f" of the metres with the '+'
+// put in before the last three whole digits, over values of every size, sign and rounding.
+TEST(ZapisStanicenia, KazdaHodnotaAkoPrintf) {
+    std::uint64_t stav = 42;
+    auto nahodne = [&stav]() {
+        stav = stav * 6364136223846793005ULL + 1442695040888963407ULL;
+        return stav >> 11;
+    };
+    for (int k = 0; k < 200000; ++k) {
+        const int desatiny = static_cast<int>(nahodne() % 7);
+        const int rad = static_cast<int>(nahodne() % 12);
+        double m = static_cast<double>(nahodne() % 1000000007) / 1000000007.0 * std::pow(10.0, rad);
+        if (nahodne() % 2 == 0) m = -m;
+        if (nahodne() % 8 == 0) m = std::round(m * 1000) / 1000;  // halves and whole millimetres
+        char t[64];
+        const int n = obluk::zapis_stanicenie(t, sizeof t, m, desatiny);
+        if (!(std::fabs(m) * std::pow(10.0, desatiny) < 4503599627370496.0 * 0.999)) {
+            continue;  // beyond 2^52 units it writes nothing (tested above)
+        }
+        char p[64];
+        std::snprintf(p, sizeof p, "%.*f", desatiny, std::fabs(m));
+        std::string cifry = p;
+        const std::size_t bodka = desatiny > 0 ? cifry.find('.') : cifry.size();
+        std::string cele = cifry.substr(0, bodka), zvysok = cifry.substr(bodka);
+        while (cele.size() < 4) cele.insert(0, "0");
+        std::string ocakavane =
+            cele.substr(0, cele.size() - 3) + "+" + cele.substr(cele.size() - 3) + zvysok;
+        if (m < 0 && cifry.find_first_not_of("0.") != std::string::npos) ocakavane.insert(0, "-");
+        ASSERT_STREQ(t, ocakavane.c_str()) << m << " " << desatiny;
+        ASSERT_EQ(n, static_cast<int>(ocakavane.size()));
+    }
 }
 
 }  // namespace

@@ -515,11 +515,11 @@ void SuborZoznamov::nastav(const Ciel* ciel, std::string hlavicka) {
 bool SuborZoznamov::pridaj(const std::string& zoznam, std::string* chyba) {
     if (ciel_ == nullptr || vzdany_) return true;
     if (!subor_.otvorena()) {
-        // The first listing: header and listing in one block to the new version, which then
-        // takes the name, whole.
-        std::string prvy = hlavicka_ + zoznam;
-        if (!subor_.otvor(*ciel_, chyba) || !subor_.zapis(prvy.data(), prvy.size(), chyba) ||
-            !subor_.zverejni(chyba)) {
+        // The first listing: header and listing to the new version, which then takes the name,
+        // whole (written one after the other: a whole road's listing is not copied again).
+        if (!subor_.otvor(*ciel_, chyba) ||
+            !subor_.zapis(hlavicka_.data(), hlavicka_.size(), chyba) ||
+            !subor_.zapis(zoznam.data(), zoznam.size(), chyba) || !subor_.zverejni(chyba)) {
             subor_.zahod();
             vzdany_ = true;
             return false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace obluk {
@@ -44,18 +45,39 @@ inline int zapis_stanicenie(char* kam, std::size_t n, double m, int desatiny) {
     if (jednotky < 0) return -1;
     const long long km = jednotky / (1000 * delitel);
     const long long metre = jednotky % (1000 * delitel);
-    const char* znamienko = m < 0 && jednotky != 0 ? "-" : "";
-    int dlzka = 0;
-    if (desatiny == 0) {
-        dlzka = std::snprintf(kam, n, "%s%lld+%03lld", znamienko, km, metre);
-    } else {
-        dlzka = std::snprintf(kam, n, "%s%lld+%03lld.%0*lld", znamienko, km, metre / delitel,
-                              desatiny, metre % delitel);
+    // "[-]KM+MMM[.d...]" written digit by digit (a road's report writes one a row): what
+    // "%s%lld+%03lld.%0*lld" gives.
+    char t[48];
+    int k = 0;
+    if (m < 0 && jednotky != 0) t[k++] = '-';
+    char c[24];
+    int d = 0;
+    for (long long v = km;; v /= 10) {
+        c[d++] = static_cast<char>('0' + v % 10);
+        if (v < 10) break;
     }
-    if (dlzka < 0 || static_cast<std::size_t>(dlzka) >= n) {
+    while (d > 0) t[k++] = c[--d];
+    t[k++] = '+';
+    const long long cele_metre = metre / delitel;
+    t[k++] = static_cast<char>('0' + cele_metre / 100);
+    t[k++] = static_cast<char>('0' + cele_metre / 10 % 10);
+    t[k++] = static_cast<char>('0' + cele_metre % 10);
+    if (desatiny > 0) {
+        t[k++] = '.';
+        long long zvysok = metre % delitel;
+        for (int i = desatiny - 1; i >= 0; --i) {
+            t[k + i] = static_cast<char>('0' + zvysok % 10);
+            zvysok /= 10;
+        }
+        k += desatiny;
+    }
+    const int dlzka = k;
+    if (static_cast<std::size_t>(dlzka) >= n) {
         kam[0] = '\0';
         return -1;
     }
+    std::memcpy(kam, t, static_cast<std::size_t>(dlzka));
+    kam[dlzka] = '\0';
     return dlzka;
 }
 

@@ -164,17 +164,24 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     const Doplnky& d = volby.doplnky;
     riadky->reserve((v.body.size() + v.hlavne.size()) * (1 + d.odsadenia.size()));
     std::string dlhe_id;  // the first offset id that does not fit
+    // each offset's suffix, made once for the listing
+    std::vector<std::string> pripony;
+    for (const double o : d.odsadenia) pripony.push_back(pripona_odsadenia(o));
     // the row of an axis point b, then the rows of its offsets
     auto pridaj = [&](obluk_riadok r, const BodTrasy& b) {
         polarne_riadku(v.uhly, d, &r);
         riadky->push_back(r);
-        for (const double o : d.odsadenia) {
+        const std::size_t dlzka_id = std::strlen(r.id);
+        for (std::size_t k = 0; k < d.odsadenia.size(); ++k) {
+            const double o = d.odsadenia[k];
             obluk_riadok ri = r;
             if (odsad(v, b, o, &ri.y, &ri.x) != Odsadenie::kBod) continue;
-            const std::string pripona = pripona_odsadenia(o);
-            const std::string id = std::string(r.id) + pripona;
-            if (id.size() > OBLUK_DLZKA_ID && dlhe_id.empty()) dlhe_id = id;
-            do_pola(ri.id, id);
+            const std::string& pripona = pripony[k];
+            if (dlzka_id + pripona.size() > OBLUK_DLZKA_ID && dlhe_id.empty()) {
+                dlhe_id = std::string(r.id) + pripona;
+            }
+            std::size_t ki = dlzka_id;
+            pripis(ri.id, &ki, pripona.data(), pripona.size());
             do_pola(ri.kod, pripona);
             ri.nazov[0] = '\0';
             // an offset of a main point is no main point: its file names no point but a number

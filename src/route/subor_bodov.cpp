@@ -49,16 +49,17 @@ void pripis_yx_kod(std::string* s, const obluk_riadok& r, StlpceBodov stlpce, ch
     s->push_back(oddelovac);
     s->append(r.kod);
     pripis_doplnky(s, r, stlpce, oddelovac, prazdne);
-    s->append("\n");
+    s->push_back('\n');
 }
 
 void riadok_csv(std::string* s, const obluk_riadok& r, StlpceBodov stlpce) {
-    s->append(r.id).append(",");
+    s->append(r.id).push_back(',');
     pripis_d(s, r.zoznam);
-    s->append(",");
-    s->append(r.bod).append(",");
+    s->push_back(',');
+    s->append(r.bod).push_back(',');
     pripis_f(s, r.stanicenie);
-    s->append(",").append(r.usek).append(",");
+    s->push_back(',');
+    s->append(r.usek).push_back(',');
     pripis_yx_kod(s, r, stlpce, ',', "");
 }
 
@@ -133,6 +134,9 @@ std::string ZapisovacBodov::hlavicka() const {
 
 std::string ZapisovacBodov::zoznam(const std::vector<obluk_riadok>& riadky) {
     std::string s;
+    // room for a whole road's rows at once (a CSV row with every column is under 160 bytes;
+    // what is reserved and not written is never touched)
+    s.reserve(riadky.size() * 160);
     for (const obluk_riadok& r : riadky) {
         switch (format_) {
             case FormatBodov::kCsv:
