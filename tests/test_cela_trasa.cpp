@@ -223,6 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--krok", "0.01"},
                     "subor 'FILE': trasa s krokom 0.01 m by mala 20000003 bodov, najviac "
                     "10000000"},
+        // ids the road derives: the stake-out numbers, the main points' names
+        Odmietnutie{"id_je_cislo_bodu",
+                    "1 0 0\nB 0 200\n",
+                    {"--krok", "10"},
+                    "subor 'FILE', riadok 1: id '1' je aj podrobny bod z 1 az 19"},
+        Odmietnutie{"id_je_hlavny_bod",
+                    "A 0 0\nV1 0 100 50\nKV1 100 200\n",
+                    {"--krok", "10"},
+                    "subor 'FILE', riadok 3: id 'KV1' je aj hlavny bod K vrcholu 'V1' z riadku 2"},
         Odmietnutie{"bez_kroku",
                     "A 0 0\nB 0 200\n",
                     {},

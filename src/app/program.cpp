@@ -187,6 +187,7 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
 // --trasa: the one listing to every output, then the report and what the outputs say of it. A
 // signal recorded meanwhile cuts the report short; the outputs then close as the dialogue's do.
 void cela_trasa(const Volby& volby, const Prostredie& p, Relacia& r, Zoznam& z) {
+    if (zaznamenany_signal() != 0) return;
     for (const auto& v : r.vystupy) v->doplnok(&z);
     for (const auto& v : r.vystupy) v->zoznam(z);
     Konzola konzola(nullptr, p.vystup, false);
@@ -208,6 +209,8 @@ int program(int argc, char* const argv[], const Prostredie& p) {
     Zoznam cesta;
     if (!volby.trasa.empty()) {
         if (const int kod = priprav_trasu(volby, p.chyby, &cesta); kod != 0) return kod;
+        // a signal while it was computed: nothing is written (main gives 128 + n)
+        if (zaznamenany_signal() != 0) return 1;
     }
 
     Relacia relacia;
