@@ -1312,7 +1312,7 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
     prvky.push_back({"Pocet bodov", std::to_string(pocet_vytycovanych(z)), ""});
-    prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
+    prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (zvyklostne)", ""});
     return prvky;
 }
 
