@@ -19,6 +19,19 @@ constexpr double kPi = 3.14159265358979323846;
 // millions; beyond this the chords are longer than asked.
 constexpr double kNajviacTetiv = 100000;
 
+// What the results block and the plan show of a transition curve.
+KrivkaTrasy krivka_prechodnic(const Prechodnice& p) {
+    KrivkaTrasy k;
+    k.Q = p.Q;
+    k.r = p.r, k.alfa = p.alfa, k.tau = p.tau;
+    k.T1 = p.T1, k.T2 = p.T2;
+    k.L1 = p.L1, k.L2 = p.L2, k.A1 = p.A1, k.A2 = p.A2, k.fi1 = p.fi1, k.fi2 = p.fi2;
+    k.dR1 = p.dR1, k.dR2 = p.dR2, k.Xs1 = p.Xs1, k.Xs2 = p.Xs2;
+    k.uhol_oblka = p.uhol_oblka, k.dlzka_oblka = p.dlzka_oblka, k.dlzka = p.dlzka;
+    k.yVB = p.yVB, k.xVB = p.xVB, k.yS = p.yS, k.xS = p.xS;
+    return k;
+}
+
 // A straight of a road this short (m) has no bearing of its own.
 constexpr double kKratkaPriamka = 1e-5;
 
@@ -109,15 +122,8 @@ Trasa Trasa::prechodnice(Uhly uhly, const Prechodnice& p, double yA, double xA, 
                  {"PO", sPO, p.yPO, p.xPO, 1}, {"K", sPO + p.dlzka_oblka / 2, p.yK, p.xK, 2},
                  {"OP", sOP, p.yOP, p.xOP, 2}, {"KP", sKP, p.yKP, p.xKP, 3},
                  {"B", t.dlzka_, yB, xB, 4}};
-    KrivkaTrasy k;
+    KrivkaTrasy k = krivka_prechodnic(p);
     k.prechodnice = true;
-    k.Q = p.Q;
-    k.r = p.r, k.alfa = p.alfa, k.tau = p.tau;
-    k.T1 = p.T1, k.T2 = p.T2;
-    k.L1 = p.L1, k.L2 = p.L2, k.A1 = p.A1, k.A2 = p.A2, k.fi1 = p.fi1, k.fi2 = p.fi2;
-    k.dR1 = p.dR1, k.dR2 = p.dR2, k.Xs1 = p.Xs1, k.Xs2 = p.Xs2;
-    k.uhol_oblka = p.uhol_oblka, k.dlzka_oblka = p.dlzka_oblka, k.dlzka = p.dlzka;
-    k.yVB = p.yVB, k.xVB = p.xVB, k.yS = p.yS, k.xS = p.xS;
     k.prvok = 1;
     t.krivky_.push_back(k);
     return t;
@@ -163,8 +169,7 @@ Trasa Trasa::cesta(Uhly uhly, Bod zaciatok, const std::vector<Prechodnice>& kriv
         const char* mOP = prechodnice ? t.meno("OP" + v) : mKP;
 
         priamka(p.yZP, p.xZP, p.smernik1, mZP);
-        KrivkaTrasy k;
-        k.prvok = t.prvky_.size();
+        const std::size_t prvy_prvok = t.prvky_.size();
         const std::size_t pred = t.prvky_.size() - 1;
         const double sZP = s, sPO = sZP + p.L1, sOP = sPO + p.dlzka_oblka, sKP = sOP + p.L2;
         double sinus = 0, kosinus = 0;
@@ -196,14 +201,9 @@ Trasa Trasa::cesta(Uhly uhly, Bod zaciatok, const std::vector<Prechodnice>& kriv
         if (prechodnice) t.hlavne_.push_back({mOP, sOP, p.yOP, p.xOP, oblukom});
         t.hlavne_.push_back({mKP, sKP, p.yKP, p.xKP, posledny});
 
+        KrivkaTrasy k = krivka_prechodnic(p);
+        k.prvok = prvy_prvok;
         k.prechodnice = prechodnice;
-        k.Q = p.Q;
-        k.r = p.r, k.alfa = p.alfa, k.tau = p.tau;
-        k.T1 = p.T1, k.T2 = p.T2;
-        k.L1 = p.L1, k.L2 = p.L2, k.A1 = p.A1, k.A2 = p.A2, k.fi1 = p.fi1, k.fi2 = p.fi2;
-        k.dR1 = p.dR1, k.dR2 = p.dR2, k.Xs1 = p.Xs1, k.Xs2 = p.Xs2;
-        k.uhol_oblka = p.uhol_oblka, k.dlzka_oblka = p.dlzka_oblka, k.dlzka = p.dlzka;
-        k.yVB = p.yVB, k.xVB = p.xVB, k.yS = p.yS, k.xS = p.xS;
         k.vrchol = t.meno(v);
         t.krivky_.push_back(k);
         s = sKP;
