@@ -146,6 +146,31 @@ TEST(CelaTrasa, BodySuboruNaMilimeterPresnejCesty) {
     EXPECT_FALSE(std::getline(riadky, riadok)) << riadok;
 }
 
+// A curve that begins at the road's start and ends at its end (T = r tan(25 gon) = 150 m on
+// both legs), a stake-out point 0.4 mm beyond the start: each peg once, the ends under their ids.
+TEST(CelaTrasa, KoncePodSvojimiMenami) {
+    testy::Priecinok d;
+    ASSERT_TRUE(d.ok());
+    zapis(d / "c.txt",
+          "A 0 -150\nV1 0 0 362.1320343559642\nB 106.06601717798213 106.06601717798213\n");
+    const testy::Beh b = testy::spusti_program({"--trasa", d / "c.txt", "--krok", "10",
+                                                "--stanicenie-a", "999.9996", "--csv", d / "b.csv"},
+                                               "");
+    ASSERT_EQ(b.kod, 0) << b.chyby;
+    const Riadky r = citaj_csv(testy::obsah_suboru(d / "b.csv"));
+    ASSERT_GT(r.size(), 3u);
+    EXPECT_EQ(r[1][0], "A");
+    EXPECT_EQ(r[1][2], "1");  // the stake-out number of the peg
+    EXPECT_EQ(r[1][3], "1000.000");
+    EXPECT_EQ(r[2][0], "2");
+    EXPECT_EQ(r.back()[0], "B");
+    for (const auto& riadok : r) {
+        EXPECT_NE(riadok[0], "TKV1");
+        EXPECT_NE(riadok[0], "KTV1");
+        EXPECT_NE(riadok[0], "1");
+    }
+}
+
 struct Odmietnutie {
     const char* meno;
     const char* subor;               // the road file's content

@@ -130,10 +130,16 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     }
     // By chainage the names printing one chainage stand together, so each is compared with the
     // last one kept before it alone (a road has thousands).
-    std::size_t drzany = 1;
-    for (std::size_t h = 2; h + 1 < n; ++h) {
+    // A whole road's start and end are main points like the others, and keep their ids: one
+    // printing the chainage of the start or of the end is written under that id.
+    const bool konce = !volby.predpona && n >= 2;
+    std::size_t drzany = konce ? 0 : 1;
+    for (std::size_t h = konce ? 1 : 2; h + 1 < n; ++h) {
         vynechany[h] = stanicenia[drzany] == stanicenia[h];
         if (!vynechany[h]) drzany = h;
+    }
+    for (std::size_t h = n - 1; konce && h-- > 1 && stanicenia[h] == stanicenia[n - 1];) {
+        vynechany[h] = true;
     }
     // Which stake-out point each of them takes in, -1 none; a point is taken by one main point
     // at most, the first whose printed chainage it shares.
@@ -141,7 +147,7 @@ bool riadky_zoznamu(const Vytycenie& v, int zoznam, double stanicenie_a, const V
     std::vector<bool> zlucony(v.body.size(), false);
     // The points lie by chainage: only those within a few millimetres of the main point can
     // print its chainage, found by halves.
-    for (std::size_t h = 1; h + 1 < n; ++h) {
+    for (std::size_t h = konce ? 0 : 1; h + (konce ? 0 : 1) < n; ++h) {
         if (vynechany[h]) continue;
         const double s = v.hlavne[h].stanicenie;
         auto i = static_cast<std::size_t>(

@@ -34,7 +34,9 @@ constexpr char kKodOsi[] = "OS";
 //   ("1-TK"); kod the main point's name or kKodOsi;
 // - stanicenie = stanicenie_a + the distance from A;
 // - a stake-out point whose chainage printed with three decimals equals that of TK, K or KT is
-//   the same peg: one row, the main point's, with the stake-out number in `bod`;
+//   the same peg: one row, the main point's, with the stake-out number in `bod`; without the
+//   prefix (a whole road) the start and the end take part too, and keep their ids over a main
+//   point that prints their chainage;
 // - after each such row a row per offset of volby, in the order given (odsad() of
 //   odsadenia.h): the same bod, chainage and piece, nazov "", odsadenie signed, id the axis
 //   point's with "L" (left, o < 0) or "P" (right) and |o| to the centimetre ("1-5L3.50"), kod
