@@ -66,6 +66,19 @@ bool nie_je_vystupom(const std::string& meno, const std::vector<const Ciel*>& ci
     return true;
 }
 
+// The descriptors a session opens after its start's check, at most at once: a file and a
+// temporary's check for each points file, the protocol and the LandXML (with libxml2's
+// transient ones), the plan's sheet with what cairo and fontconfig open as they draw, GDAL's
+// file, journal, folder and data files for each GIS file. Measured with ulimit -n, with room.
+int potrebne_deskriptory(const Volby& v) {
+    int n = 2 * static_cast<int>(v.body.size() + (v.csv.empty() ? 0 : 1));
+    if (!v.protokol.empty()) n += 2;
+    if (!v.landxml.empty()) n += 4;
+    if (!v.plan.empty()) n += 8;
+    n += 8 * static_cast<int>(v.gis.size());
+    return n;
+}
+
 // The outputs the options ask for, every one checked before any file is created or changed,
 // so that a refused start leaves every file as it was; then made ready, into r.vystupy in the
 // order they take each listing: --csv, every --body, the LandXML, the GIS layers, the plan.
@@ -143,6 +156,20 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
         return 2;
     }
     if (kontrola && !nie_je_vystupom(volby.kontrola, ciele, prudy[0], &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+        return 2;
+    }
+    // Each target locked against another session of the program, then the descriptors the
+    // session will open counted against the limit, both before any file is created.
+    for (const Ciel* c : ciele) {
+        if (!zamkni(*c, &dovod)) {
+            std::fprintf(p.chyby, "obluk: %ssubor %s: %s\n",
+                         plan && c == &plan->ciel() ? "plan: " : "", v_uvodzovkach(c->meno).c_str(),
+                         dovod.c_str());
+            return 2;
+        }
+    }
+    if (!over_deskriptory(potrebne_deskriptory(volby), &dovod)) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
