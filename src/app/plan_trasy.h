@@ -69,7 +69,8 @@ class PlanTrasy {
     const Ciel* ciel_ = nullptr;
     std::vector<const Ciel*> ine_;
     int prudy_[3] = {-1, -1, -1};
-    std::vector<std::unique_ptr<Ciel>> stare_listy_;  // sheets 2, 3, ... found at the start
+    // sheets 2, 3, ... found at the start
+    std::vector<std::unique_ptr<Ciel>> stare_listy_;
     int listov_ = 0;            // sheets in place
     bool zlyhal_ = false;       // a sheet failed: the old ones stay
     NovaVerzia list_;           // the sheet being written

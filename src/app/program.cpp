@@ -66,16 +66,16 @@ bool nie_je_vystupom(const std::string& meno, const std::vector<const Ciel*>& ci
     return true;
 }
 
-// The descriptors a session opens after its start's check, at most at once: a file and a
-// temporary's check for each points file, the protocol and the LandXML (with libxml2's
-// transient ones), the plan's sheet with what cairo and fontconfig open as they draw, GDAL's
-// file, journal, folder and data files for each GIS file. Measured with ulimit -n, with room.
+// The descriptors a session opens after its start's check (the locks are open by then), at
+// most at once, each with room for one more: a file for each points file, the protocol and the
+// LandXML; the plan's sheet and what cairo and fontconfig open as they draw (2); GDAL's folder,
+// file, journal and PROJ's database for each GIS file (4). Measured with ulimit -n.
 int potrebne_deskriptory(const Volby& v) {
     int n = 2 * static_cast<int>(v.body.size() + (v.csv.empty() ? 0 : 1));
     if (!v.protokol.empty()) n += 2;
-    if (!v.landxml.empty()) n += 4;
-    if (!v.plan.empty()) n += 8;
-    n += 8 * static_cast<int>(v.gis.size());
+    if (!v.landxml.empty()) n += 2;
+    if (!v.plan.empty()) n += 3;
+    n += 5 * static_cast<int>(v.gis.size());
     return n;
 }
 

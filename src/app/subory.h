@@ -51,8 +51,8 @@ struct Ciel {
     ino_t ino = 0;
     dev_t dev_adresara = 0;  // the folder's, for names that do not exist yet
     ino_t ino_adresara = 0;
-    std::string kluc;         // KEY of the names beside it
-    bool s_menom = false;     // its temporary has a name from the start (no O_TMPFILE or /proc)
+    std::string kluc;      // KEY of the names beside it
+    bool s_menom = false;  // its temporary has a name from the start (no O_TMPFILE or /proc)
     // the lock held on it (zamkni), released and removed when it goes: no part of what the
     // start found, so taken on a target the checks hold as const
     mutable int zamok = -1;
@@ -139,7 +139,8 @@ class NovaVerzia {
     std::string cesta_;    // the target
     std::string docasna_;  // the temporary's name ("" for O_TMPFILE or a direct file)
     std::string znacka_;   // the prefix of its temporaries' names
-    bool existoval_ = false;  // the target as the start found it
+    // the target as the start found it
+    bool existoval_ = false;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     int fd_ = -1;

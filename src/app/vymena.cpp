@@ -170,8 +170,8 @@ void SuborGis::zahod() {
     subor_ = nullptr;
     odstran_priecinok(priecinok_);
     priecinok_.clear();
-    if (zamok_priecinka_ >= 0) close(zamok_priecinka_);
-    zamok_priecinka_ = -1;
+    if (zamok_ >= 0) close(zamok_);
+    zamok_ = -1;
 }
 
 bool SuborGis::priprav(std::string* chyba) {
@@ -207,8 +207,8 @@ bool SuborGis::otvor(std::string* chyba) {
         return false;
     }
     priecinok_ = vzor;
-    zamok_priecinka_ = open(vzor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (zamok_priecinka_ >= 0) flock(zamok_priecinka_, LOCK_EX | LOCK_NB);
+    zamok_ = open(vzor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (zamok_ >= 0) flock(zamok_, LOCK_EX | LOCK_NB);
     const std::size_t lomka = ciel_.meno.rfind('/');
     const std::size_t bodka = ciel_.meno.rfind('.');
     // the extension names the driver's kind (druh_ is not 0, so there is one)
