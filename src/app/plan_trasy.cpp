@@ -78,7 +78,10 @@ bool PlanTrasy::najdi_stare_listy(const Ciel& ciel, std::string* chyba) {
     for (int n = 2;; ++n) {
         const std::string meno = meno_listu(ciel.meno, n);
         struct stat s {};
-        if (lstat(meno.c_str(), &s) != 0 && errno == ENOENT) return true;
+        // a name too long for the folder is no sheet there
+        if (lstat(meno.c_str(), &s) != 0 && (errno == ENOENT || errno == ENAMETOOLONG)) {
+            return true;
+        }
         auto list = std::make_unique<Ciel>();
         if (!over_vystup(meno, false, list.get(), chyba)) {
             *chyba = "subor " + v_uvodzovkach(meno) + ": " + *chyba;

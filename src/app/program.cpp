@@ -66,16 +66,16 @@ bool nie_je_vystupom(const std::string& meno, const std::vector<const Ciel*>& ci
     return true;
 }
 
-// The descriptors a session opens after its start's check (the locks are open by then), at
-// most at once, each with room for one more: a file for each points file, the protocol and the
-// LandXML; the plan's sheet and what cairo and fontconfig open as they draw (2); GDAL's folder,
-// file, journal and PROJ's database for each GIS file (4). Measured with ulimit -n.
+// The descriptors a session's outputs take, at most at once, each with room for one more: the
+// lock, and the file, of each points file, the protocol and the LandXML; the plan's lock, its
+// sheet and what cairo and fontconfig open as they draw; the lock, GDAL's folder, file, journal
+// and PROJ's database of each GIS file. Measured with ulimit -n.
 int potrebne_deskriptory(const Volby& v) {
-    int n = 2 * static_cast<int>(v.body.size() + (v.csv.empty() ? 0 : 1));
-    if (!v.protokol.empty()) n += 2;
-    if (!v.landxml.empty()) n += 2;
-    if (!v.plan.empty()) n += 3;
-    n += 5 * static_cast<int>(v.gis.size());
+    int n = 3 * static_cast<int>(v.body.size() + (v.csv.empty() ? 0 : 1));
+    if (!v.protokol.empty()) n += 3;
+    if (!v.landxml.empty()) n += 3;
+    if (!v.plan.empty()) n += 4;
+    n += 6 * static_cast<int>(v.gis.size());
     return n;
 }
 
@@ -85,6 +85,11 @@ int potrebne_deskriptory(const Volby& v) {
 // 0, or 2 after one line on stderr.
 int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     std::string dovod;
+    // first of all: a session that could not hold its files open would fail in the middle
+    if (!over_deskriptory(potrebne_deskriptory(volby), &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+        return 2;
+    }
     const StlpceBodov stlpce{!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne};
     std::vector<std::unique_ptr<SuborBodov>> subory;
     if (!volby.csv.empty()) {
@@ -159,8 +164,7 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
     }
-    // Each target locked against another session of the program, then the descriptors the
-    // session will open counted against the limit, both before any file is created.
+    // each target locked against another session of the program, before any file is created
     for (const Ciel* c : ciele) {
         if (!zamkni(*c, &dovod)) {
             std::fprintf(p.chyby, "obluk: %ssubor %s: %s\n",
@@ -168,10 +172,6 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
                          dovod.c_str());
             return 2;
         }
-    }
-    if (!over_deskriptory(potrebne_deskriptory(volby), &dovod)) {
-        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
-        return 2;
     }
     bool ok = !s_landxml || landxml->priprav(volby.landxml_5514, &dovod);
     for (auto& g : gis) ok = ok && g->priprav(&dovod);

@@ -176,12 +176,21 @@ bool nahrad_cestu(const std::string& docasny, const std::string& cesta, bool exi
     return true;
 }
 
+// A listing of the folder open as `fd`, which stays open; nullptr when none can be made.
+DIR* otvor_priecinok(int fd) {
+    const int kopia = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopia < 0) return nullptr;
+    DIR* d = fdopendir(kopia);
+    if (d == nullptr) close(kopia);
+    return d;
+}
+
 // Removes what dead sessions left beside the target: PREFIX-XXXXXX files and folders whose
 // lock is free. A live session's are locked; no link is followed.
 void uprac(const Ciel& c) {
     const int d = open(c.adresar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d < 0) return;
-    DIR* dir = fdopendir(dup(d));
+    DIR* dir = otvor_priecinok(d);
     if (dir == nullptr) {
         close(d);
         return;
@@ -203,7 +212,7 @@ void uprac(const Ciel& c) {
             flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (S_ISDIR(s.st_mode)) {
                 // GDAL's file and its journal: files only, a folder inside is not ours
-                if (DIR* v = fdopendir(dup(fd))) {
+                if (DIR* v = otvor_priecinok(fd)) {
                     while (const dirent* e = readdir(v)) {
                         struct stat t {};
                         if (fstatat(fd, e->d_name, &t, AT_SYMLINK_NOFOLLOW) == 0 &&
