@@ -220,9 +220,13 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
                               "' 2>/dev/null")) {
         GTEST_SKIP() << "no process can be made user nobody here";
     }
-    if (potrebuje.find("unshare") != std::string::npos &&
-        !testy::spusti_prikaz("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null")) {
-        GTEST_SKIP() << "no mount namespace can be made here";
+    if (potrebuje.find("unshare") != std::string::npos) {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer's runtime cannot run without /proc";
+#endif
+        if (!testy::spusti_prikaz("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null")) {
+            GTEST_SKIP() << "no mount namespace can be made here";
+        }
     }
     ASSERT_TRUE(testy::spusti_prikaz("cp '" + z + "'/*.txt '" + z + "'/*.csv '" + d + "'/"));
     if (tmpfs && !testy::spusti_prikaz("mkdir '" + d + "/t' && mount -t tmpfs -o " +
@@ -274,6 +278,11 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
     "mkfifo vstup; $O --plan p.pdf --csv b.csv <vstup >/dev/null & pid=$!; exec 3>vstup; " \
     "cat nedokonceny.txt >&3; for i in $(seq 100); do [ -e b.csv ] && break; sleep 0.05; " \
     "done; sleep 0.2; kill -" SIG " $pid; wait $pid; kod=$?; exec 3>&-; rm vstup; exit $kod"
+
+// Waits until the run's start has taken its lock: its checks are done.
+#define OBLUK_ZAMKNUTY                                                                      \
+    "for i in $(seq 200); do ls -A | grep -q '^\\.obluk-[0-9a-f]*$' && break; sleep 0.05; " \
+    "done; "
 
 // A module of this program's interface, compiled from C on the spot: a table of version 0,
 // and a table of version 1 whose plan cannot be started and gives no reason.
@@ -725,7 +734,7 @@ INSTANTIATE_TEST_SUITE_P(
                "landxml",
                "mkfifo vstup; echo old >t.xml",
                "$O --landxml t.xml <vstup >/dev/null & pid=$!; exec 3>vstup; "
-               "cat nedokonceny.txt >&3; sleep 0.5; echo other >t.new; mv t.new t.xml; "
+               "cat nedokonceny.txt >&3; " OBLUK_ZAMKNUTY "echo other >t.new; mv t.new t.xml; "
                "printf '\\n\\nk\\n' >&3; exec 3>&-; wait $pid; kod=$?; rm vstup; exit $kod",
                1,
                "obluk: subor 't.xml': subor medzitym nahradil alebo odstranil iny proces, program "
@@ -735,7 +744,7 @@ INSTANTIATE_TEST_SUITE_P(
                "plan",
                "mkfifo vstup",
                "$O --plan p.pdf <vstup >/dev/null & pid=$!; exec 3>vstup; "
-               "cat nedokonceny.txt >&3; sleep 0.5; echo other >p.pdf; "
+               "cat nedokonceny.txt >&3; " OBLUK_ZAMKNUTY "echo other >p.pdf; "
                "printf '\\n\\nk\\n' >&3; exec 3>&-; wait $pid; kod=$?; rm vstup; exit $kod",
                1,
                "obluk: plan: subor 'p.pdf': subor medzitym nahradil alebo odstranil iny proces, "
