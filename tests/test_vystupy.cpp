@@ -1,9 +1,11 @@
 // Nothing lost, nothing misreported: the built program run as a child, with files and streams
 // prepared around it, then ended by the end of its input, a signal, a full disk, a file-size
-// limit, a closed or broken stream or a bad module. Afterwards every file it concerns is checked
-// byte for byte (a file that must stay as it was, a file that must not exist, a points file that
-// must hold exactly the whole listings a healthy run writes, a PDF that poppler reads with its
-// pages), the status, and the one line on standard error. No temporary may be left behind.
+// limit, a closed or broken stream or a bad module; or run beside a second run or another
+// process on its files, as another user, without /proc or with too few descriptors. Afterwards
+// every file it concerns is checked byte for byte (a file that must stay as it was, a file that
+// must not exist, a points file that must hold exactly the whole listings a healthy run writes, a
+// PDF that poppler reads with its pages), the status, and the one line on standard error. No
+// temporary may be left behind.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -842,6 +844,21 @@ INSTANTIATE_TEST_SUITE_P(
                0,
                "",
                {{"b.csv", "@ref1.csv"}, {"g.gpkg", "%gpkg 1"}}},
+        // A live session's folder is never removed, a dead one's file and a stale lock are:
+        // KEY is FNV-1a of the name, computed here by python.
+        Pripad{"zvysky_a_ziva_relacia",
+               "",
+               "K=$(python3 -c 'import functools; print(\"%016x\" % functools.reduce(lambda h, c: "
+               "((h ^ c) * 1099511628211) % 2**64, b\"b.csv\", 14695981039346656037))'); "
+               "touch .obluk-$K .obluk-$K-mrtvy1; mkdir .obluk-$K-zivy01; "
+               "flock .obluk-$K-zivy01 sleep 30 & drzi=$!; "
+               "for i in $(seq 100); do flock -n .obluk-$K-zivy01 true || break; sleep 0.05; done",
+               "$O --csv b.csv <jeden.txt >/dev/null || exit 97; [ -d .obluk-$K-zivy01 ] || exit "
+               "98; [ -e .obluk-$K-mrtvy1 ] && exit 99; [ -e .obluk-$K ] && exit 96; kill $drzi; "
+               "rmdir .obluk-$K-zivy01",
+               0,
+               "",
+               {{"b.csv", "@ref1.csv"}}},
         // --- one bad listing is one bad listing
         Pripad{"nenakreslitelny_zoznam",
                "plan",
