@@ -238,12 +238,6 @@ std::string znacka(const Ciel& c) {
     return c.adresar + kZnacka + c.kluc;
 }
 
-bool ciel_nezmeneny(const Ciel& c, std::string* chyba) {
-    if (c.priamo || nezmeneny(c.cesta, c.existuje, c.dev, c.ino)) return true;
-    *chyba = kNahradeny;
-    return false;
-}
-
 bool nahrad(const std::string& docasny, const Ciel& c, std::string* chyba) {
     return nahrad_cestu(docasny, c.cesta, c.existuje, c.dev, c.ino, chyba);
 }

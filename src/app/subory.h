@@ -73,10 +73,6 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* ciel, std::string* c
 // the temporaries of that target that dead sessions left. False with the reason.
 bool zamkni(const Ciel& ciel, std::string* chyba);
 
-// The target's name still names the file the start found there (or nothing, where there was
-// none): false with the reason when someone else has put another file there since.
-bool ciel_nezmeneny(const Ciel& ciel, std::string* chyba);
-
 // Renames the temporary `docasny` (in the target's folder) over the target, unless someone
 // else has replaced the target since the start. False with the reason; the temporary stays.
 bool nahrad(const std::string& docasny, const Ciel& ciel, std::string* chyba);
