@@ -1,9 +1,11 @@
 // Nothing lost, nothing misreported: the built program run as a child, with files and streams
 // prepared around it, then ended by the end of its input, a signal, a full disk, a file-size
-// limit, a closed or broken stream or a bad module. Afterwards every file it concerns is checked
-// byte for byte (a file that must stay as it was, a file that must not exist, a points file that
-// must hold exactly the whole listings a healthy run writes, a PDF that poppler reads with its
-// pages), the status, and the one line on standard error. No temporary may be left behind.
+// limit, a closed or broken stream or a bad module; or run beside a second run or another
+// process on its files, as another user, without /proc or with too few descriptors. Afterwards
+// every file it concerns is checked byte for byte (a file that must stay as it was, a file that
+// must not exist, a points file that must hold exactly the whole listings a healthy run writes, a
+// PDF that poppler reads with its pages), the status, and the one line on standard error. No
+// temporary may be left behind.
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -47,7 +49,8 @@ struct Subor {
 struct Pripad {
     const char* meno;
     // "" always; "plan", "okno", "landxml", "gis": that module built; "tmpfs": a small file
-    // system mounted at t
+    // system mounted at t; "nobody": the run may take user nobody (setpriv, as root);
+    // "unshare": a mount namespace of its own may hide /proc
     const char* potrebuje;
     const char* priprava;  // shell in the test's folder, before the run
     const char* beh;       // shell: the run; its status is the case's status
@@ -117,6 +120,9 @@ class Vystupy : public ::testing::TestWithParam<Pripad> {
                                              n + ".csv <" + vstup + ".txt >/dev/null"));
         }
 #if OBLUK_PLAN_CAIRO
+        // the two sheets of an SVG plan of one listing
+        ASSERT_TRUE(testy::spusti_prikaz("cd '" + z + "' && '" + OBLUK_PROGRAM +
+                                         "' --plan refq.svg <jeden.txt >/dev/null 2>&1"));
         // and the plans of 1 and 2 listings, whose pages the PDFs of the rows must have
         for (const char* n : {"1", "2"}) {
             ASSERT_TRUE(testy::spusti_prikaz(
@@ -208,6 +214,22 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
 #endif
     const std::string d = testy::docasny_priecinok();
     const std::string z = *zdroj_;
+    // nobody reaches the test's folder and the program, or the row cannot be run here
+    if (potrebuje.find("nobody") != std::string::npos &&
+        !testy::spusti_prikaz("[ \"$(id -u)\" = 0 ] && chmod 755 '" + d +
+                              "' && setpriv --reuid=65534 --regid=65534 --clear-groups sh -c " +
+                              "'test -x \"$0\" && test -x \"$1\"' '" + d + "' '" + OBLUK_PROGRAM +
+                              "' 2>/dev/null")) {
+        GTEST_SKIP() << "no process can be made user nobody here";
+    }
+    if (potrebuje.find("unshare") != std::string::npos) {
+#if defined(__SANITIZE_ADDRESS__)
+        GTEST_SKIP() << "AddressSanitizer's runtime cannot run without /proc";
+#endif
+        if (!testy::spusti_prikaz("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null")) {
+            GTEST_SKIP() << "no mount namespace can be made here";
+        }
+    }
     ASSERT_TRUE(testy::spusti_prikaz("cp '" + z + "'/*.txt '" + z + "'/*.csv '" + d + "'/"));
     if (tmpfs && !testy::spusti_prikaz("mkdir '" + d + "/t' && mount -t tmpfs -o " +
                                        "size=4k none '" + d + "/t' 2>/dev/null")) {
@@ -258,6 +280,11 @@ TEST_P(Vystupy, SuboryStavAJedenRiadok) {
     "mkfifo vstup; $O --plan p.pdf --csv b.csv <vstup >/dev/null & pid=$!; exec 3>vstup; " \
     "cat nedokonceny.txt >&3; for i in $(seq 100); do [ -e b.csv ] && break; sleep 0.05; " \
     "done; sleep 0.2; kill -" SIG " $pid; wait $pid; kod=$?; exec 3>&-; rm vstup; exit $kod"
+
+// Waits until the run's start has taken its lock: its checks are done.
+#define OBLUK_ZAMKNUTY                                                                      \
+    "for i in $(seq 200); do ls -A | grep -q '^\\.obluk-[0-9a-f]*$' && break; sleep 0.05; " \
+    "done; "
 
 // A module of this program's interface, compiled from C on the spot: a table of version 0,
 // and a table of version 1 whose plan cannot be started and gives no reason.
@@ -766,6 +793,156 @@ INSTANTIATE_TEST_SUITE_P(
                 {"l.gpkg", "->g.gpkg"},
                 {"g.gpkg", "%gpkg 2"},
                 {"g.gpkg", "%mod 604"}}},
+        // --- one target, one session: a second run on it is refused while the first holds it,
+        // and a file someone else puts in its place is never written over
+        Pripad{"dve_sedenia_jeden_subor",
+               "",
+               "mkfifo vstup",
+               "$O --csv b.csv <vstup >/dev/null & pid=$!; exec 3>vstup; cat nedokonceny.txt >&3; "
+               "for i in $(seq 100); do [ -e b.csv ] && break; sleep 0.05; done; "
+               "$O --csv b.csv <jeden.txt >/dev/null; kod=$?; printf '\\n\\nk\\n' >&3; exec 3>&-; "
+               "wait $pid || exit 99; rm vstup; exit $kod",
+               2,
+               "obluk: subor 'b.csv': subor prave zapisuje iny beh programu\n",
+               {{"b.csv", "@ref1.csv"}}},
+        Pripad{"subor_nahradeny_pocas_sedenia",
+               "",
+               "mkfifo vstup",
+               "$O --csv b.csv <vstup >/dev/null & pid=$!; exec 3>vstup; cat nedokonceny.txt >&3; "
+               "for i in $(seq 100); do [ -e b.csv ] && break; sleep 0.05; done; sleep 0.2; "
+               "echo other >b.new; mv b.new b.csv; printf '\\n\\n' >&3; cat jeden.txt >&3; "
+               "exec 3>&-; wait $pid; kod=$?; rm vstup; exit $kod",
+               1,
+               "obluk: subor 'b.csv': zoznam c. 2 sa nezapisal: subor medzitym nahradil alebo "
+               "odstranil iny proces, program don uz nezapise\n",
+               {{"b.csv", "other\n"}}},
+        Pripad{"landxml_nahradeny_pocas_sedenia",
+               "landxml",
+               "mkfifo vstup; echo old >t.xml",
+               "$O --landxml t.xml <vstup >/dev/null & pid=$!; exec 3>vstup; "
+               "cat nedokonceny.txt >&3; " OBLUK_ZAMKNUTY "echo other >t.new; mv t.new t.xml; "
+               "printf '\\n\\nk\\n' >&3; exec 3>&-; wait $pid; kod=$?; rm vstup; exit $kod",
+               1,
+               "obluk: subor 't.xml': subor medzitym nahradil alebo odstranil iny proces, program "
+               "don uz nezapise\n",
+               {{"t.xml", "other\n"}}},
+        Pripad{"pdf_vytvoreny_pocas_sedenia",
+               "plan",
+               "mkfifo vstup",
+               "$O --plan p.pdf <vstup >/dev/null & pid=$!; exec 3>vstup; "
+               "cat nedokonceny.txt >&3; " OBLUK_ZAMKNUTY "echo other >p.pdf; "
+               "printf '\\n\\nk\\n' >&3; exec 3>&-; wait $pid; kod=$?; rm vstup; exit $kod",
+               1,
+               "obluk: plan: subor 'p.pdf': subor medzitym nahradil alebo odstranil iny proces, "
+               "program don uz nezapise\n",
+               {{"p.pdf", "other\n"}}},
+        // --- a plan's old sheets: checked at the start, those the new plan does not reach
+        // removed once it is in place; only regular files up to the first missing number, never
+        // through a link
+        Pripad{"stare_listy_planu",
+               "plan",
+               "echo old >q.svg; for i in 2 3 4 6 8; do echo old$i >q-$i.svg; done; "
+               "echo keep >keep.txt; ln -s keep.txt q-5.svg",
+               "$O --plan q.svg <jeden.txt >/dev/null",
+               0,
+               "",
+               {{"q.svg", "@refq.svg"},
+                {"q-2.svg", "@refq-2.svg"},
+                {"q-3.svg", "!"},
+                {"q-4.svg", "!"},
+                {"q-5.svg", "->keep.txt"},
+                {"keep.txt", "keep\n"},
+                {"q-6.svg", "!"},
+                {"q-8.svg", "old8\n"}}},
+        Pripad{"stare_listy_bez_zoznamu",
+               "plan",
+               "echo old >q.svg; echo old3 >q-2.svg; echo old3 >q-3.svg",
+               "$O --plan q.svg <k.txt >/dev/null",
+               0,
+               "",
+               {{"q.svg", "old\n"}, {"q-2.svg", "old3\n"}, {"q-3.svg", "old3\n"}}},
+        Pripad{"dalsi_list_je_priecinok",
+               "plan",
+               "echo old >q.svg; mkdir q-2.svg; echo precious >b.csv",
+               "$O --csv b.csv --plan q.svg <jeden.txt >/dev/null",
+               2,
+               "obluk: plan: subor 'q-2.svg': nemozno vytvorit: Is a directory\n",
+               {{"q.svg", "old\n"}, {"b.csv", "precious\n"}}},
+        // --- the start tries what the end does
+        Pripad{"meno_251_znakov",
+               "",
+               "N=$(printf 'a%.0s' $(seq 247)).csv; echo old >\"$N\"",
+               "$O --csv \"$N\" <jeden.txt >/dev/null && mv \"$N\" b.csv",
+               0,
+               "",
+               {{"b.csv", "@ref1.csv"}}},
+        Pripad{"gis_nove_meno_254_bajtov",
+               "gis",
+               "N=$(printf 'g%.0s' $(seq 249)).gpkg",
+               "$O --gis \"$N\" <jeden.txt >/dev/null && mv \"$N\" g.gpkg",
+               0,
+               "",
+               {{"g.gpkg", "%gpkg 1"}}},
+        // a sticky folder lets nobody rename over root's file: refused at the start; a new
+        // file there is nobody's to make
+        Pripad{"sticky_priecinok_cudzi_subor",
+               "nobody",
+               "mkdir -m 1777 s; echo old >s/b.csv; chmod 666 s/b.csv",
+               "setpriv --reuid=65534 --regid=65534 --clear-groups $O --csv s/b.csv <jeden.txt",
+               2,
+               "obluk: subor 's/b.csv': nemozno nahradit subor: Operation not permitted\n",
+               {{"s/b.csv", "old\n"}}},
+        Pripad{"sticky_priecinok_novy_subor",
+               "nobody",
+               "mkdir -m 1777 s",
+               "setpriv --reuid=65534 --regid=65534 --clear-groups $O --csv s/b.csv <jeden.txt "
+               ">/dev/null && [ \"$(stat -c %U s/b.csv)\" = nobody ]",
+               0,
+               "",
+               {{"s/b.csv", "@ref1.csv"}}},
+        // without /proc the temporary has a name from the start
+        Pripad{"bez_proc",
+               "unshare plan",
+               "echo old >b.csv",
+               "unshare -m sh -c \"mount -t tmpfs none /proc && OBLUK_MODULY='$M' exec '$O' "
+               "--csv b.csv --body n.csv --plan p.pdf <dva.txt >/dev/null\"",
+               0,
+               "",
+               {{"b.csv", "@ref2.csv"}, {"n.csv", "@ref2.csv"}, {"p.pdf", "%pdf 2"}}},
+        Pripad{"malo_deskriptorov",
+               "plan gis",
+               "echo old >p.pdf",
+               "ulimit -n 6; $O --csv b.csv --plan p.pdf --gis g.gpkg <jeden.txt >/dev/null",
+               2,
+               "obluk: limit deskriptorov suborov 6 (ulimit -n) nestaci, sedenie ich potrebuje *",
+               {{"b.csv", "!"}, {"p.pdf", "old\n"}, {"g.gpkg", "!"}}},
+        // --- what a dead session left (its lock files, GDAL's folder) goes with the next run
+        Pripad{"zvysky_mrtveho_sedenia",
+               "gis",
+               "mkfifo vstup",
+               "{ $O --csv b.csv --gis g.gpkg <vstup >/dev/null & pid=$!; exec 3>vstup; "
+               "cat nedokonceny.txt >&3; for i in $(seq 100); do [ -e b.csv ] && break; "
+               "sleep 0.05; done; sleep 0.2; kill -9 $pid; wait $pid; exec 3>&-; rm vstup; "
+               "} 2>/dev/null; [ \"$(ls -A | grep -c '^\\.obluk-')\" = 3 ] || exit 98; "
+               "$O --csv b.csv --gis g.gpkg <jeden.txt >/dev/null",
+               0,
+               "",
+               {{"b.csv", "@ref1.csv"}, {"g.gpkg", "%gpkg 1"}}},
+        // A live session's folder is never removed, a dead one's file and a stale lock are:
+        // KEY is FNV-1a of the name, computed here by python.
+        Pripad{"zvysky_a_ziva_relacia",
+               "",
+               "K=$(python3 -c 'import functools; print(\"%016x\" % functools.reduce(lambda h, c: "
+               "((h ^ c) * 1099511628211) % 2**64, b\"b.csv\", 14695981039346656037))'); "
+               "touch .obluk-$K .obluk-$K-mrtvy1; mkdir .obluk-$K-zivy01; "
+               "flock .obluk-$K-zivy01 sleep 30 & drzi=$!; "
+               "for i in $(seq 100); do flock -n .obluk-$K-zivy01 true || break; sleep 0.05; done",
+               "$O --csv b.csv <jeden.txt >/dev/null || exit 97; [ -d .obluk-$K-zivy01 ] || exit "
+               "98; [ -e .obluk-$K-mrtvy1 ] && exit 99; [ -e .obluk-$K ] && exit 96; kill $drzi; "
+               "rmdir .obluk-$K-zivy01",
+               0,
+               "",
+               {{"b.csv", "@ref1.csv"}}},
         // --- one bad listing is one bad listing
         Pripad{"nenakreslitelny_zoznam",
                "plan",

@@ -1,5 +1,8 @@
 #include "app/plan_trasy.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -43,23 +46,61 @@ int PlanTrasy::otvor_list(void* kontext, int n, char* chyba, std::size_t dlzka) 
         }
         return 0;
     }
-    // a later sheet is checked as the outputs were at the start
+    // a later sheet is checked as the outputs were at the start; its temporaries carry the
+    // plan's key, so that the plan's next run finds what a dead one left of any sheet
     Ciel list;
-    std::vector<const Ciel*> vsetky{&list};
-    vsetky.insert(vsetky.end(), t->ine_.begin(), t->ine_.end());
     if (!over_vystup(t->meno_listu_, false, &list, &dovod)) {
         povedz(chyba, dlzka, "subor " + v_uvodzovkach(t->meno_listu_) + ": " + dovod);
         return -1;
     }
-    if (je_ten_isty(list, *t->ciel_)) {
-        dovod = "subory " + v_uvodzovkach(t->meno_listu_) + " a " + v_uvodzovkach(t->ciel_->meno) +
-                " su ten isty subor";
-    }
-    if (!dovod.empty() || !over_roly(vsetky, t->prudy_, &dovod) || !t->list_.otvor(list, &dovod)) {
+    list.kluc = t->ciel_->kluc;
+    if (!t->over_list(list, &dovod) || !t->list_.otvor(list, &dovod)) {
         povedz(chyba, dlzka, dovod);
         return -1;
     }
     return 0;
+}
+
+bool PlanTrasy::over_list(const Ciel& list, std::string* chyba) const {
+    if (je_ten_isty(list, *ciel_)) {
+        *chyba = "subory " + v_uvodzovkach(list.meno) + " a " + v_uvodzovkach(ciel_->meno) +
+                 " su ten isty subor";
+        return false;
+    }
+    std::vector<const Ciel*> vsetky{&list};
+    vsetky.insert(vsetky.end(), ine_.begin(), ine_.end());
+    return over_roly(vsetky, prudy_, chyba);
+}
+
+bool PlanTrasy::najdi_stare_listy(const Ciel& ciel, std::string* chyba) {
+    stare_listy_.clear();
+    if (!ciel.listy) return true;
+    for (int n = 2;; ++n) {
+        const std::string meno = meno_listu(ciel.meno, n);
+        struct stat s {};
+        // a name too long for the folder is no sheet there
+        if (lstat(meno.c_str(), &s) != 0 && (errno == ENOENT || errno == ENAMETOOLONG)) {
+            return true;
+        }
+        auto list = std::make_unique<Ciel>();
+        if (!over_vystup(meno, false, list.get(), chyba)) {
+            *chyba = "subor " + v_uvodzovkach(meno) + ": " + *chyba;
+            return false;
+        }
+        stare_listy_.push_back(std::move(list));
+    }
+}
+
+void PlanTrasy::odstran_stare_listy() {
+    for (std::size_t i = 0; i < stare_listy_.size(); ++i) {
+        const Ciel& c = *stare_listy_[i];
+        if (static_cast<int>(i) + 2 <= listov_ || !c.existuje) continue;
+        struct stat s {};
+        if (lstat(c.meno.c_str(), &s) == 0 && S_ISREG(s.st_mode) && s.st_dev == c.dev &&
+            s.st_ino == c.ino) {
+            unlink(c.meno.c_str());
+        }
+    }
 }
 
 int PlanTrasy::zapis(void* kontext, const unsigned char* data, std::size_t n) {
@@ -88,7 +129,7 @@ bool PlanTrasy::vyprazdni() {
     return false;
 }
 
-int PlanTrasy::zavri_list(void* kontext, int /*n*/, char* chyba, std::size_t dlzka) {
+int PlanTrasy::zavri_list(void* kontext, int n, char* chyba, std::size_t dlzka) {
     auto* t = static_cast<PlanTrasy*>(kontext);
     if (!t->vyprazdni()) {
         t->list_.zahod();
@@ -96,7 +137,10 @@ int PlanTrasy::zavri_list(void* kontext, int /*n*/, char* chyba, std::size_t dlz
         return -1;
     }
     std::string dovod;
-    if (t->list_.zverejni(&dovod) && t->list_.zatvor(&dovod)) return 0;
+    if (t->list_.zverejni(&dovod) && t->list_.zatvor(&dovod)) {
+        t->listov_ = n;
+        return 0;
+    }
     t->list_.zahod();
     povedz(chyba, dlzka, "subor " + v_uvodzovkach(t->meno_listu_) + ": " + dovod);
     return -1;
@@ -126,6 +170,10 @@ bool PlanTrasy::otvor(const Ciel* ciel, const std::vector<const Ciel*>& ine, con
     ciel_ = ciel;
     ine_ = ine;
     for (int i = 0; i < 3; ++i) prudy_[i] = prudy[i];
+    // the old sheets are checked with the others before anything is written
+    for (const auto& list : stare_listy_) {
+        if (!over_list(*list, chyba)) return false;
+    }
     vystup_ = obluk_plan_vystup{this, otvor_list, zapis, zavri_list};
     char dovod[OBLUK_DLZKA_DOVODU] = "";
     plan_ = rozhranie_->otvor(druh_planu(ciel->meno), papier_, suradnice_, &vystup_, dovod,
@@ -151,6 +199,7 @@ int PlanTrasy::kresli(const Zoznam& zoznam, std::string* chyba) {
     if (vysledok != OBLUK_PLAN_BEZ_ZOZNAMU) {
         // the sheet cut short is removed; the file it would replace stays
         list_.zahod();
+        zlyhal_ = true;
         return OBLUK_PLAN_ZLYHAL;
     }
     return vysledok;
@@ -167,6 +216,8 @@ bool PlanTrasy::zatvor(std::string* chyba) {
         *chyba = !chyba_zapisu_.empty() ? chyba_zapisu_ : dovod_modulu(dovod);
         return false;
     }
+    // a shorter plan than the last one leaves none of its sheets behind
+    if (listov_ > 0 && !zlyhal_) odstran_stare_listy();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // through this class, which creates, replaces and names the plan's files (app/subory.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ class PlanTrasy {
     // is touched. Every sheet on A3 or A4, in the coordinate system `suradnice` (0 guessed from
     // the coordinates, 1 S-JTSK, 2 local). False with the reason in *chyba when either fails.
     bool priprav(const std::string& cesta, bool a3, int suradnice, std::string* chyba);
+
+    // The later sheets an earlier plan left in `ciel` (an SVG or PNG plan): NAME-2.EXT,
+    // NAME-3.EXT ... up to the first number missing, each checked as an output. False with the
+    // reason naming the sheet. The ones this plan does not reach are removed when it closes.
+    bool najdi_stare_listy(const Ciel& ciel, std::string* chyba);
 
     // Starts the plan (after priprav) into `ciel`, checked at the start. A later sheet of an
     // SVG or PNG plan may be none of `ine` (the other outputs) nor of the standard streams
@@ -48,6 +54,11 @@ class PlanTrasy {
     static int zavri_list(void* kontext, int n, char* chyba, std::size_t dlzka);
     // Writes out what zapis collected; false (errno set) when that or an earlier write failed.
     bool vyprazdni();
+    // A later sheet is none of the other outputs nor a standard stream; false with the line.
+    bool over_list(const Ciel& list, std::string* chyba) const;
+    // After a plan of listov_ sheets, the old sheets beyond it go: regular files only, each
+    // the file the start found, never through a link.
+    void odstran_stare_listy();
 
     // Bytes collected before a write (cairo hands over a few dozen at a time).
     static constexpr std::size_t kZasobnik = 64 * 1024;
@@ -58,6 +69,10 @@ class PlanTrasy {
     const Ciel* ciel_ = nullptr;
     std::vector<const Ciel*> ine_;
     int prudy_[3] = {-1, -1, -1};
+    // sheets 2, 3, ... found at the start
+    std::vector<std::unique_ptr<Ciel>> stare_listy_;
+    int listov_ = 0;            // sheets in place
+    bool zlyhal_ = false;       // a sheet failed: the old ones stay
     NovaVerzia list_;           // the sheet being written
     std::string meno_listu_;    // its name as the messages give it
     std::string chyba_zapisu_;  // the reason of the failed write, naming the file

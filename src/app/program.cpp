@@ -68,12 +68,30 @@ bool nie_je_vystupom(const std::string& meno, const std::vector<const Ciel*>& ci
     return true;
 }
 
+// The descriptors a session's outputs take, at most at once, each with room for one more: the
+// lock, and the file, of each points file, the protocol and the LandXML; the plan's lock, its
+// sheet and what cairo and fontconfig open as they draw; the lock, GDAL's folder, file, journal
+// and PROJ's database of each GIS file. Measured with ulimit -n.
+int potrebne_deskriptory(const Volby& v) {
+    int n = 3 * static_cast<int>(v.body.size() + (v.csv.empty() ? 0 : 1));
+    if (!v.protokol.empty()) n += 3;
+    if (!v.landxml.empty()) n += 3;
+    if (!v.plan.empty()) n += 4;
+    n += 6 * static_cast<int>(v.gis.size());
+    return n;
+}
+
 // The outputs the options ask for, every one checked before any file is created or changed,
 // so that a refused start leaves every file as it was; then made ready, into r.vystupy in the
 // order they take each listing: --csv, every --body, the LandXML, the GIS layers, the plan.
 // 0, or 2 after one line on stderr.
 int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     std::string dovod;
+    // first of all: a session that could not hold its files open would fail in the middle
+    if (!over_deskriptory(potrebne_deskriptory(volby), &dovod)) {
+        std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
+        return 2;
+    }
     const StlpceBodov stlpce{!volby.doplnky.odsadenia.empty(), volby.doplnky.polarne};
     std::vector<std::unique_ptr<SuborBodov>> subory;
     if (!volby.csv.empty()) {
@@ -151,6 +169,15 @@ int zostav_vystupy(const Volby& volby, const Prostredie& p, Relacia* r) {
     if (!volby.trasa.empty() && !nie_je_vystupom(volby.trasa, ciele, prudy[0], &dovod)) {
         std::fprintf(p.chyby, "obluk: %s\n", dovod.c_str());
         return 2;
+    }
+    // each target locked against another session of the program, before any file is created
+    for (const Ciel* c : ciele) {
+        if (!zamkni(*c, &dovod)) {
+            std::fprintf(p.chyby, "obluk: %ssubor %s: %s\n",
+                         plan && c == &plan->ciel() ? "plan: " : "", v_uvodzovkach(c->meno).c_str(),
+                         dovod.c_str());
+            return 2;
+        }
     }
     bool ok = !s_landxml || landxml->priprav(volby.landxml_5514, &dovod);
     for (auto& g : gis) ok = ok && g->priprav(&dovod);

@@ -1,13 +1,20 @@
 #include "app/subory.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "konzola/signaly.h"
 
@@ -43,20 +50,89 @@ void rozdel(const std::string& cesta, std::string* adresar, std::string* zaklad)
     }
 }
 
-// The folder of `cesta` takes a new file: a nameless temporary made and dropped at once, so
-// that a read-only file system, a missing folder or missing rights show now and not at the
-// first listing. Where O_TMPFILE is missing, a hidden file is made and removed.
-bool adresar_zapisatelny(const std::string& adresar, const std::string& zaklad, int* e) {
-    int fd = open(adresar.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        close(fd);
-        return true;
+// What the end will do, tried at the start on the folder: the temporary made as the end makes
+// it (O_TMPFILE linked under a name through /proc, else a named file) and removed at once, so
+// that a read-only file system, a missing folder, missing rights or a missing /proc show now
+// and not at the first listing. c->s_menom tells the end which way works.
+bool skus_docasny(Ciel* c, int* e);
+
+constexpr char kZnacka[] = "/.obluk-";
+constexpr char kNahradeny[] =
+    "subor medzitym nahradil alebo odstranil iny proces, program don uz nezapise";
+
+// KEY: FNV-1a of the name, as 16 hex digits: the same name gives the same lock in every session.
+std::string kluc_mena(const std::string& meno) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : meno) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
     }
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    char t[17];
+    std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(h));
+    return t;
+}
+
+// Six characters for a temporary's name that the program picks itself (linkat takes no
+// template).
+std::string nahodne() {
+    static unsigned long n = 0;
+    static const char kZnaky[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned long v = static_cast<unsigned long>(getpid()) * 2654435761UL ^
+                      static_cast<unsigned long>(std::time(nullptr)) ^ (++n * 40503UL);
+    std::string s;
+    for (int i = 0; i < 6; ++i) {
+        s += kZnaky[v % 36];
+        v = v / 36 + n * 7919UL;
+    }
+    return s;
+}
+
+// Links the nameless file `fd` under a new name PREFIX-XXXXXX; the name, or "" with errno.
+std::string pomenuj(int fd, const std::string& predpona) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    for (int i = 0; i < 1000; ++i) {
+        std::string meno = predpona + "-" + nahodne();
+        if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, meno.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            return meno;
+        }
+        if (errno != EEXIST) return std::string();
+    }
+    return std::string();
+}
+
+bool ma_cap_fowner() {
+    __user_cap_header_struct h{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct d[2] = {};
+    if (syscall(SYS_capget, &h, d) != 0) return geteuid() == 0;
+    return (d[CAP_FOWNER / 32].effective & (1U << (CAP_FOWNER % 32))) != 0;
+}
+
+// Whether the target `s` in its folder may be renamed over: in a sticky folder (/tmp) only its
+// owner, the folder's owner or a process with CAP_FOWNER may, and a rename at the end would fail.
+bool smie_nahradit(const Ciel& c, const struct stat& s) {
+    struct stat a {};
+    if (stat(c.adresar.c_str(), &a) != 0 || (a.st_mode & S_ISVTX) == 0) return true;
+    const uid_t ja = geteuid();
+    return ja == s.st_uid || ja == a.st_uid || ma_cap_fowner();
+}
+
+bool skus_docasny(Ciel* c, int* e) {
+    const std::string predpona = znacka(*c);
+    int fd = open(c->adresar.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const std::string meno = pomenuj(fd, predpona);
+        close(fd);
+        if (!meno.empty()) {
+            unlink(meno.c_str());
+            c->s_menom = false;
+            return true;
+        }
+        // no /proc (a chroot, a bare container): the end names its temporary at once
+    } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         *e = errno;
         return false;
     }
-    std::string vzor = adresar + "/." + zaklad + ".XXXXXX";
+    std::string vzor = predpona + "-XXXXXX";
     fd = mkostemp(vzor.data(), O_CLOEXEC);
     if (fd < 0) {
         *e = errno;
@@ -64,8 +140,172 @@ bool adresar_zapisatelny(const std::string& adresar, const std::string& zaklad, 
     }
     close(fd);
     unlink(vzor.c_str());
+    c->s_menom = true;
     return true;
 }
+
+// The target's name names the file (dev, ino), or nothing where `existoval` is false.
+bool nezmeneny(const std::string& cesta, bool existoval, dev_t dev, ino_t ino) {
+    struct stat s {};
+    if (stat(cesta.c_str(), &s) != 0) return !existoval && errno == ENOENT;
+    return existoval && s.st_dev == dev && s.st_ino == ino;
+}
+
+bool nahrad_cestu(const std::string& docasny, const std::string& cesta, bool existoval, dev_t dev,
+                  ino_t ino, std::string* chyba) {
+    if (!nezmeneny(cesta, existoval, dev, ino)) {
+        *chyba = kNahradeny;
+        return false;
+    }
+    // a new name that someone else took since the check is not taken from them
+    if (!existoval) {
+        if (renameat2(AT_FDCWD, docasny.c_str(), AT_FDCWD, cesta.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno == EEXIST) {
+            *chyba = kNahradeny;
+            return false;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            *chyba = dovod("nemozno nahradit subor", errno);
+            return false;
+        }
+    }
+    if (rename(docasny.c_str(), cesta.c_str()) != 0) {
+        *chyba = dovod("nemozno nahradit subor", errno);
+        return false;
+    }
+    return true;
+}
+
+// A listing of the folder open as `fd`, which stays open; nullptr when none can be made.
+DIR* otvor_priecinok(int fd) {
+    const int kopia = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kopia < 0) return nullptr;
+    DIR* d = fdopendir(kopia);
+    if (d == nullptr) close(kopia);
+    return d;
+}
+
+// Removes what dead sessions left beside the target: PREFIX-XXXXXX files and folders whose
+// lock is free. A live session's are locked; no link is followed.
+void uprac(const Ciel& c) {
+    const int d = open(c.adresar.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return;
+    DIR* dir = otvor_priecinok(d);
+    if (dir == nullptr) {
+        close(d);
+        return;
+    }
+    const std::string predpona = std::string(kZnacka + 1) + c.kluc + "-";
+    std::vector<std::string> stare;
+    while (const dirent* e = readdir(dir)) {
+        const std::string m = e->d_name;
+        if (m.size() == predpona.size() + 6 && m.compare(0, predpona.size(), predpona) == 0) {
+            stare.push_back(m);
+        }
+    }
+    closedir(dir);
+    for (const std::string& m : stare) {
+        const int fd = openat(d, m.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat s {};
+        if (fstat(fd, &s) == 0 && (S_ISREG(s.st_mode) || S_ISDIR(s.st_mode)) &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (S_ISDIR(s.st_mode)) {
+                // GDAL's file and its journal: files only, a folder inside is not ours
+                if (DIR* v = otvor_priecinok(fd)) {
+                    while (const dirent* e = readdir(v)) {
+                        struct stat t {};
+                        if (fstatat(fd, e->d_name, &t, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            !S_ISDIR(t.st_mode)) {
+                            unlinkat(fd, e->d_name, 0);
+                        }
+                    }
+                    closedir(v);
+                }
+                unlinkat(d, m.c_str(), AT_REMOVEDIR);
+            } else {
+                unlinkat(d, m.c_str(), 0);
+            }
+        }
+        close(fd);
+    }
+    close(d);
+}
+
+}  // namespace
+
+std::string znacka(const Ciel& c) {
+    return c.adresar + kZnacka + c.kluc;
+}
+
+bool nahrad(const std::string& docasny, const Ciel& c, std::string* chyba) {
+    return nahrad_cestu(docasny, c.cesta, c.existuje, c.dev, c.ino, chyba);
+}
+
+bool zamkni(const Ciel& c, std::string* chyba) {
+    if (c.priamo || c.zamok >= 0) return true;
+    const std::string meno = znacka(c);
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        // an existing lock file is opened, never created over: in a sticky folder another
+        // user's file may not be opened with O_CREAT (protected_regular)
+        int fd = open(meno.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = open(meno.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            // every user who may write the target may take its lock
+            if (fd >= 0) fchmod(fd, 0644);
+            if (fd < 0 && errno == EEXIST) continue;
+        }
+        if (fd < 0) {
+            *chyba = dovod("nemozno vytvorit zamok", errno);
+            return false;
+        }
+        struct stat s {};
+        if (fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+            close(fd);
+            *chyba = dovod("nemozno vytvorit zamok", EEXIST);
+            return false;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int e = errno;
+            close(fd);
+            *chyba = e == EWOULDBLOCK ? std::string("subor prave zapisuje iny beh programu")
+                                      : dovod("nemozno zamknut", e);
+            return false;
+        }
+        // the session before may have removed the lock file between our open and our lock:
+        // a lock on a name no longer there is no lock
+        struct stat t {};
+        if (stat(meno.c_str(), &t) != 0 || t.st_dev != s.st_dev || t.st_ino != s.st_ino) {
+            close(fd);
+            continue;
+        }
+        c.zamok = fd;
+        c.meno_zamku = meno;
+        uprac(c);
+        return true;
+    }
+    *chyba = dovod("nemozno zamknut", EAGAIN);
+    return false;
+}
+
+bool over_deskriptory(int dalsie, std::string* chyba) {
+    struct rlimit l {};
+    if (getrlimit(RLIMIT_NOFILE, &l) != 0 || l.rlim_cur == RLIM_INFINITY) return true;
+    const long limit = static_cast<long>(l.rlim_cur);
+    if (limit > 65536) return true;
+    long otvorene = 0;
+    for (int fd = 0; fd < limit; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0) ++otvorene;
+    }
+    if (otvorene + dalsie <= limit) return true;
+    *chyba = "limit deskriptorov suborov " + std::to_string(limit) +
+             " (ulimit -n) nestaci, sedenie ich potrebuje " + std::to_string(otvorene + dalsie);
+    return false;
+}
+
+namespace {
 
 // The file's device and inode now: an output that did not exist at the start may exist since
 // (a points file after its first listing). False while it does not exist.
@@ -168,6 +408,11 @@ std::string meno_listu(const std::string& subor, int n) {
 
 Ciel::~Ciel() {
     if (fd >= 0) close(fd);
+    // removed while still held: whoever opens the name next makes a lock of their own
+    if (zamok >= 0) {
+        unlink(meno_zamku.c_str());
+        close(zamok);
+    }
 }
 
 namespace {
@@ -285,6 +530,7 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
     }
     if (!nasleduj_odkazy(meno, c, &s, chyba)) return false;
     rozdel(c->cesta, &c->adresar, &c->zaklad);
+    c->kluc = kluc_mena(c->zaklad);
     std::string adresar_mena;
     rozdel(meno, &adresar_mena, &c->zaklad_mena);
     if (c->zaklad.empty() || (c->existuje && S_ISDIR(s.st_mode))) {
@@ -310,11 +556,15 @@ bool over_vystup(const std::string& meno, bool listy, Ciel* c, std::string* chyb
                      " pevne odkazy, nova verzia by ich od neho oddelila";
             return false;
         }
+        if (!smie_nahradit(*c, s)) {
+            *chyba = dovod("nemozno nahradit subor", EPERM);
+            return false;
+        }
     } else {
         c->mod = 0666 & ~maska();
     }
     int e = 0;
-    if (!adresar_zapisatelny(c->adresar, c->zaklad, &e)) {
+    if (!skus_docasny(c, &e)) {
         *chyba = dovod("nemozno vytvorit", e);
         return false;
     }
@@ -357,6 +607,10 @@ bool over_roly(const std::vector<const Ciel*>& ciele, const int prudy[3], std::s
 bool NovaVerzia::otvor(const Ciel& c, std::string* chyba) {
     zahod();
     cesta_ = c.cesta;
+    znacka_ = znacka(c);
+    existoval_ = c.existuje;
+    dev_ = c.dev;
+    ino_ = c.ino;
     dlzka_ = 0;
     if (c.priamo) {
         fd_ = c.fd >= 0 ? fcntl(c.fd, F_DUPFD_CLOEXEC, 3)
@@ -371,15 +625,15 @@ bool NovaVerzia::otvor(const Ciel& c, std::string* chyba) {
     }
     zverejnena_ = false;
     orezatelna_ = true;
-    fd_ = open(c.adresar.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, c.mod);
+    fd_ = c.s_menom ? -1 : open(c.adresar.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, c.mod);
     if (fd_ >= 0) {
         bez_mena_ = true;
     } else {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        if (!c.s_menom && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
             *chyba = dovod("nemozno vytvorit", errno);
             return false;
         }
-        docasna_ = c.adresar + "/." + c.zaklad + ".XXXXXX";
+        docasna_ = znacka_ + "-XXXXXX";
         fd_ = mkostemp(docasna_.data(), O_CLOEXEC);
         if (fd_ < 0) {
             const int e = errno;
@@ -389,6 +643,8 @@ bool NovaVerzia::otvor(const Ciel& c, std::string* chyba) {
         }
         bez_mena_ = false;
     }
+    // a later session that finds the temporary locked knows it is no leftover
+    flock(fd_, LOCK_EX | LOCK_NB);
     // A replaced file keeps its mode; a new one has 0666 less the umask (O_TMPFILE applied
     // the umask already, mkstemp made it 0600).
     if (c.existuje || !bez_mena_) fchmod(fd_, c.mod);
@@ -443,45 +699,49 @@ bool NovaVerzia::zverejni(std::string* chyba) {
         *chyba = dovod("zapis zlyhal", EBADF);
         return false;
     }
+    if (!nezmeneny(cesta_, existoval_, dev_, ino_)) {
+        *chyba = kNahradeny;
+        return false;
+    }
     if (bez_mena_) {
         const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
-        // A new name at once when the target does not exist; else a name of its own first,
-        // then one rename over the old file, so that the target is never missing.
-        if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, cesta_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            zverejnena_ = true;
-            return true;
+        // A new name at once when the target does not exist (a name someone else took since
+        // the start is not taken from them); else a name of its own first, then one rename
+        // over the old file, so that the target is never missing.
+        if (!existoval_) {
+            if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, cesta_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                zverejnena_ = true;
+                return true;
+            }
+            *chyba = errno == EEXIST ? std::string(kNahradeny) : dovod("nemozno vytvorit", errno);
+            return false;
         }
-        if (errno != EEXIST) {
+        docasna_ = pomenuj(fd_, znacka_);
+        if (docasna_.empty()) {
             *chyba = dovod("nemozno vytvorit", errno);
             return false;
         }
-        std::string adresar, zaklad;
-        rozdel(cesta_, &adresar, &zaklad);
-        for (int i = 0;; ++i) {
-            docasna_ =
-                adresar + "/." + zaklad + "." + std::to_string(getpid()) + "." + std::to_string(i);
-            if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, docasna_.c_str(), AT_SYMLINK_FOLLOW) ==
-                0) {
-                break;
-            }
-            if (errno != EEXIST || i > 1000) {
-                const int e = errno;
-                docasna_.clear();
-                *chyba = dovod("nemozno vytvorit", e);
-                return false;
-            }
-        }
     }
-    if (rename(docasna_.c_str(), cesta_.c_str()) != 0) {
-        const int e = errno;
+    if (!nahrad_cestu(docasna_, cesta_, existoval_, dev_, ino_, chyba)) {
         unlink(docasna_.c_str());
         docasna_.clear();
-        *chyba = dovod("nemozno nahradit subor", e);
         return false;
     }
     docasna_.clear();
     zverejnena_ = true;
     return true;
+}
+
+bool NovaVerzia::na_mieste(std::string* chyba) const {
+    if (fd_ < 0 || !zverejnena_ || !orezatelna_) return true;
+    struct stat s {};
+    struct stat m {};
+    if (fstat(fd_, &s) == 0 && stat(cesta_.c_str(), &m) == 0 && s.st_dev == m.st_dev &&
+        s.st_ino == m.st_ino) {
+        return true;
+    }
+    *chyba = kNahradeny;
+    return false;
 }
 
 bool NovaVerzia::zatvor(std::string* chyba) {
@@ -528,7 +788,8 @@ bool SuborZoznamov::pridaj(const std::string& zoznam, std::string* chyba) {
         hlavicka_.shrink_to_fit();
         return true;
     }
-    if (!subor_.zapis(zoznam.data(), zoznam.size(), chyba)) {
+    // another process's file in its place is never written over
+    if (!subor_.na_mieste(chyba) || !subor_.zapis(zoznam.data(), zoznam.size(), chyba)) {
         std::string ine;
         subor_.zatvor(&ine);
         vzdany_ = true;
@@ -538,6 +799,12 @@ bool SuborZoznamov::pridaj(const std::string& zoznam, std::string* chyba) {
 }
 
 bool SuborZoznamov::zatvor(std::string* chyba) {
+    if (vzdany_) return true;
+    if (!subor_.na_mieste(chyba)) {
+        std::string ine;
+        subor_.zatvor(&ine);
+        return false;
+    }
     return subor_.zatvor(chyba);
 }
 

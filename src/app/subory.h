@@ -3,6 +3,12 @@
 // changed, no two of them (nor one of them and a standard stream) may be the same file, and a
 // file is replaced only by a whole new version: written to a temporary beside it and renamed
 // into place. A name that is no regular file (/dev/full, a FIFO) is written directly.
+//
+// Every name the program makes beside a target starts with .obluk-KEY (KEY 16 hex digits of the
+// target's name, so that it always fits): .obluk-KEY is the lock that a session holds on the
+// target from the start's check to its close, .obluk-KEY-XXXXXX a temporary file or folder,
+// locked while its session lives. Whatever of them a dead session left is removed when the
+// target is written again.
 #pragma once
 
 #include <sys/types.h>
@@ -45,6 +51,12 @@ struct Ciel {
     ino_t ino = 0;
     dev_t dev_adresara = 0;  // the folder's, for names that do not exist yet
     ino_t ino_adresara = 0;
+    std::string kluc;      // KEY of the names beside it
+    bool s_menom = false;  // its temporary has a name from the start (no O_TMPFILE or /proc)
+    // the lock held on it (zamkni), released and removed when it goes: no part of what the
+    // start found, so taken on a target the checks hold as const
+    mutable int zamok = -1;
+    mutable std::string meno_zamku;
     bool listy = false;       // a plan of sheets: NAME-2.EXT, NAME-3.EXT ... are its files too
     std::string zaklad_mena;  // the last component of meno, and its folder's device and inode:
     dev_t dev_listov = 0;     // the later sheets are named after the name as given
@@ -55,6 +67,22 @@ struct Ciel {
 // (a FIFO without one would make the first write wait for ever). Changes nothing. False with
 // the reason (Slovak) in *chyba.
 bool over_vystup(const std::string& meno, bool listy, Ciel* ciel, std::string* chyba);
+
+// Takes the lock on a regular file's target (nothing for one written directly): refused while
+// another session holds it; a lock file left by a dead session is taken over. Then removes
+// the temporaries of that target that dead sessions left. False with the reason.
+bool zamkni(const Ciel& ciel, std::string* chyba);
+
+// Renames the temporary `docasny` (in the target's folder) over the target, unless someone
+// else has replaced the target since the start. False with the reason; the temporary stays.
+bool nahrad(const std::string& docasny, const Ciel& ciel, std::string* chyba);
+
+// The prefix of the temporaries of `ciel`: its folder, /.obluk-KEY.
+std::string znacka(const Ciel& ciel);
+
+// The descriptors open now and `dalsie` more fit under the limit (ulimit -n); else false with
+// the line.
+bool over_deskriptory(int dalsie, std::string* chyba);
 
 // Checks that no two outputs are one file (by device and inode where it exists, through links
 // too, a plan's later sheets included) and that none is the program's standard input, output
@@ -70,9 +98,10 @@ bool je_ten_isty(const Ciel& a, const Ciel& b);
 bool iny_subor(const Ciel& novy, const std::vector<const Ciel*>& ine, std::string* chyba);
 
 // A new version of one output. Opened, it is a temporary in the target's folder (O_TMPFILE
-// where the file system has it: nothing is left behind even by SIGKILL; else a hidden name
-// beside the target); zverejni() puts it in place of the target in one rename. Destroyed or
-// zahod() before that, the temporary is removed and the target stays as it was.
+// where the file system and /proc have it: nothing is left behind even by SIGKILL; else a
+// named temporary .obluk-KEY-XXXXXX beside the target, locked); zverejni() puts it in place of
+// the target in one rename, unless someone else replaced the target since the start. Destroyed
+// or zahod() before that, the temporary is removed and the target stays as it was.
 class NovaVerzia {
    public:
     NovaVerzia() = default;
@@ -90,6 +119,9 @@ class NovaVerzia {
     // The temporary takes the target's name; later writes go on in the same file.
     bool zverejni(std::string* chyba);
 
+    // The target's name still names this file, once in place; false with the reason.
+    bool na_mieste(std::string* chyba) const;
+
     // Closes the file; false when closing reported an error.
     bool zatvor(std::string* chyba);
 
@@ -102,6 +134,11 @@ class NovaVerzia {
    private:
     std::string cesta_;    // the target
     std::string docasna_;  // the temporary's name ("" for O_TMPFILE or a direct file)
+    std::string znacka_;   // the prefix of its temporaries' names
+    // the target as the start found it
+    bool existoval_ = false;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
     int fd_ = -1;
     bool zverejnena_ = false;  // in place (a direct file is from the start)
     bool bez_mena_ = false;    // O_TMPFILE: linked under a name only by zverejni()

@@ -1,6 +1,8 @@
 #include "app/vymena.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +170,8 @@ void SuborGis::zahod() {
     subor_ = nullptr;
     odstran_priecinok(priecinok_);
     priecinok_.clear();
+    if (zamok_ >= 0) close(zamok_);
+    zamok_ = -1;
 }
 
 bool SuborGis::priprav(std::string* chyba) {
@@ -193,15 +197,26 @@ bool SuborGis::priprav(std::string* chyba) {
 
 bool SuborGis::otvor(std::string* chyba) {
     // GDAL creates its file by name, and some drivers files beside it: a folder of our own
-    // beside the target holds them until the file is whole.
-    std::string vzor = ciel_.adresar + "/." + ciel_.zaklad + ".XXXXXX";
+    // beside the target holds them until the file is whole. Its name and the file's in it are
+    // short whatever the target's (a journal or a DXF's header goes beside the file), and it is
+    // locked while the session lives, so that a later run knows a dead session's folder.
+    std::string vzor = znacka(ciel_) + "-XXXXXX";
     if (mkdtemp(vzor.data()) == nullptr) {
         *chyba =
             "subor " + v_uvodzovkach(ciel_.meno) + ": nemozno vytvorit: " + std::strerror(errno);
         return false;
     }
     priecinok_ = vzor;
-    docasny_ = vzor + "/" + ciel_.zaklad;
+    zamok_ = open(vzor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (zamok_ >= 0) flock(zamok_, LOCK_EX | LOCK_NB);
+    const std::size_t lomka = ciel_.meno.rfind('/');
+    const std::size_t bodka = ciel_.meno.rfind('.');
+    // the extension names the driver's kind (druh_ is not 0, so there is one)
+    const std::string pripona =
+        bodka != std::string::npos && (lomka == std::string::npos || bodka > lomka)
+            ? ciel_.meno.substr(bodka)
+            : std::string();
+    docasny_ = vzor + "/gis" + pripona;
     char dovod[OBLUK_DLZKA_DOVODU] = "";
     subor_ = modul_->t->otvor(docasny_.c_str(), druh_, dovod, sizeof dovod);
     if (subor_ == nullptr) {
@@ -235,9 +250,12 @@ void SuborGis::zatvor() {
         if (ciel_.existuje && chown(docasny_.c_str(), ciel_.vlastnik, ciel_.skupina) != 0) {
             errno = 0;
         }
-        if (chmod(docasny_.c_str(), ciel_.mod) != 0 ||
-            rename(docasny_.c_str(), ciel_.cesta.c_str()) != 0) {
+        std::string chyba;
+        if (chmod(docasny_.c_str(), ciel_.mod) != 0) {
             ohlas(std::string("nemozno nahradit subor: ") + std::strerror(errno));
+        } else if (!nahrad(docasny_, ciel_, &chyba)) {
+            // another process's file in the target's place stays
+            ohlas(chyba);
         }
     }
     zahod();

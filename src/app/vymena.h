@@ -99,6 +99,7 @@ class SuborGis final : public SuborVymeny {
     const Rozhranie* modul_ = nullptr;
     std::string priecinok_;  // a folder of our own beside the target, for GDAL's files
     std::string docasny_;    // the file GDAL writes in it
+    int zamok_ = -1;         // the folder open, locked while the session lives
     obluk_gis* subor_ = nullptr;
 };
 

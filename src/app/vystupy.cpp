@@ -60,6 +60,10 @@ bool Plan::over(const std::string& meno, bool a3, int suradnice) {
         ohlas("subor " + v_uvodzovkach(meno) + ": " + dovod);
         return false;
     }
+    if (!plan_.najdi_stare_listy(ciel_, &dovod)) {
+        ohlas(dovod);
+        return false;
+    }
     return true;
 }
 
