@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The GIS files read back by GDAL's own Python bindings, the GeoPackage also by sqlite, the KML
-coordinates against gdaltransform: per (format, kind of session) what the reader finds. The
+coordinates against gdaltransform and OSR: per (format, kind of session) what the reader finds. The
 points are compared with the points file of the same session (python's csv), the route with the
 exact geometry of the worked example in test_vymena.py. Usage: test_gis.py PROGRAM"""
 import csv
@@ -14,7 +14,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-from osgeo import gdal, ogr
+from osgeo import gdal, ogr, osr
 
 import test_vymena as v
 
@@ -68,6 +68,61 @@ def prevod_uhlov(s):
             if mdi.get("key").startswith("obluk_"):
                 polozky[mdi.get("key")] = mdi.text
     return polozky
+
+
+# KML: the worked example at a corner (Y, X), and of its points those that the transformation PROJ
+# takes point by point turns otherwise than the one it takes for the listing's area: "some" on
+# the edge of the overlap of the Czech transformation's area with the Slovak one's (about
+# 19.08 E at 49.2 N, where the Czech area's rectangle in EPSG:5514 ends), "all" in the Slovak
+# part of the Czech rectangle (19.05 E), "none" within both rectangles (18.0 E, 48.9 N) and in
+# the east of Slovakia. "outside": in Hungary (17.6 E, 47.6 N), south of every transformation's
+# area, where for the area PROJ has only a ballpark one: point by point there.
+OBLASTI_KML = [("okraj prekryvu", (418650.0, 1176200.0), "niektore"),
+               ("slovenska cast prekryvu", (421000.0, 1176200.0), "vsetky"),
+               ("prekryv", v.SJTSK, "ziadne"),
+               ("vychodne Slovensko", (263400.0, 1239600.0), "ziadne"),
+               ("mimo", (542900.0, 1344600.0), "mimo")]
+
+
+def system(kod):
+    s = osr.SpatialReference()
+    s.ImportFromEPSG(kod)
+    s.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+    return s
+
+
+def prevod(volby=None, spat=False):
+    """EPSG:5514 to WGS 84 (longitude first), or back; None when PROJ has no transformation."""
+    a, b = system(5514), system(4326)
+    if spat:
+        a, b = b, a
+    if volby is None:
+        return osr.CoordinateTransformation(a, b)
+    gdal.PushErrorHandler("CPLQuietErrorHandler")
+    try:
+        return osr.CreateCoordinateTransformation(a, b, volby)
+    finally:
+        gdal.PopErrorHandler()
+
+
+def oblast(y0, x0):
+    """The rectangle of the worked example (its arc lies within its main points' rectangle) in
+    WGS 84 degrees, west, south, east, north, as OSR turns a rectangle of EPSG:5514."""
+    return prevod().TransformBounds(-(y0 + 150), -(x0 + 100), -y0, -(x0 - 50), 21)
+
+
+def poloha_riadku(y0, x0, r):
+    """(easting, northing) of a row of the points file on the exact route of the worked example:
+    a main point by its name, the points every 20 m by their chainage."""
+    hlavne = {"A": 0, "TK": 50, "K": 50 + v.OBLUK / 2, "KT": 50 + v.OBLUK, "B": 100 + v.OBLUK}
+    y, x = v.presna_poloha(y0, x0, hlavne.get(r["bod"], float(r["stanicenie"])))
+    return -y, -x
+
+
+def metre(a, b):
+    """The distance of two points in WGS 84 degrees (m), near enough for centimetres."""
+    return math.hypot((a[0] - b[0]) * 111320 * math.cos(math.radians(a[1])),
+                      (a[1] - b[1]) * 111132)
 
 
 class Gis(unittest.TestCase):
@@ -302,6 +357,102 @@ class Gis(unittest.TestCase):
             self.assertAlmostEqual(p[2], lon, delta=1e-8)
             self.assertAlmostEqual(p[3], lat, delta=1e-8)
         self.assertEqual(len(trasy[0][1]) > 50, True)
+
+    def test_kml_oblasti(self):
+        """Every point of a listing in the KML turned by one transformation: the one PROJ takes
+        for the listing's area, as OSR with that area of interest gives it, within 1e-9
+        degree."""
+        for meno, y0x0, ine in OBLASTI_KML:
+            with self.subTest(oblast=meno):
+                self.over_oblast(y0x0, ine)
+
+    def over_oblast(self, y0x0, ine):
+        d = tempfile.mkdtemp()
+        subor, body = os.path.join(d, "t.kml"), os.path.join(d, "body.csv")
+        b = v.spusti(["--presne", "--gis", subor, "--body", body], v.vstup(*y0x0, [20]))
+        self.assertEqual((b.returncode, b.stderr), (0, ""))
+        with open(body, newline="") as f:
+            riadky = list(csv.DictReader(f))
+        ds = gdal.OpenEx(subor, gdal.OF_VECTOR)
+        prvky, trasy = self.body_vrstiev(ds, lambda l, f: l.GetName())
+        self.assertEqual(len(trasy), 1)
+        podla_id = {p[1]["Name"]: p[2:] for p in prvky}
+        self.assertEqual(sorted(podla_id), sorted(r["id"] for r in riadky))
+
+        zapad, juh, vychod, sever = oblast(*y0x0)
+        volby = osr.CoordinateTransformationOptions()
+        volby.SetAreaOfInterest(zapad, juh, vychod, sever)
+        volby.SetBallparkAllowed(False)
+        s_oblastou = prevod(volby)
+        po_bodoch = prevod()
+        if ine == "mimo":
+            self.assertIsNone(s_oblastou)
+            self.over_mimo(y0x0, riadky, podla_id, (zapad, juh, vychod, sever))
+            return
+        # the transformation PROJ puts first for that area, as a pipeline of its own
+        retazec = subprocess.run(
+            ["projinfo", "-s", "EPSG:5514", "-t", "EPSG:4326", "--spatial-test", "intersects",
+             "--bbox", "%.12g,%.12g,%.12g,%.12g" % (zapad, juh, vychod, sever), "-o", "PROJ",
+             "-q", "--single-line"], capture_output=True, text=True, check=True).stdout.strip()
+        volby = osr.CoordinateTransformationOptions()
+        volby.SetOperation(retazec)
+        jedna = prevod(volby)
+        volby = osr.CoordinateTransformationOptions()
+        volby.SetOperation(retazec, True)
+        jedna_spat = prevod(volby, spat=True)
+
+        # (easting, northing) on the exact route -> the KML's degrees
+        dvojice = []
+        for r in riadky:
+            en = poloha_riadku(*y0x0, r)
+            self.assertEqual(("%.3f" % -en[0], "%.3f" % -en[1]), (r["y"], r["x"]), r["id"])
+            dvojice.append((en, podla_id[r["id"]]))
+            for ct in (s_oblastou, jedna):
+                ocakavane = ct.TransformPoint(*en)[:2]
+                self.assertAlmostEqual(podla_id[r["id"]][0], ocakavane[0], delta=1e-9)
+                self.assertAlmostEqual(podla_id[r["id"]][1], ocakavane[1], delta=1e-9)
+
+        # the route's vertices: turned back by that one transformation every one lies on the
+        # exact route (a vertex turned by another one would lie 0.4 m or more off it). PROJ's
+        # inverse of a Helmert shift is millimetres off its forward way (the heights differ):
+        # corrected by the forward way itself until it gives the vertex.
+        def nazad(w):
+            ciel = jedna_spat.TransformPoint(*w)[:2]
+            en = ciel
+            for _ in range(5):
+                spat = jedna_spat.TransformPoint(*jedna.TransformPoint(*en)[:2])[:2]
+                en = (en[0] + ciel[0] - spat[0], en[1] + ciel[1] - spat[1])
+            self.assertLess(metre(jedna.TransformPoint(*en)[:2], w), 1e-7)
+            return en
+
+        vrcholy = [w[:2] for w in trasy[0][1]]
+        spat = [nazad(w) for w in vrcholy]
+        self.over_trasu(spat, y0x0, riadky)
+        dvojice += list(zip(spat, vrcholy))
+
+        # and point by point PROJ would have turned them otherwise where the table says
+        odchylky = [metre(po_bodoch.TransformPoint(*en)[:2], w) for en, w in dvojice]
+        if ine == "vsetky":
+            self.assertGreater(min(odchylky), 0.01)
+        elif ine == "ziadne":
+            self.assertLess(max(odchylky), 1e-5)
+        else:
+            self.assertGreater(max(odchylky), 0.01)
+            self.assertLess(min(odchylky), 1e-5)
+
+    def over_mimo(self, y0x0, riadky, podla_id, oblast_zoznamu):
+        """Outside every transformation's area: the points as PROJ turns them one by one, not by
+        the ballpark transformation it would take for the area, 50 m and more off."""
+        volby = osr.CoordinateTransformationOptions()
+        volby.SetAreaOfInterest(*oblast_zoznamu)
+        priblizne = prevod(volby)
+        po_bodoch = prevod()
+        for r in riadky:
+            en = poloha_riadku(*y0x0, r)
+            ocakavane = po_bodoch.TransformPoint(*en)[:2]
+            self.assertAlmostEqual(podla_id[r["id"]][0], ocakavane[0], delta=1e-9)
+            self.assertAlmostEqual(podla_id[r["id"]][1], ocakavane[1], delta=1e-9)
+            self.assertGreater(metre(priblizne.TransformPoint(*en)[:2], ocakavane), 50)
 
 
 if __name__ == "__main__":

@@ -119,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyArgument{"presne_s_ro", {"--presne", "--stanicenie-a=5", "--ro-63662"}, "'--presne'"},
         ZlyArgument{"ro_s_prechodnicami", {"--prechodnice", "--ro-63662"}, "'--prechodnice'"},
         ZlyArgument{"ro_s_kontrolou", {"--ro-63662", "--kontrola", "k.csv"}, "'--kontrola'"},
-        ZlyArgument{"ro_s_trasou", {"--trasa", "c.txt", "--krok", "10", "--ro-63662"},
-                    "'--trasa'"},
+        ZlyArgument{"ro_s_trasou", {"--trasa", "c.txt", "--krok", "10", "--ro-63662"}, "'--trasa'"},
         ZlyArgument{"ro_s_hodnotou", {"--ro-63662=1"}, "--ro-63662"},
         // "--" ends the options: what follows is no option
         ZlyArgument{"za_dvoma_pomlckami", {"--", "--presne"}, "--presne"},

@@ -12,6 +12,7 @@
 #include <ogr_srs_api.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,11 @@ constexpr double kOdsunPopisu = 0.3;
 // The height of a DXF label (m).
 constexpr double kVyskaPopisu = 0.5;
 
+// A point in WGS 84 (degrees), as KML holds it.
+struct Stupne {
+    double dlzka, sirka;  // longitude, latitude
+};
+
 }  // namespace
 
 // A listing kept for KML, which takes a layer's features only all together.
@@ -93,6 +99,23 @@ struct UlozenyZoznam {
     std::vector<obluk_riadok> riadky;
     std::vector<obluk_prvok> prvky;
     std::vector<obluk_vrchol> vrcholy;
+    std::vector<Stupne> wgs84;  // the vertices', then the rows' points
+};
+
+// S-JTSK to WGS 84 for KML: the two systems, and a transformation that PROJ chooses point by
+// point, good enough to find a listing's area in degrees. Made at the file's first listing.
+struct DoWgs84 {
+    OGRSpatialReferenceH sjtsk = nullptr;
+    OGRSpatialReferenceH wgs84 = nullptr;
+    OGRCoordinateTransformationH priblizne = nullptr;
+    DoWgs84() = default;
+    DoWgs84(const DoWgs84&) = delete;
+    DoWgs84& operator=(const DoWgs84&) = delete;
+    ~DoWgs84() {
+        if (priblizne != nullptr) OCTDestroyCoordinateTransformation(priblizne);
+        if (sjtsk != nullptr) OSRDestroySpatialReference(sjtsk);
+        if (wgs84 != nullptr) OSRDestroySpatialReference(wgs84);
+    }
 };
 
 struct obluk_gis {
@@ -109,6 +132,7 @@ struct obluk_gis {
     std::string hlavicka;  // DXF: the header template beside the file, while it is written
     int system = OBLUK_SYSTEM_ZIADNY;
     std::vector<UlozenyZoznam> ulozene;  // KML only
+    DoWgs84 do_wgs84;                    // KML only
     Hlasenia hlasenia;
 };
 
@@ -177,8 +201,9 @@ bool polia_trasy(OGRLayerH l) {
 // layer gets the undefined geographic system (0), and a reader takes the metres for degrees.
 constexpr const char* kNeurcenaKartezianska = "Undefined Cartesian SRS";
 
-// EPSG:5514 for S-JTSK; for a local system none (nullptr), or in a GeoPackage its undefined
-// Cartesian one. The caller destroys it.
+// EPSG:5514 for S-JTSK, in KML WGS 84 (the listings come turned into it by wgs84_zoznamu, and
+// the driver, finding its own system, writes their degrees as they are); for a local system
+// none (nullptr), or in a GeoPackage its undefined Cartesian one. The caller destroys it.
 OGRSpatialReferenceH referencia(const obluk_gis* g, int s, bool* ok) {
     *ok = true;
     if (s != OBLUK_SYSTEM_SJTSK && g->druh != OBLUK_GIS_GPKG) return nullptr;
@@ -192,7 +217,8 @@ OGRSpatialReferenceH referencia(const obluk_gis* g, int s, bool* ok) {
         return srs;
     }
     OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);
-    if (OSRImportFromEPSG(srs, 5514) != OGRERR_NONE) {
+    if ((g->druh == OBLUK_GIS_KML ? OSRSetWellKnownGeogCS(srs, "WGS84")
+                                  : OSRImportFromEPSG(srs, 5514)) != OGRERR_NONE) {
         OSRDestroySpatialReference(srs);
         *ok = false;
         return nullptr;
@@ -343,10 +369,15 @@ bool pridaj(OGRLayerH l, OGRFeatureH f, OGRGeometryH geometria) {
     return ok;
 }
 
-OGRGeometryH bod(double y, double x) {
+// The point in EPSG:5514, or in WGS 84 when the listing has been turned into it (`w`).
+OGRGeometryH bod(double y, double x, const Stupne* w) {
     OGRGeometryH b = OGR_G_CreateGeometry(wkbPoint);
     const obluk_en e = obluk_na_5514(y, x);
-    OGR_G_SetPoint_2D(b, 0, e.vychod, e.sever);
+    if (w != nullptr) {
+        OGR_G_SetPoint_2D(b, 0, w->dlzka, w->sirka);
+    } else {
+        OGR_G_SetPoint_2D(b, 0, e.vychod, e.sever);
+    }
     return b;
 }
 
@@ -355,12 +386,17 @@ bool konecne(double v) {
 }
 
 // The route as the program sampled it: chords within OBLUK_CHYBA_TETIVY, every row on the axis
-// a vertex. False when it would take more than kNajviacVrcholov.
-bool vrcholy_trasy(const obluk_zoznam* z, OGRGeometryH ciara) {
+// a vertex; in WGS 84 when the listing has been turned into it (`w`, a point per vertex). False
+// when it would take more than kNajviacVrcholov.
+bool vrcholy_trasy(const obluk_zoznam* z, OGRGeometryH ciara, const Stupne* w) {
     if (!(z->pocet_vrcholov < kNajviacVrcholov)) return false;
     for (std::size_t i = 0; i < z->pocet_vrcholov; ++i) {
         const obluk_en e = obluk_na_5514(z->vrcholy[i].y, z->vrcholy[i].x);
-        OGR_G_AddPoint_2D(ciara, e.vychod, e.sever);
+        if (w != nullptr) {
+            OGR_G_AddPoint_2D(ciara, w[i].dlzka, w[i].sirka);
+        } else {
+            OGR_G_AddPoint_2D(ciara, e.vychod, e.sever);
+        }
     }
     return true;
 }
@@ -388,6 +424,104 @@ const char* prekazka(const obluk_zoznam* z) {
         if (!konecne(z->riadky[i].y) || !konecne(z->riadky[i].x)) return "nema platne suradnice";
     }
     return nullptr;
+}
+
+OGRSpatialReferenceH system_epsg(int kod) {
+    OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+    OSRSetAxisMappingStrategy(srs, OAMS_TRADITIONAL_GIS_ORDER);  // easting or longitude first
+    if (OSRImportFromEPSG(srs, kod) != OGRERR_NONE) {
+        OSRDestroySpatialReference(srs);
+        return nullptr;
+    }
+    return srs;
+}
+
+// The listing's vertices and rows in WGS 84 (u->wgs84), all by one transformation: the one PROJ
+// takes for the listing's whole area. Without an area PROJ takes for each point one whose area
+// of use holds the point in EPSG:5514's rectangle of it: the points of one listing on the edge
+// of the Czech one's rectangle went by two, a step of up to 1.6 m, and a listing in Slovakia
+// within that rectangle but east of the Czech area took the Czech one. Given the listing's
+// area, PROJ keeps only those reaching it and prefers one covering it whole; it still chooses
+// among them point by point, so only a listing reaching out of Czechia and Slovakia may get
+// two. Made once a listing: it takes PROJ some 10 ms.
+bool wgs84_zoznamu(obluk_gis* g, UlozenyZoznam* u) {
+    DoWgs84& d = g->do_wgs84;
+    if (d.priblizne == nullptr) {
+        if (d.sjtsk == nullptr) d.sjtsk = system_epsg(5514);
+        if (d.wgs84 == nullptr) d.wgs84 = system_epsg(4326);
+        if (d.sjtsk == nullptr || d.wgs84 == nullptr) return false;
+        d.priblizne = OCTNewCoordinateTransformation(d.sjtsk, d.wgs84);
+        if (d.priblizne == nullptr) return false;
+    }
+    const obluk_zoznam& z = u->z;
+    const std::size_t n = z.pocet_vrcholov + z.pocet_riadkov;
+    std::vector<double> e(n), s(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool vrchol = i < z.pocet_vrcholov;
+        const double y = vrchol ? z.vrcholy[i].y : z.riadky[i - z.pocet_vrcholov].y;
+        const double x = vrchol ? z.vrcholy[i].x : z.riadky[i - z.pocet_vrcholov].x;
+        const obluk_en b = obluk_na_5514(y, x);
+        e[i] = b.vychod;
+        s[i] = b.sever;
+    }
+    const auto e_mm = std::minmax_element(e.begin(), e.end());
+    const auto s_mm = std::minmax_element(s.begin(), s.end());
+    // The area in degrees: the rectangle of EPSG:5514 holding the listing, its edges in 20
+    // parts each, turned point by point (a metre off with some of them changes nothing here).
+    // OCTTransformBounds does the same, but in half a millisecond where this takes microseconds.
+    constexpr int kCasti = 20;
+    double okraj_e[4 * kCasti], okraj_s[4 * kCasti];
+    for (int k = 0; k < kCasti; ++k) {
+        const double t = static_cast<double>(k) / kCasti;
+        const double pe = *e_mm.first + t * (*e_mm.second - *e_mm.first);
+        const double ps = *s_mm.first + t * (*s_mm.second - *s_mm.first);
+        const double ze = *e_mm.second - t * (*e_mm.second - *e_mm.first);
+        const double zs = *s_mm.second - t * (*s_mm.second - *s_mm.first);
+        const double body[4][2] = {
+            {pe, *s_mm.first}, {*e_mm.second, ps}, {ze, *s_mm.second}, {*e_mm.first, zs}};
+        for (int h = 0; h < 4; ++h) {
+            okraj_e[h * kCasti + k] = body[h][0];
+            okraj_s[h * kCasti + k] = body[h][1];
+        }
+    }
+    int okraj_ok[4 * kCasti];
+    if (!OCTTransformEx(d.priblizne, 4 * kCasti, okraj_e, okraj_s, nullptr, okraj_ok)) return false;
+    double zapad = 180, juh = 90, vychod = -180, sever = -90;
+    for (int k = 0; k < 4 * kCasti; ++k) {
+        if (!okraj_ok[k] || !konecne(okraj_e[k]) || !konecne(okraj_s[k])) return false;
+        zapad = std::min(zapad, okraj_e[k]);
+        vychod = std::max(vychod, okraj_e[k]);
+        juh = std::min(juh, okraj_s[k]);
+        sever = std::max(sever, okraj_s[k]);
+    }
+    // Without a ballpark transformation: in an area that no transformation of the registry
+    // reaches, PROJ would take one (no datum shift, about 100 m off); there the listing goes
+    // point by point as PROJ takes them without an area.
+    OGRCoordinateTransformationOptionsH volby = OCTNewCoordinateTransformationOptions();
+    if (volby == nullptr) return false;
+    OGRCoordinateTransformationH ct = nullptr;
+    if (OCTCoordinateTransformationOptionsSetAreaOfInterest(volby, zapad, juh, vychod, sever) &&
+        OCTCoordinateTransformationOptionsSetBallparkAllowed(volby, FALSE)) {
+        const std::string predtym = g->hlasenia.posledne;
+        ct = OCTNewCoordinateTransformationEx(d.sjtsk, d.wgs84, volby);
+        g->hlasenia.posledne = predtym;  // no transformation for the area is no fault
+    }
+    OCTDestroyCoordinateTransformationOptions(volby);
+    std::vector<int> uspech(n);
+    bool ok = true;
+    constexpr std::size_t kNaRaz = 1 << 20;  // OCTTransformEx counts in int
+    for (std::size_t i = 0; ok && i < n; i += kNaRaz) {
+        const int k = static_cast<int>(std::min(kNaRaz, n - i));
+        ok = OCTTransformEx(ct != nullptr ? ct : d.priblizne, k, &e[i], &s[i], nullptr,
+                            &uspech[i]) != FALSE;
+    }
+    if (ct != nullptr) OCTDestroyCoordinateTransformation(ct);
+    u->wgs84.resize(n);
+    for (std::size_t i = 0; ok && i < n; ++i) {
+        ok = uspech[i] != FALSE && konecne(e[i]) && konecne(s[i]);
+        u->wgs84[i] = {e[i], s[i]};
+    }
+    return ok;
 }
 
 std::string dovod_gdal(const obluk_gis* g) {
@@ -427,12 +561,13 @@ obluk_gis* otvor(const char* cesta, int druh, char* chyba, std::size_t dlzka) {
     return g;
 }
 
-// Writes the features of listing z that belong to the layers in `ktore` (1 << Vrstva).
-bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
+// Writes the features of listing z that belong to the layers in `ktore` (1 << Vrstva); in
+// WGS 84 when `w` holds the listing turned into it (the vertices', then the rows' points).
+bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore, const Stupne* w) {
     bool ok = true;
     if (ktore & (1u << kTrasa)) {
         OGRGeometryH ciara = OGR_G_CreateGeometry(wkbLineString);
-        vrcholy_trasy(z, ciara);  // their number checked before
+        vrcholy_trasy(z, ciara, w);  // their number checked before
         OGRLayerH lt = g->vrstvy[kTrasa];
         OGRFeatureH f = OGR_F_Create(OGR_L_GetLayerDefn(lt));
         nastav_vrstvu(g, f, kTrasa);
@@ -460,7 +595,7 @@ bool zapis_zoznam(obluk_gis* g, const obluk_zoznam* z, unsigned ktore) {
         nastav_text(f, "usek", r.usek);
         nastav_realne(f, "odsadenie", r.odsadenie);
         nastav_text(f, "kod", r.kod);
-        ok = pridaj(l, f, bod(r.y, r.x));
+        ok = pridaj(l, f, bod(r.y, r.x, w != nullptr ? &w[z->pocet_vrcholov + i] : nullptr));
         if (ok && g->druh == OBLUK_GIS_DXF) {
             // the id as a text beside its point, on the point's DXF layer
             f = OGR_F_Create(OGR_L_GetLayerDefn(l));
@@ -498,7 +633,7 @@ constexpr unsigned kVsetkyVrstvy = 7;
 bool zapis_v_transakcii(obluk_gis* g, const obluk_zoznam* z) {
     const bool transakcia = GDALDatasetTestCapability(g->subor, ODsCTransactions) != 0;
     if (transakcia && GDALDatasetStartTransaction(g->subor, FALSE) != OGRERR_NONE) return false;
-    if (!zapis_zoznam(g, z, kVsetkyVrstvy)) {
+    if (!zapis_zoznam(g, z, kVsetkyVrstvy, nullptr)) {
         if (transakcia) {
             const std::string dovod = g->hlasenia.posledne;  // the cause, not the rollback's
             GDALDatasetRollbackTransaction(g->subor);
@@ -528,7 +663,7 @@ int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) 
     Tichy t(&g->hlasenia);
     {
         OGRGeometryH skuska = OGR_G_CreateGeometry(wkbLineString);
-        const bool da_sa = vrcholy_trasy(z, skuska);
+        const bool da_sa = vrcholy_trasy(z, skuska, nullptr);
         OGR_G_DestroyGeometry(skuska);
         if (!da_sa) {
             obluk_napis(chyba, dlzka,
@@ -541,9 +676,11 @@ int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) 
         // KML takes a layer's features only all together: they are written at the end
         try {
             g->ulozene.push_back(
-                {*z, std::vector<obluk_riadok>(z->riadky, z->riadky + z->pocet_riadkov),
+                {*z,
+                 std::vector<obluk_riadok>(z->riadky, z->riadky + z->pocet_riadkov),
                  std::vector<obluk_prvok>(z->prvky, z->prvky + z->pocet_prvkov),
-                 std::vector<obluk_vrchol>(z->vrcholy, z->vrcholy + z->pocet_vrcholov)});
+                 std::vector<obluk_vrchol>(z->vrcholy, z->vrcholy + z->pocet_vrcholov),
+                 {}});
         } catch (const std::bad_alloc&) {
             obluk_napis(chyba, dlzka, "nedostatok pamate");
             return OBLUK_VYMENA_CHYBA;
@@ -555,6 +692,20 @@ int zoznam(obluk_gis* g, const obluk_zoznam* z, char* chyba, std::size_t dlzka) 
         u.z.trasa = nullptr;
         u.z.vzorky = nullptr;
         u.z.bod = nullptr;
+        bool prevedeny = false;
+        try {
+            prevedeny = wgs84_zoznamu(g, &u);
+        } catch (const std::bad_alloc&) {
+            g->ulozene.pop_back();
+            obluk_napis(chyba, dlzka, "nedostatok pamate");
+            return OBLUK_VYMENA_CHYBA;
+        }
+        if (!prevedeny) {
+            g->ulozene.pop_back();
+            obluk_napis(chyba, dlzka, "vytycenie %d sa nedalo previest do WGS 84: %s", z->zoznam,
+                        dovod_gdal(g).c_str());
+            return OBLUK_VYMENA_CHYBA;
+        }
         g->system = s;
         return OBLUK_VYMENA_OK;
     }
@@ -576,7 +727,7 @@ int zatvor(obluk_gis* g, char* chyba, std::size_t dlzka) {
         for (int v = 0; ok && g->druh == OBLUK_GIS_KML && v < 3; ++v) {
             ok = vytvor_vrstvu(g, v, s);
             for (const UlozenyZoznam& u : g->ulozene) {
-                ok = ok && zapis_zoznam(g, &u.z, 1u << v);
+                ok = ok && zapis_zoznam(g, &u.z, 1u << v, u.wgs84.data());
             }
         }
         if (g->subor != nullptr) {
