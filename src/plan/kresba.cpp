@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/stanicenie.h"
@@ -35,10 +36,6 @@ constexpr double kPismoNazov = 9.5;
 constexpr double kPismoCislo = 7;
 constexpr double kPismoTabulka = 8.5;
 
-// The most stake-out points that get numbers: the placement compares every label with every
-// mark, and a page could not show more anyway.
-constexpr size_t kNajviacCisel = 1000;
-
 // Details: where the points' median spacing to their nearest neighbour is below kTesne (pt, a
 // number's height with its gap) on the plan, sheets at the smallest larger scale at which it
 // is at least kRozostupPopisov (pt: room for a number on either side), at most this many
@@ -61,6 +58,10 @@ constexpr double kPolDeliacej = 20;
 constexpr double kOddeleneZnacky = 2 * kZnackaHlavna;
 // Points nearer than this on the ground (m) are staked as one.
 constexpr double kTenIstyBod = 0.001;
+
+// How far beyond a sheet's frame (pt) a point is still drawn: its number, at most this far
+// from its mark, may stand in the frame, and its mark keeps the frame's numbers off it.
+constexpr double kOkolie = 400;
 
 // The most offset lines drawn (the listing allows 8).
 constexpr size_t kNajviacOdsadeni = 16;
@@ -317,8 +318,8 @@ void riadok_stanoviska(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, d
                   l.ram_sirka);
 }
 
-void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
-              bool detail) {
+void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk, int list,
+              int listov, bool detail) {
     const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
     farba(cr, kCierna);
     pismo(cr, 13, true);
@@ -330,9 +331,8 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int 
     text(cr, v.list.ram_x, y0 + kRiadokHlavicky,
          popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
-    text_vpravo(
-        cr, v.list.ram_x + v.list.ram_sirka, y0 + kRiadokHlavicky,
-        je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
+    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, y0 + kRiadokHlavicky,
+                sjtsk ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
     if (z.ma_stanovisko) riadok_stanoviska(cr, z, v.list, y0 + 2 * kRiadokHlavicky);
 }
 
@@ -357,6 +357,36 @@ std::vector<size_t> podrobne_body(const obluk_plan_zoznam& z) {
     return body;
 }
 
+// The rows' offsets, each once, in the order of the rows; at most kNajviacOdsadeni.
+std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
+    std::vector<double> o;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const double r = z.riadky[i].odsadenie;
+        if (r != 0 && std::isfinite(r) && o.size() < kNajviacOdsadeni &&
+            std::find(o.begin(), o.end(), r) == o.end()) {
+            o.push_back(r);
+        }
+    }
+    return o;
+}
+
+// What the sheets of a listing read of its rows, found once for them all: a sheet that went
+// through every row again would make a long listing's sheets cost as the square of its rows.
+struct Udaje {
+    std::vector<size_t> body;       // podrobne_body()
+    Bunky bunky{1};                 // body's ground positions (Y, X as x, y), by index in body
+    std::vector<size_t> merane;     // the measured points with coordinates
+    Bunky bunky_meranych{1};        // their ground positions, by index in merane
+    std::vector<double> odsadenia;  // odsadenia()
+    bool polarne = false;           // some row has polar elements
+    bool odsadene = false;          // some row has an offset
+    bool mimo = false;              // some measured point is outside its tolerance
+    size_t vytycovanych = 0;        // pocet_vytycovanych()
+    bool sjtsk = false;             // je_sjtsk()
+    // each id's first row with coordinates, which a measured point is labelled against
+    std::unordered_map<std::string, size_t> podla_id;
+};
+
 // A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
 // sheets before and after it (0 none).
 struct Detail {
@@ -364,9 +394,13 @@ struct Detail {
     double od = 0, po = 0;
     int predchodca = 0, nasledovnik = 0;
     int listov = 0;  // the listing's sheets
-    // The rows whose numbers the plan could not place: numbered first here, with a leader line
-    // where space is short (empty for a detail of a crowded run, which numbers as the plan).
-    std::vector<bool> odkaz;
+    // The rows whose numbers the plan could not place, ascending: numbered first here, with a
+    // leader line where space is short (empty for a detail of a crowded run, which numbers as
+    // the plan).
+    std::vector<size_t> odkaz;
+    bool z_detailu(size_t riadok) const {
+        return std::binary_search(odkaz.begin(), odkaz.end(), riadok);
+    }
 };
 
 // The scales of the series 1, 2, 2.5, 5 x 10^k larger than 1:N, down to 1:(N / krat), largest
@@ -508,13 +542,14 @@ std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie
 // listing, the fonts' measure and the boxes the labels keep clear of, and the curve's points
 // as the page shows them. Each pass sets the colour, the line and the dashes it draws with.
 struct Kresba {
-    Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazenie& zobr,
-           const Detail* d, bool s_odkazmi);
+    Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& udaje,
+           const Zobrazenie& zobr, const Detail* d, bool s_odkazmi);
     Kresba(const Kresba&) = delete;
     Kresba& operator=(const Kresba&) = delete;
 
     cairo_t* const cr;
     const obluk_plan_zoznam& z;
+    const Udaje& u;
     const Zobrazenie& v;
     const Detail* const detail;  // the detail drawn; nullptr on the plan
     // A number finding no room by its point stands away with a leader line on a detail, and on
@@ -525,8 +560,9 @@ struct Kresba {
     Popisy popisy;  // the marks and labels placed so far
 
     const Os os;
-    const Stanicenie st;               // the chainage ticks
-    const std::vector<size_t> body;    // podrobne_body()
+    const Stanicenie st;  // the chainage ticks
+    // podrobne_body() near enough to the frame for their marks or numbers to show in it
+    const std::vector<size_t> body;
     const std::vector<Hlavny> hlavne;  // the main points drawn, in the order of their marks
     const bool st_ok;                  // the station and its ray are drawn
     // A construction point off the plan: the lines towards it end at the frame, and its name
@@ -535,21 +571,52 @@ struct Kresba {
     std::vector<size_t> bez_cisla;  // the stake-out points' rows whose numbers found no place
 };
 
-Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazenie& zobr,
-               const Detail* d, bool s_odkazmi)
+// The ground a sheet's frame shows, widened by kOkolie (pt) all round, as a box of (Y, X).
+Obdlznik okolie_ramika(const Zobrazenie& v) {
+    const double sy = (v.list.ram_sirka / 2 + kOkolie) / v.s;
+    const double sx = (v.list.ram_vyska / 2 + kOkolie) / v.s;
+    return {v.Yc - sy, v.Xc - sx, v.Yc + sy, v.Xc + sx};
+}
+
+// The items of a grid of ground positions near the sheet's frame, ascending.
+std::vector<size_t> pri_ramiku(const Bunky& b, const Zobrazenie& v) {
+    std::vector<size_t> i;
+    b.kazdy(okolie_ramika(v), [&](size_t j) {
+        i.push_back(j);
+        return true;
+    });
+    std::sort(i.begin(), i.end());
+    i.erase(std::unique(i.begin(), i.end()), i.end());
+    return i;
+}
+
+// The stake-out points that show on the sheet: their marks or their numbers in its frame.
+std::vector<size_t> body_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    const Obdlznik o = okolie_ramika(v);
+    std::vector<size_t> body;
+    for (size_t j : pri_ramiku(u.bunky, v)) {
+        const obluk_riadok& r = z.riadky[u.body[j]];
+        if (r.y >= o.x1 && r.y <= o.x2 && r.x >= o.y1 && r.x <= o.y2) body.push_back(u.body[j]);
+    }
+    return body;
+}
+
+Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& udaje,
+               const Zobrazenie& zobr, const Detail* d, bool s_odkazmi)
     : cr(kontext),
       z(zoznam),
+      u(udaje),
       v(zobr),
       detail(d),
       odkazy(s_odkazmi),
-      sjtsk(je_sjtsk(zoznam)),
+      sjtsk(udaje.sjtsk),
       meradlo(kontext),
       popisy(meradlo,
              {zobr.list.ram_x + 2, zobr.list.ram_y + 2, zobr.list.ram_x + zobr.list.ram_sirka - 2,
               zobr.list.ram_y + zobr.list.ram_vyska - 2}),
       os(zoznam),
       st(stanicenie(zoznam, zobr)),
-      body(podrobne_body(zoznam)),
+      body(body_listu(zoznam, udaje, zobr)),
       hlavne(hlavne_na_plane(zoznam, zobr)),
       st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {}
 
@@ -699,26 +766,13 @@ void trasa(const Kresba& k) {
     lomena(k.cr, k.v, c);
 }
 
-// The rows' offsets, each once, in the order of the rows; at most kNajviacOdsadeni.
-std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
-    std::vector<double> o;
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
-        const double r = z.riadky[i].odsadenie;
-        if (r != 0 && std::isfinite(r) && o.size() < kNajviacOdsadeni &&
-            std::find(o.begin(), o.end(), r) == o.end()) {
-            o.push_back(r);
-        }
-    }
-    return o;
-}
-
 // The offset lines: each offset of the rows, parallel to the straight pieces and concentric to
 // the arc, thin and dashed.
 void odsadene_ciary(const Kresba& k) {
     farba(k.cr, kModra);
     cairo_set_line_width(k.cr, 0.6);
     ciarkovane(k.cr, kCiarkyOdsadenia);
-    for (double o : odsadenia(k.z)) {
+    for (double o : k.u.odsadenia) {
         for (const std::vector<obluk_plan_yx>& c : k.os.odsadena(o, kChybaTetivy / k.v.s)) {
             lomena(k.cr, k.v, c);
         }
@@ -809,9 +863,9 @@ bool v_ramiku(const Zobrazenie& v, Bod p) {
 // The measured points that lie in the frame, as the listing orders them.
 std::vector<size_t> merane_v_ramiku(const Kresba& k) {
     std::vector<size_t> v;
-    for (size_t i = 0; i < pocet_meranych(k.z); ++i) {
-        const obluk_merany& m = k.z.merane[i];
-        if (konecny(m.y, m.x) && v_ramiku(k.v, k.v.na_strane(m.y, m.x))) v.push_back(i);
+    for (size_t j : pri_ramiku(k.u.bunky_meranych, k.v)) {
+        const obluk_merany& m = k.z.merane[k.u.merane[j]];
+        if (v_ramiku(k.v, k.v.na_strane(m.y, m.x))) v.push_back(k.u.merane[j]);
     }
     return v;
 }
@@ -884,40 +938,53 @@ enum class Poradie { ZDetailu, Krajny, Desiaty, Piaty, Ostatny, Odsadeny };
 
 Poradie poradie(const Kresba& k, size_t i) {
     const int c = k.z.riadky[i].cislo;
-    if (k.detail != nullptr && i < k.detail->odkaz.size() && k.detail->odkaz[i]) {
-        return Poradie::ZDetailu;
-    }
-    if (i == k.body.front() || i == k.body.back()) return Poradie::Krajny;
+    if (k.detail != nullptr && k.detail->z_detailu(i)) return Poradie::ZDetailu;
+    if (i == k.u.body.front() || i == k.u.body.back()) return Poradie::Krajny;
     if (k.z.riadky[i].odsadenie != 0) return Poradie::Odsadeny;
     if (c % 10 == 0) return Poradie::Desiaty;
     if (c % 5 == 0) return Poradie::Piaty;
     return Poradie::Ostatny;
 }
 
-// The ground positions of every mark: the stake-out points' (in the order of k.body), then the
-// main points'.
-std::vector<obluk_plan_yx> polohy_znaciek(const Kresba& k) {
-    std::vector<obluk_plan_yx> znacky;
-    for (size_t i : k.body) znacky.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
-    for (const Hlavny& h : k.hlavne) znacky.push_back(h.bod);
-    return znacky;
+// Every mark of the sheet: the stake-out points' (in the order of k.body), then the main
+// points', on the ground and on the page, with a grid of their places on the page for the
+// questions of what lies near a place.
+struct Znacky {
+    std::vector<obluk_plan_yx> polohy;
+    std::vector<Bod> na_strane;
+    Bunky bunky{kOddeleneZnacky};
+
+    // Calls f(j) for the marks less than r (pt) from p on the page while it returns true;
+    // false when an f returned false.
+    template <class F>
+    bool blizko(Bod p, double r, F f) const {
+        return bunky.kazdy({p.x - r, p.y - r, p.x + r, p.y + r}, [&](size_t j) {
+            const Bod q = na_strane[j];
+            return !(std::hypot(q.x - p.x, q.y - p.y) < r) || f(j);
+        });
+    }
+};
+
+Znacky znacky(const Kresba& k) {
+    Znacky z;
+    for (size_t i : k.body) z.polohy.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
+    for (const Hlavny& h : k.hlavne) z.polohy.push_back(h.bod);
+    for (size_t j = 0; j < z.polohy.size(); ++j) {
+        z.na_strane.push_back(k.v.na_strane(z.polohy[j]));
+        z.bunky.pridaj({z.na_strane[j].x, z.na_strane[j].y, z.na_strane[j].x, z.na_strane[j].y}, j);
+    }
+    return z;
 }
 
 // The major ticks' chainage, on the side of S (the points' labels take the other where they
 // can), each only where it finds room, and not where a point's mark stands on the tick (within
 // kTenIstyBod): that point's number stands there, and the chainage beside it would read as its
 // label, or not, by a rounding of the two places.
-void popisy_stanicenia(Kresba& k) {
-    const std::vector<obluk_plan_yx> znacky = polohy_znaciek(k);
+void popisy_stanicenia(Kresba& k, const Znacky& znacky) {
     farba(k.cr, kCierna);
     for (const Znacka& t : k.st.znacky) {
         if (!t.hlavna) continue;
-        if (std::any_of(znacky.begin(), znacky.end(), [&](const obluk_plan_yx& b) {
-                const Bod q = k.v.na_strane(b);
-                return std::hypot(q.x - t.p.x, q.y - t.p.y) < kTenIstyBod * k.v.s;
-            })) {
-            continue;
-        }
+        if (!znacky.blizko(t.p, kTenIstyBod * k.v.s, [](size_t) { return false; })) continue;
         char b[32];
         if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
         Bod n = t.n;
@@ -933,21 +1000,16 @@ void popisy_stanicenia(Kresba& k) {
 // A leader names its point only where that point's mark stands apart from the others'; where
 // marks run together the number waits for a larger scale. Points on the same spot (within
 // kTenIstyBod) are one peg, which no scale parts.
-bool oddeleny(const Kresba& k, const std::vector<obluk_plan_yx>& znacky, const obluk_plan_yx& b,
-              size_t riadok) {
-    const Bod p = k.v.na_strane(b);
-    for (size_t j = 0; j < znacky.size(); ++j) {
-        if (j < k.body.size() && k.body[j] == riadok) continue;
-        if (std::hypot(znacky[j].y - b.y, znacky[j].x - b.x) < kTenIstyBod) continue;
-        const Bod q = k.v.na_strane(znacky[j]);
-        if (std::hypot(q.x - p.x, q.y - p.y) < kOddeleneZnacky) return false;
-    }
-    return true;
+bool oddeleny(const Kresba& k, const Znacky& znacky, const obluk_plan_yx& b, size_t riadok) {
+    return znacky.blizko(k.v.na_strane(b), kOddeleneZnacky, [&](size_t j) {
+        if (j < k.body.size() && k.body[j] == riadok) return true;
+        return std::hypot(znacky.polohy[j].y - b.y, znacky.polohy[j].x - b.x) < kTenIstyBod;
+    });
 }
 
 // The number of row i, across the route at its chainage away from S; false when it found no
 // place.
-bool cislo_bodu(Kresba& k, size_t i, const std::vector<obluk_plan_yx>& znacky) {
+bool cislo_bodu(Kresba& k, size_t i, const Znacky& znacky) {
     const obluk_riadok& b = k.z.riadky[i];
     const obluk_plan_yx yx{b.y, b.x};
     Bod n{0, -1}, d{0, 0};
@@ -957,27 +1019,24 @@ bool cislo_bodu(Kresba& k, size_t i, const std::vector<obluk_plan_yx>& znacky) {
                  kZnackaPodrobna, n, d, false, s_odkazom);
 }
 
-// The stake-out points' numbers in the order of kresba.h (none for more than kNajviacCisel
-// points), the major ticks' chainage after the first, the last and every tenth number; the
-// rows left without a number go to k.bez_cisla.
+// The stake-out points' numbers in the order of kresba.h, the major ticks' chainage after the
+// first, the last and every tenth number; the rows left without a number go to k.bez_cisla.
 void cisla_bodov(Kresba& k) {
-    std::vector<size_t> podla_poradia;
-    if (k.body.size() <= kNajviacCisel) podla_poradia = k.body;
+    std::vector<size_t> podla_poradia = k.body;
     std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
                      [&](size_t a, size_t b) { return poradie(k, a) < poradie(k, b); });
-    if (k.body.size() > kNajviacCisel) k.bez_cisla = k.body;
-    const std::vector<obluk_plan_yx> znacky = polohy_znaciek(k);
+    const Znacky z = znacky(k);
     bool stanicenia_hotove = false;
     farba(k.cr, kModra);
     for (size_t i : podla_poradia) {
         if (!stanicenia_hotove && poradie(k, i) >= Poradie::Piaty) {
-            popisy_stanicenia(k);
+            popisy_stanicenia(k, z);
             stanicenia_hotove = true;
             farba(k.cr, kModra);
         }
-        if (!cislo_bodu(k, i, znacky)) k.bez_cisla.push_back(i);
+        if (!cislo_bodu(k, i, z)) k.bez_cisla.push_back(i);
     }
-    if (!stanicenia_hotove) popisy_stanicenia(k);
+    if (!stanicenia_hotove) popisy_stanicenia(k, z);
 }
 
 // The least stray from the design point on paper (pt) whose direction a label follows.
@@ -1000,15 +1059,14 @@ void popisy_meranych(Kresba& k) {
         if (m.v_tolerancii) continue;
         const Bod p = k.v.na_strane(m.y, m.x);
         Bod n{0, -1}, d{0, 0};
-        for (size_t j = 0; j < pocet_riadkov(k.z); ++j) {
-            const obluk_riadok& r = k.z.riadky[j];
-            if (std::strncmp(r.id, m.id, sizeof r.id) != 0 || !konecny(r.y, r.x)) continue;
+        const auto j = k.u.podla_id.find(std::string(m.id, strnlen(m.id, sizeof m.id)));
+        if (j != k.u.podla_id.end()) {
+            const obluk_riadok& r = k.z.riadky[j->second];
             na_osi(k, r.stanicenie, &n, &d);
             const Bod q = k.v.na_strane(r.y, r.x);
             if (std::hypot(p.x - q.x, p.y - q.y) > kOdchylkaVidno) {
                 n = jednotkovy(p.x - q.x, p.y - q.y);
             }
-            break;
         }
         popis(k.cr, &k.popisy, popis_meraneho(m), {kPismoCislo, false}, p, kZnackaMeraneho, n, d,
               false, true);
@@ -1091,14 +1149,14 @@ void bez_hintovania(cairo_t* cr) {
 
 // The rows whose numbers a sheet drawn with v (and the detail d, or none) leaves out: the
 // drawing itself, done on a surface that keeps nothing.
-std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Zobrazenie& v, const Detail* d,
-                              bool odkazy) {
+std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v,
+                              const Detail* d, bool odkazy) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);
     bez_hintovania(cr);
     std::vector<size_t> vysledok;
     {
-        Kresba k(cr, z, v, d, odkazy);
+        Kresba k(cr, z, u, v, d, odkazy);
         vykres(k);
         vysledok = std::move(k.bez_cisla);
     }
@@ -1150,8 +1208,7 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, con
         k.od = prvy == 0 ? 0 : medzi(prvy);
         k.po = posledny + 1 >= body.size() ? os.dlzka() : medzi(posledny + 1);
         if (cast) {
-            k.odkaz.assign(pocet_riadkov(z), false);
-            for (size_t p = i; p < j; ++p) k.odkaz[body[vyber[p]]] = true;
+            for (size_t p = i; p < j; ++p) k.odkaz.push_back(body[vyber[p]]);
         }
         rozsah.push_back({prvy, posledny});
         d.push_back(k);
@@ -1174,6 +1231,7 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, con
 // The sheets of a listing: the plan, the details at a larger scale where the plan leaves
 // numbers out, the table's pages.
 struct Rozvrh {
+    Udaje u;
     Zobrazenie v;
     std::vector<Detail> detaily;
     std::vector<size_t> tabulka;  // rows on each of the table's sheets
@@ -1182,27 +1240,51 @@ struct Rozvrh {
     bool odkazy = false;
 };
 
+size_t pocet_vytycovanych(const obluk_plan_zoznam& z);
+
+// The listing's data every sheet reads; the grids' cells a 64th of the plan's frame.
+void udaje(const obluk_plan_zoznam& z, const Zobrazenie& v, Udaje* u) {
+    const double bunka = std::min(v.list.ram_sirka, v.list.ram_vyska) / v.s / 64;
+    u->body = podrobne_body(z);
+    u->bunky = Bunky(bunka);
+    for (size_t j = 0; j < u->body.size(); ++j) {
+        const obluk_riadok& r = z.riadky[u->body[j]];
+        u->bunky.pridaj({r.y, r.x, r.y, r.x}, j);
+    }
+    u->bunky_meranych = Bunky(bunka);
+    for (size_t i = 0; i < pocet_meranych(z); ++i) {
+        const obluk_merany& m = z.merane[i];
+        if (!konecny(m.y, m.x)) continue;
+        u->bunky_meranych.pridaj({m.y, m.x, m.y, m.x}, u->merane.size());
+        u->merane.push_back(i);
+        u->mimo = u->mimo || !m.v_tolerancii;
+    }
+    u->odsadenia = odsadenia(z);
+    u->vytycovanych = pocet_vytycovanych(z);
+    u->sjtsk = je_sjtsk(z);
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        u->polarne = u->polarne || r.ma_polarne;
+        u->odsadene = u->odsadene || r.odsadenie != 0;
+        if (konecny(r.y, r.x))
+            u->podla_id.emplace(std::string(r.id, strnlen(r.id, sizeof r.id)), i);
+    }
+}
+
 Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     Rozvrh r;
     if (!zobrazenie(z, &r.v).empty()) return r;
+    udaje(z, r.v, &r.u);
     r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
-    const std::vector<size_t> body = podrobne_body(z);
+    const std::vector<size_t>& body = r.u.body;
     const Os os(z);
-    if (!os.platna() || body.size() < 2 || body.size() > kNajviacCisel) return r;
+    if (!os.platna() || body.size() < 2) return r;
     // The points' spacing: the median of each one's distance to its nearest neighbour (m).
-    std::vector<double> najblizsie;
-    for (size_t i : body) {
-        double d = INFINITY;
-        for (size_t j : body) {
-            if (j != i)
-                d = std::min(
-                    d, std::hypot(z.riadky[i].y - z.riadky[j].y, z.riadky[i].x - z.riadky[j].x));
-        }
-        najblizsie.push_back(d);
-    }
-    std::nth_element(najblizsie.begin(), najblizsie.begin() + najblizsie.size() / 2,
-                     najblizsie.end());
-    const double rozostup = najblizsie[najblizsie.size() / 2];
+    std::vector<obluk_plan_yx> polohy;
+    for (size_t i : body) polohy.push_back({z.riadky[i].y, z.riadky[i].x});
+    std::vector<double> nn = najblizsie(polohy);
+    std::nth_element(nn.begin(), nn.begin() + nn.size() / 2, nn.end());
+    const double rozostup = nn[nn.size() / 2];
     std::vector<Detail> najlepsie;
     if (rozostup > 0 && rozostup * r.v.s < kTesne) {
         // The smallest scale of the series at which that spacing gives the labels room, at most
@@ -1220,12 +1302,11 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
         // The spacing is fine overall, but a number may still find no room (a tight cluster):
         // details of the runs of those points, at the first scale that places them all.
         r.odkazy = true;
-        const std::vector<size_t> vynechane = bez_cisla(z, r.v, nullptr, true);
+        std::vector<size_t> vynechane = bez_cisla(z, r.u, r.v, nullptr, true);
+        std::sort(vynechane.begin(), vynechane.end());
         std::vector<size_t> vyber;
         for (size_t p = 0; p < body.size(); ++p) {
-            if (std::find(vynechane.begin(), vynechane.end(), body[p]) != vynechane.end()) {
-                vyber.push_back(p);
-            }
+            if (std::binary_search(vynechane.begin(), vynechane.end(), body[p])) vyber.push_back(p);
         }
         for (double N :
              vyber.empty() ? std::vector<double>{} : rady_pod(r.v.N, kNajviacKratDetailuBodov)) {
@@ -1233,8 +1314,8 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
             if (d.empty()) break;  // a larger scale would need more sheets still
             bool vsetky = true;
             for (Detail& k : d) {
-                std::vector<size_t> chyba = bez_cisla(z, k.v, &k, true);
-                for (size_t i : chyba) vsetky = vsetky && !k.odkaz[i];
+                std::vector<size_t> chyba = bez_cisla(z, r.u, k.v, &k, true);
+                for (size_t i : chyba) vsetky = vsetky && !k.z_detailu(i);
             }
             najlepsie = std::move(d);
             if (vsetky) break;
@@ -1276,7 +1357,7 @@ struct PrvokTabulky {
 // The table's lines: the bare arc's radius, deflection, tangent and length; a curve with
 // transitions their lengths, parameters, tangents, shifts, centres' abscissae and angles, its
 // arc's angle and length and its length from end to end. Then the route's.
-std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
+std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z, const Udaje& u) {
     const obluk_krivka k = krivka_tabulky(z);
     std::vector<PrvokTabulky> prvky = {
         {"Smer obluka",
@@ -1311,7 +1392,7 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
     prvky.push_back({"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""});
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
-    prvky.push_back({"Pocet bodov", std::to_string(pocet_vytycovanych(z)), ""});
+    prvky.push_back({"Pocet bodov", std::to_string(u.vytycovanych), ""});
     prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
     return prvky;
 }
@@ -1322,7 +1403,7 @@ size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
 }
 
 // The curve's elements and the main points' coordinates, below the frame.
-void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
+void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
     const double hore = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
     const double riadok = kRiadokPodRamom;
     farba(cr, kCierna);
@@ -1331,7 +1412,7 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
     text(cr, v.list.ram_x, hore, "Prvky obluka");
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;
-    for (const PrvokTabulky& p : prvky_tabulky(z)) {
+    for (const PrvokTabulky& p : prvky_tabulky(z, u)) {
         text(cr, v.list.ram_x, y, p.meno);
         if (p.druha.empty()) {
             text_vpravo(cr, v.list.ram_x + 190, y, p.hodnota);
@@ -1381,10 +1462,9 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
 
 // A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
 // columns when the listing's rows carry them.
-void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
-                   int list, int listov) {
-    bool polarne = false;
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) polarne = polarne || z.riadky[i].ma_polarne;
+void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const List& l,
+                   size_t od, size_t n, int list, int listov) {
+    const bool polarne = u.polarne;
     const bool zo_stanoviska = polarne && z.ma_stanovisko;
     // The station's coordinates take a line of their own under the columns': on one line
     // S-JTSK's long coordinates ran off the sheet.
@@ -1459,25 +1539,21 @@ struct PolozkaLegendy {
 };
 
 // The legend's lines: what the listing's sheet can show, and how its points are numbered.
-std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
+std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z, const Udaje& u) {
     std::vector<PolozkaLegendy> polozky = {{"trasa", Znak::Trasa},
                                            {"dotycnica k VB", Znak::Dotycnica},
                                            {"polomer S - K", Znak::Polomer},
                                            {"hlavny bod", Znak::HlavnyBod},
                                            {"podrobny bod", Znak::PodrobnyBod}};
-    bool odsadene = false;
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
-    if (odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
+    if (u.odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
     // The station and its backsight each on a line of its own: together they ran past the
     // sheet's edge.
     if (z.ma_stanovisko) {
         polozky.push_back({"stanovisko ST", Znak::Stanovisko});
         polozky.push_back({"orientacia OR", Znak::Orientacia});
     }
-    bool mimo = false;
-    for (size_t i = 0; i < pocet_meranych(z); ++i) mimo = mimo || !z.merane[i].v_tolerancii;
     if (pocet_meranych(z) > 0) polozky.push_back({"zamerany bod", Znak::Zamerany});
-    if (mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
+    if (u.mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
     return polozky;
 }
@@ -1550,7 +1626,7 @@ double polozky(const Kresba& k, double x0, double hore) {
     text(k.cr, x0, hore, "Legenda");
     pismo(k.cr, kPismoTabulka);
     double y = hore + kRiadokPodRamom + 2;
-    const std::vector<PolozkaLegendy> v = polozky_legendy(k.z);
+    const std::vector<PolozkaLegendy> v = polozky_legendy(k.z, k.u);
     const double miesto = k.v.list.vyska - kNadPatou - kPodLegendou - y;
     const double riadok = std::min(kRiadokPodRamom, miesto / static_cast<double>(v.size()));
     for (const PolozkaLegendy& p : v) {
@@ -1692,16 +1768,34 @@ std::string over(const obluk_plan_zoznam& z) {
     return zobrazenie(z, &v);
 }
 
-std::vector<List> listy(const obluk_plan_zoznam& z) {
-    const Rozvrh r = rozvrh(z);
+struct Rozlozenie::Stav {
+    Rozvrh r;
+};
+
+Rozlozenie::Rozlozenie(const obluk_plan_zoznam& z) : z_(z), stav_(new Stav{rozvrh(z)}) {}
+
+Rozlozenie::~Rozlozenie() = default;
+
+std::vector<List> listy(const Rozlozenie& rozlozenie) {
+    const obluk_plan_zoznam& z = rozlozenie.zoznam();
+    const Rozvrh& r = rozlozenie.stav().r;
     if (r.v.N == 0) return {};
     std::vector<List> l(1 + r.detaily.size(), r.v.list);
     l.insert(l.end(), r.tabulka.size(), list(z.papier, false));
     return l;
 }
 
+std::vector<List> listy(const obluk_plan_zoznam& z) {
+    return listy(Rozlozenie(z));
+}
+
 void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
-    const Rozvrh r = rozvrh(z);
+    nakresli(cr, Rozlozenie(z), list);
+}
+
+void nakresli(cairo_t* cr, const Rozlozenie& rozlozenie, size_t list) {
+    const obluk_plan_zoznam& z = rozlozenie.zoznam();
+    const Rozvrh& r = rozlozenie.stav().r;
     if (r.v.N == 0) return;
     const size_t detailov = r.detaily.size();
     if (list > detailov + r.tabulka.size()) return;
@@ -1710,14 +1804,14 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
     bez_hintovania(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    const bool sjtsk = je_sjtsk(z);
+    const bool sjtsk = r.u.sjtsk;
     if (list <= detailov) {
         const Detail* d = list == 0 ? nullptr : &r.detaily[list - 1];
         const Zobrazenie& v = d == nullptr ? r.v : d->v;
-        Kresba k(cr, z, v, d, r.odkazy);
-        hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
+        Kresba k(cr, z, r.u, v, d, r.odkazy);
+        hlavicka(cr, z, v, sjtsk, static_cast<int>(list) + 1, listov, d != nullptr);
         vykres(k);
-        tabulky(cr, z, v);
+        tabulky(cr, z, r.u, v);
         legenda(k);
         pata(cr, v, k.sjtsk);
     } else {
@@ -1725,7 +1819,7 @@ void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
         size_t od = 0;
         for (size_t i = 0; i < t; ++i) od += r.tabulka[i];
         const List l = obluk::plan::list(z.papier, false);
-        tabulka_bodov(cr, z, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
+        tabulka_bodov(cr, z, r.u, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
         Zobrazenie p = r.v;
         p.list = l;
         pata(cr, p, sjtsk);

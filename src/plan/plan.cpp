@@ -124,14 +124,15 @@ int strany_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
         cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_TITLE, "Plan podrobnych bodov");
         cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_CREATOR, "obluk");
     }
-    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    const obluk::plan::Rozlozenie r(z);
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(r);
     for (size_t i = 0; i < listy.size(); ++i) {
         // the next sheet: a page of its own size
         cairo_pdf_surface_set_size(p->pdf, listy[i].sirka, listy[i].vyska);
         cairo_status_t st;
         {
             Kontext cr(cairo_create(p->pdf));
-            obluk::plan::nakresli(cr.get(), z, i);
+            obluk::plan::nakresli(cr.get(), r, i);
             cairo_show_page(cr.get());
             st = cairo_status(cr.get());
         }
@@ -147,8 +148,8 @@ int strany_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
 }
 
 // One sheet of an SVG or PNG plan: the next file the program opens for it.
-int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const obluk::plan::List& list,
-                 std::string* dovod) {
+int list_svg_png(obluk_plan* p, const obluk::plan::Rozlozenie& z, size_t i,
+                 const obluk::plan::List& list, std::string* dovod) {
     const int n = p->listov + 1;
     const std::string nie = otvor_list(p, n);
     if (!nie.empty()) {
@@ -192,9 +193,10 @@ int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const oblu
 
 // Every sheet of a listing, one file each.
 int listy_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
-    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    const obluk::plan::Rozlozenie r(z);
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(r);
     for (size_t i = 0; i < listy.size(); ++i) {
-        const int v = list_svg_png(p, z, i, listy[i], dovod);
+        const int v = list_svg_png(p, r, i, listy[i], dovod);
         if (v != OBLUK_PLAN_NAKRESLENY) return v;
     }
     ++p->nakreslenych;

@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plan/zoznam_planu.h"
@@ -236,6 +238,64 @@ struct Umiestnenie {
     Bod od{0, 0}, k{0, 0};  // the leader's ends (pt)
 };
 
+// A uniform grid of square cells, hashed by their indices: an item goes into every cell its
+// box covers, and a query visits only the cells its own box covers, so that a label or a mark
+// meets only its neighbours, not every item of the page. An item whose box covers very many
+// cells stands in a list every query visits. A query may meet an item more than once.
+class Bunky {
+   public:
+    explicit Bunky(double strana) : strana_(strana > 0 ? strana : 1) {}
+
+    void pridaj(const Obdlznik& o, size_t i);
+
+    // Calls f(i) for the items whose cells meet o's, while f returns true; false when an f
+    // returned false.
+    template <class F>
+    bool kazdy(const Obdlznik& o, F f) const {
+        for (size_t i : velke_) {
+            if (!f(i)) return false;
+        }
+        if (bunky_.empty()) return true;
+        int64_t x1, y1, x2, y2;
+        if (!rozsah(o, &x1, &y1, &x2, &y2)) {
+            for (const auto& [k, v] : bunky_) {
+                for (size_t i : v) {
+                    if (!f(i)) return false;
+                }
+            }
+            return true;
+        }
+        for (int64_t cx = x1; cx <= x2; ++cx) {
+            for (int64_t cy = y1; cy <= y2; ++cy) {
+                const auto b = bunky_.find(kluc(cx, cy));
+                if (b == bunky_.end()) continue;
+                for (size_t i : b->second) {
+                    if (!f(i)) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+   private:
+    // A box wider than this many cells, or one not finite, is not cut into cells.
+    static constexpr int64_t kNajviacBuniek = 1024;
+    static uint64_t kluc(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint64_t>(cy & 0xffffffff);
+    }
+    // The cells of o; false when o covers more than kNajviacBuniek cells.
+    bool rozsah(const Obdlznik& o, int64_t* x1, int64_t* y1, int64_t* x2, int64_t* y2) const;
+
+    double strana_;
+    std::unordered_map<uint64_t, std::vector<size_t>> bunky_;
+    std::vector<size_t> velke_;
+};
+
+// Each point's distance to the nearest other point (m; INFINITY for a lone point), found in a
+// uniform grid whose cell is the median distance between points that follow each other: a
+// route's points, in their order, lie about that far apart, so that a query visits a few cells.
+std::vector<double> najblizsie(const std::vector<obluk_plan_yx>& body);
+
 // The labels of one page: the boxes already taken (marks and labels), in the frame `ram`.
 class Popisy {
    public:
@@ -247,13 +307,13 @@ class Popisy {
     // A mark at p, `polomer` (pt) round, that labels keep off but that no label seems to
     // name: a measured point beside its design point, whose number names both.
     void prekazka(Bod p, double polomer) {
-        obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+        obsad_box({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
     }
 
     // A box taken by something else written (a grid's label): no label comes near it.
     void obsad(Obdlznik o) {
         o.popis = true;
-        obsadene_.push_back(o);
+        obsad_box(o);
     }
 
     // A place for s in `pismo` near p, a mark of `polomer` (pt), first in the direction n
@@ -265,10 +325,18 @@ class Popisy {
                Umiestnenie* kam, bool s_odkazom = false);
 
    private:
+    // The grid's cell (pt): about a number's box, so that a query visits a few cells.
+    static constexpr double kBunka = 16;
+    void obsad_box(const Obdlznik& o) {
+        bunky_obsadenych_.pridaj(o, obsadene_.size());
+        obsadene_.push_back(o);
+    }
+
     const Meradlo& m_;
     Obdlznik ram_;
     std::vector<Obdlznik> obsadene_;
     std::vector<Bod> znacky_;  // the centres of the marks
+    Bunky bunky_obsadenych_{kBunka}, bunky_znaciek_{kBunka};
 };
 
 }  // namespace obluk::plan
