@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <regex>
@@ -288,14 +289,16 @@ struct Mierka {
     double Yc = 0, Xc = 0;
     bool S = false, VB = false;                                 // drawn
     bool nalezato = false;                                      // landscape
+    bool vedla = false;                                         // the tables beside the frame
     double sirka = 0, vyska = 0;                                // the page (pt)
     double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
 };
 
 // The frame on the sheet: 10 mm from the sides, 64 pt of title above it, 217.89 pt below it
 // for the tables (four lines of 12 pt more for a curve with transitions); A4 is 210 x 297 mm,
-// A3 297 x 420 mm.
-void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false) {
+// A3 297 x 420 mm. With the tables beside it (landscape), the frame gives up 218 pt of its
+// width to their band and keeps only 36 pt below it for the footer.
+void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false, bool vedla = false) {
     const double mm = 72 / 25.4;
     const double a = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * mm;
     const double b = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * mm;
@@ -306,6 +309,31 @@ void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false) {
     m->ram_y = 64;
     m->ram_sirka = m->sirka - 20 * mm;
     m->ram_vyska = m->vyska - 64 - 217.89 - (prechodnice ? 4 * 12 : 0);
+    m->vedla = vedla;
+    if (vedla) {
+        m->ram_sirka -= 218;
+        m->ram_vyska = m->vyska - 64 - 36;
+    }
+}
+
+// The height of the band of tables beside the frame (pt): the elements' lines (nine for a bare
+// arc, sixteen with transitions, one more for a chainage of A), the main points' table (its
+// heading, each main point, each curve's VB and S) and the legend's lines (the route, the
+// tangent, the radius, the main point, the stake-out point, one for offset points, two for
+// the station and backsight, one for measured points and one for those out of tolerance, the
+// note on the numbers), each 12 pt; three titles of 14 pt with a line's gap under the first
+// two, 10 pt above the first, and 54 pt under the legend for the scale, its bar and the north
+// arrow beside it.
+double vyska_pasu(const obluk_plan_zoznam& z) {
+    const bool prechodnice = z.pocet_krivok > 0 && K0(z).prechodnice;
+    const double prvky = (prechodnice ? 16 : 9) + (z.stanicenie_a != 0 ? 1 : 0);
+    const double hlavne = 1 + static_cast<double>(z.pocet_hlavnych + 2 * z.pocet_krivok);
+    bool odsadene = false, mimo = false;
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
+    for (size_t i = 0; i < z.pocet_meranych; ++i) mimo = mimo || !z.merane[i].v_tolerancii;
+    const double legenda = 5 + (odsadene ? 1 : 0) + (z.ma_stanovisko ? 2 : 0) +
+                           (z.pocet_meranych > 0 ? 1 : 0) + (mimo ? 1 : 0) + 1;
+    return 10 + 3 * 14 + 2 * 12 + 12 * (prvky + hlavne + legenda) + 54;
 }
 
 // The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of the main points,
@@ -343,10 +371,12 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     if (z.ma_stanovisko && pri(z.stanovisko)) trasa.push_back(z.stanovisko);
     if (z.ma_stanovisko && pri(z.orientacia)) trasa.push_back(z.orientacia);
     ohranic(trasa, &y1, &y2, &x1, &x2);
-    // Each orientation's scale; landscape only when its scale is the larger.
-    auto n = [&](bool nalezato) {
+    // Each sheet's scale; landscape only when its scale is the larger, the tables beside the
+    // frame only when their band fits there and the scale is larger still.
+    auto n = [&](bool nalezato, bool vedla = false) {
         Mierka l;
-        list(&l, z.papier, nalezato, prechodnice);
+        list(&l, z.papier, nalezato, prechodnice, vedla);
+        if (vedla && vyska_pasu(z) > l.ram_vyska) return std::numeric_limits<double>::infinity();
         const double sirka_mm = (l.ram_sirka - 2 * kOkraj) * 25.4 / 72;
         const double vyska_mm = (l.ram_vyska - 2 * kOkraj) * 25.4 / 72;
         for (double rad = 1; rad <= 1e9; rad *= 10) {
@@ -364,6 +394,10 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     if (n(true) < m.N) {
         m.N = n(true);
         list(&m, z.papier, true, prechodnice);
+    }
+    if (n(true, true) < m.N) {
+        m.N = n(true, true);
+        list(&m, z.papier, true, prechodnice, true);
     }
     m.pt_na_m = 1000 / m.N / 25.4 * 72;
     m.Yc = (y1 + y2) / 2;
@@ -1579,6 +1613,60 @@ TEST(PlanPdf, PapierAOrientaciaPodlaTrasy) {
             if (w[i].text == "Mierka" && w[i + 1].text == mierka_text(p.N)) ++mierok;
         }
         EXPECT_EQ(mierok, 2) << "in the title and in the legend";
+    }
+}
+
+// A wide arc running east-west with its centre and vertex on the plan, 890 x 770 m by its
+// exact box: at 1:5000 that is 178 x 154 mm, more than A4 portrait's frame less its margins
+// (173 mm across) and landscape's with the tables below it (93 mm high), which both take
+// 1:10000; beside the tables the landscape frame is 183 x 158 mm less its margins, and takes
+// 1:5000. The tables, the legend and the north arrow then stand in the band at the frame's
+// right, every word on the sheet and clear of every other, the names by their points.
+TEST(PlanPdf, VychodZapadNalezatoSTabulkamiVedla) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"", 450000, 1270000, 245, 500, 110, +1, 100, 100, 20, 0, 1});
+    const obluk_plan_zoznam z = zoz.c();
+    const Mierka m = mierka(z);
+    EXPECT_TRUE(m.nalezato);
+    EXPECT_TRUE(m.vedla);
+    EXPECT_EQ(m.N, 5000);
+    // the box by hand, as the rule's inputs
+    EXPECT_NEAR(std::max({zoz.g.A.y, zoz.g.B.y}) - std::min({zoz.g.A.y, zoz.g.B.y}), 890, 1);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string info;
+    ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
+    std::smatch r;
+    ASSERT_TRUE(std::regex_search(info, r, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")))
+        << info;
+    EXPECT_NEAR(std::stod(r[1]), 841.89, 0.01);
+    EXPECT_NEAR(std::stod(r[2]), 595.28, 0.01);
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    const std::vector<Slovo>& w = strany[0];
+    texty_na_liste(w, m);
+    int mierok = 0;
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        if (w[i].text == "Mierka" && w[i + 1].text == mierka_text(5000)) ++mierok;
+    }
+    EXPECT_EQ(mierok, 2) << "in the title and in the legend";
+    const double vpravo = m.ram_x + m.ram_sirka;
+    for (const char* nadpis : {"Prvky", "Hlavne", "Legenda", "Sever", "Mierka"}) {
+        bool vedla = false;
+        for (const Slovo& s : w) {
+            if (s.text != nadpis) continue;
+            // the title's "Mierka" stands above the frame, the legend's beside it
+            if (s.y1 < m.ram_y) continue;
+            vedla = true;
+            EXPECT_GT(s.x1, vpravo) << nadpis;
+            EXPECT_LT(s.y2, m.ram_y + m.ram_vyska) << nadpis;
+        }
+        EXPECT_TRUE(vedla) << nadpis;
+    }
+    for (const auto& [meno, p] : {std::pair{"TK", zoz.g.TK}, std::pair{"KT", zoz.g.KT},
+                                  std::pair{"A", zoz.g.A}, std::pair{"B", zoz.g.B}}) {
+        EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 25), nullptr) << meno;
     }
 }
 

@@ -315,7 +315,7 @@ void riadok_stanoviska(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, d
                       hodnota(z.stanovisko.x, 3, "") + "; orientacia OR: Y " +
                       hodnota(z.orientacia.y, 3, "") + ", X " + hodnota(z.orientacia.x, 3, "") +
                       (z.faktor_mierky > 0 ? "; K " + hodnota(z.faktor_mierky, 6, "") : ""),
-                  l.ram_sirka);
+                  l.sirka - 2 * kRamX);
 }
 
 void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk, int list,
@@ -326,12 +326,14 @@ void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool
     text(cr, v.list.ram_x, y0,
          std::string(detail ? "Detail planu" : "Plan podrobnych bodov") + " - zoznam c. " +
              std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
-    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, y0, "Mierka 1:" + cislo_mierky(v.N));
+    // The heading spans the sheet, over the frame and the band beside it.
+    const double vpravo = v.list.sirka - kRamX;
+    text_vpravo(cr, vpravo, y0, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
     text(cr, v.list.ram_x, y0 + kRiadokHlavicky,
          popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
-    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, y0 + kRiadokHlavicky,
+    text_vpravo(cr, vpravo, y0 + kRiadokHlavicky,
                 sjtsk ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
     if (z.ma_stanovisko) riadok_stanoviska(cr, z, v.list, y0 + 2 * kRiadokHlavicky);
 }
@@ -1241,21 +1243,30 @@ struct Rozvrh {
 };
 
 size_t pocet_vytycovanych(const obluk_plan_zoznam& z);
+// The height of the band of tables at a frame's side (pt, from the frame's top).
+double vyska_pasu(const obluk_plan_zoznam& z, const Udaje& u);
 
-// The listing's data every sheet reads; the grids' cells a 64th of the plan's frame.
-void udaje(const obluk_plan_zoznam& z, const Zobrazenie& v, Udaje* u) {
+// The grids of the listing's points, their cells a 64th of the plan's frame.
+void mriezky(const obluk_plan_zoznam& z, const Zobrazenie& v, Udaje* u) {
     const double bunka = std::min(v.list.ram_sirka, v.list.ram_vyska) / v.s / 64;
-    u->body = podrobne_body(z);
     u->bunky = Bunky(bunka);
     for (size_t j = 0; j < u->body.size(); ++j) {
         const obluk_riadok& r = z.riadky[u->body[j]];
         u->bunky.pridaj({r.y, r.x, r.y, r.x}, j);
     }
     u->bunky_meranych = Bunky(bunka);
+    for (size_t j = 0; j < u->merane.size(); ++j) {
+        const obluk_merany& m = z.merane[u->merane[j]];
+        u->bunky_meranych.pridaj({m.y, m.x, m.y, m.x}, j);
+    }
+}
+
+// What every sheet reads of the listing's rows.
+void udaje(const obluk_plan_zoznam& z, Udaje* u) {
+    u->body = podrobne_body(z);
     for (size_t i = 0; i < pocet_meranych(z); ++i) {
         const obluk_merany& m = z.merane[i];
         if (!konecny(m.y, m.x)) continue;
-        u->bunky_meranych.pridaj({m.y, m.x, m.y, m.x}, u->merane.size());
         u->merane.push_back(i);
         u->mimo = u->mimo || !m.v_tolerancii;
     }
@@ -1273,8 +1284,9 @@ void udaje(const obluk_plan_zoznam& z, const Zobrazenie& v, Udaje* u) {
 
 Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     Rozvrh r;
-    if (!zobrazenie(z, &r.v).empty()) return r;
-    udaje(z, r.v, &r.u);
+    udaje(z, &r.u);
+    if (!zobrazenie(z, &r.v, vyska_pasu(z, r.u)).empty()) return r;
+    mriezky(z, r.v, &r.u);
     r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
     const std::vector<size_t>& body = r.u.body;
     const Os os(z);
@@ -1403,32 +1415,60 @@ size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
 }
 
 // The curve's elements and the main points' coordinates, below the frame.
+// The legend's lines (polozky_legendy()).
+size_t poloziek_legendy(const obluk_plan_zoznam& z, const Udaje& u);
+
+// The band of the tables at a frame's side (List::vedla), one block under another: the
+// baselines of the curve's elements', the main points' and the legend's titles, and where the
+// band ends below the scale bar and the north arrow beside it (pt). Each block is its title,
+// its lines kRiadokPodRamom apart and a line's gap.
+struct Pas {
+    double prvky, hlavne, legenda, koniec;
+};
+constexpr double kNadpisPasu = 10;    // the first title's baseline below the frame's top
+constexpr double kPodPolozkami = 54;  // the scale, its bar and the north arrow or the axes
+Pas pas(const obluk_plan_zoznam& z, const Udaje& u, double hore) {
+    const double r = kRiadokPodRamom;
+    Pas p;
+    p.prvky = hore + kNadpisPasu;
+    p.hlavne = p.prvky + r + 2 + r * static_cast<double>(prvky_tabulky(z, u).size()) + r;
+    p.legenda = p.hlavne + r + 2 + r * static_cast<double>(riadkov_hlavnych(z) + 1) + r;
+    p.koniec = p.legenda + r + 2 + r * static_cast<double>(poloziek_legendy(z, u)) + kPodPolozkami;
+    return p;
+}
+
+double vyska_pasu(const obluk_plan_zoznam& z, const Udaje& u) {
+    return pas(z, u, 0).koniec;
+}
+
 void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
-    const double hore = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
+    const double pod = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
+    const Pas p = pas(z, u, v.list.ram_y);
+    const double x1 = v.list.tabulky_x(), hore = v.list.vedla ? p.prvky : pod;
     const double riadok = kRiadokPodRamom;
     farba(cr, kCierna);
 
     pismo(cr, kPismoNazov, true);
-    text(cr, v.list.ram_x, hore, "Prvky obluka");
+    text(cr, x1, hore, "Prvky obluka");
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;
-    for (const PrvokTabulky& p : prvky_tabulky(z, u)) {
-        text(cr, v.list.ram_x, y, p.meno);
-        if (p.druha.empty()) {
-            text_vpravo(cr, v.list.ram_x + 190, y, p.hodnota);
+    for (const PrvokTabulky& e : prvky_tabulky(z, u)) {
+        text(cr, x1, y, e.meno);
+        if (e.druha.empty()) {
+            text_vpravo(cr, x1 + 190, y, e.hodnota);
         } else {
-            text_vpravo(cr, v.list.ram_x + 128, y, p.hodnota);
-            text_vpravo(cr, v.list.ram_x + 190, y, p.druha);
+            text_vpravo(cr, x1 + 128, y, e.hodnota);
+            text_vpravo(cr, x1 + 190, y, e.druha);
         }
         y += riadok;
     }
 
-    const double x0 = v.list.ram_x + 212;
+    const double x0 = v.list.vedla ? x1 : x1 + 212, hore2 = v.list.vedla ? p.hlavne : pod;
     const double xS = x0 + 70, xY = x0 + 141, xX = x0 + 206;
     pismo(cr, kPismoNazov, true);
-    text(cr, x0, hore, "Hlavne body");
+    text(cr, x0, hore2, "Hlavne body");
     pismo(cr, kPismoTabulka, true);
-    y = hore + riadok + 2;
+    y = hore2 + riadok + 2;
     text(cr, x0, y, "Bod");
     text_vpravo(cr, xS, y, "Stanicenie");
     text_vpravo(cr, xY, y, "Y [m]");
@@ -1556,6 +1596,10 @@ std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z, const Ud
     if (u.mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
     return polozky;
+}
+
+size_t poloziek_legendy(const obluk_plan_zoznam& z, const Udaje& u) {
+    return polozky_legendy(z, u).size();
 }
 
 // A line's sign, 22 pt wide from x0, its middle at the height ys.
@@ -1737,6 +1781,19 @@ void osi_sustavy(const Kresba& k, double xs, double y) {
 // legend they ran into the footer and the scale bar.
 void legenda(const Kresba& k) {
     const List& l = k.v.list;
+    if (l.vedla) {
+        // In the band: the north arrow or the axes beside the scale bar, clear of its lengths.
+        const double x0 = l.tabulky_x();
+        const double y = polozky(k, x0, pas(k.z, k.u, l.ram_y).legenda);
+        mierka_cislom(k, x0, y);
+        graficka_mierka(k, x0, y + kRiadokPodRamom);
+        if (k.sjtsk) {
+            sipka_severu(k, x0 + 150, y - 4);
+        } else {
+            osi_sustavy(k, x0 + 190, y - 4);
+        }
+        return;
+    }
     const double x0 = l.ram_x + 422;
     const double hore = l.ram_y + l.ram_vyska + kNadpisPodRamom;
     const double y = polozky(k, x0, hore);

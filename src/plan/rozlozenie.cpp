@@ -75,6 +75,13 @@ List list(int papier, bool nalezato, double pod_ramom) {
     return l;
 }
 
+List list_vedla(int papier) {
+    List l = list(papier, true, kPodPasom);
+    l.vedla = true;
+    l.ram_sirka -= kSirkaPasu;
+    return l;
+}
+
 double pod_ramom(const obluk_plan_zoznam& z) {
     return z.pocet_krivok > 0 && z.krivky[0].k.prechodnice ? kPodRamom + kNavysePrechodnic
                                                            : kPodRamom;
@@ -86,7 +93,7 @@ Bod Zobrazenie::na_strane(double Y, double X) const {
     return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
 }
 
-std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v, double vyska_pasu) {
     Rozsah trasa;
     for (size_t i = 0; i < pocet_hlavnych(z); ++i)
         trasa.pridaj(z.hlavne[i].bod.y, z.hlavne[i].bod.x);
@@ -121,13 +128,17 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
         return najblizsie_n(nmin);
     };
     const double pod = pod_ramom(z);
-    const List na_vysku = list(z.papier, false, pod), na_sirku = list(z.papier, true, pod);
-    double N = mierka(na_vysku);
-    v->list = na_vysku;
-    const double N_na_sirku = mierka(na_sirku);
-    if (N_na_sirku < N) {
-        N = N_na_sirku;
-        v->list = na_sirku;
+    double N = INFINITY;
+    bool prvy = true;
+    for (const List& l :
+         {list(z.papier, false, pod), list(z.papier, true, pod), list_vedla(z.papier)}) {
+        if (l.vedla && !(vyska_pasu <= l.ram_vyska)) continue;
+        const double n = mierka(l);
+        if (prvy || n < N) {
+            N = n;
+            v->list = l;
+            prvy = false;
+        }
     }
     if (!(N <= kNajvacsieN)) {
         return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";

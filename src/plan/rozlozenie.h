@@ -38,21 +38,32 @@ namespace obluk::plan {
 // The sheet: its paper in either orientation, and the drawing frame on it (pt from the page's
 // top left corner, y down). The frame keeps kRamX at the sides, kRamY above it for the title,
 // and kPodRamom below it for the tables, the legend and the footer; a curve with transitions
-// lists more of its elements, and keeps kNavysePrechodnic more.
+// lists more of its elements, and keeps kNavysePrechodnic more. A landscape sheet may have the
+// tables at the frame's right side instead, in a band kSirkaPasu wide (a gap of kMedzeraPasu,
+// then the widest table), with only kPodPasom below the frame for the footer.
 constexpr double kRamX = 28.35;
 constexpr double kRamY = 64;
 constexpr double kPodRamom = 217.89;
 constexpr double kNavysePrechodnic = 48;
+constexpr double kMedzeraPasu = 12;
+constexpr double kSirkaPasu = kMedzeraPasu + 206;
+constexpr double kPodPasom = 36;
 
 struct List {
     double sirka = 0, vyska = 0;                                // the page (pt)
     bool nalezato = false;                                      // landscape
     double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
+    bool vedla = false;  // the tables in the band at the frame's right, not below it
+    // the left edge of what stands beside or below the frame: the band's, else the frame's
+    double tabulky_x() const { return vedla ? ram_x + ram_sirka + kMedzeraPasu : ram_x; }
 };
 
 // The sheet of `papier` (OBLUK_PAPIER_*; any other value is A4), portrait or landscape: A4
 // 210 x 297 mm, A3 297 x 420 mm, with `pod_ramom` pt below the frame.
 List list(int papier, bool nalezato, double pod_ramom = kPodRamom);
+
+// The landscape sheet of `papier` with the tables at the frame's side.
+List list_vedla(int papier);
 
 // The room a listing's plan keeps below its frame (pt): kPodRamom, and kNavysePrechodnic more
 // where its first curve, whose elements the table lists, has transitions.
@@ -127,10 +138,12 @@ struct Zobrazenie {
 };
 constexpr double kNajdalej = 1e5;
 
-// The transform of the listing (into *v) on its paper, in the orientation whose scale is the
-// larger (portrait when both are the same), or the reason it cannot be drawn (Slovak, without
-// diacritics); "" when it can.
-std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v);
+// The transform of the listing (into *v) on its paper, on the sheet of the three whose scale
+// is the largest: portrait with the tables below the frame, landscape with them below, and
+// landscape with them at the side where their band, `vyska_pasu` pt from the frame's top, fits
+// beside it (the first of these when scales are the same); or the reason it cannot be drawn
+// (Slovak, without diacritics); "" when it can.
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v, double vyska_pasu = INFINITY);
 
 // Whether the sheet is in S-JTSK: as z.suradnice says, else guessed by geometry/sjtsk.h's one
 // rule from every finite point of the listing (the main points and the rows); a listing with
