@@ -446,7 +446,7 @@ size_t na_stranu(const obluk_plan_zoznam& z) {
 // stake-out and offset points to their nearest neighbour is under 10 pt on the plan, the
 // smallest scale of the series, at most ten times the plan's, at which it is 20 pt; the points in
 // order of chainage cut into runs whose box fits the frame less its margins; none for more than
-// 1000 points or more than 20 runs. The scale and the runs' boxes (m).
+// 20 runs. The scale and the runs' boxes (m).
 struct Detaily {
     double N = 0;
     std::vector<std::array<double, 4>> kusy;  // ymin, ymax, xmin, xmax
@@ -458,7 +458,7 @@ Detaily detaily(const obluk_plan_zoznam& z) {
         const obluk_riadok& r = z.riadky[i];
         if (r.nazov[0] == '\0' && std::isfinite(r.y) && std::isfinite(r.x)) b.push_back({r.y, r.x});
     }
-    if (b.size() < 2 || b.size() > 1000) return d;
+    if (b.size() < 2) return d;
     std::vector<double> nn;
     for (size_t i = 0; i < b.size(); ++i) {
         double m = INFINITY;
@@ -1852,6 +1852,47 @@ TEST(PlanPdf, TesnyZhlukBodovNestratiZiadneCislo) {
         }
     }
     EXPECT_GE(detailov, 1u) << "the cluster goes on to a detail";
+    for (const obluk_riadok& b : zoz.body) {
+        EXPECT_EQ(popisane.count(popis_bodu(b)), 1u) << b.id << " has no label on any sheet";
+    }
+}
+
+// 150 points with 8 offsets each (1350 rows with the main points'): no limit on the count
+// leaves any without its number; each stands on the plan or on a detail.
+TEST(PlanPdf, DlhyZoznamOcislujeKazdyBod) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zadanie zad = kVpravo;
+    zad.krok = (zad.pred + zad.za + zad.r * zad.alfa * kGon) / 150.5;
+    Zoznam zoz = postav(zad);
+    ASSERT_EQ(zoz.body.size(), 150u);
+    std::vector<obluk_riadok> v;
+    for (size_t i = 0; i < zoz.body.size(); ++i) {
+        const obluk_riadok& a = zoz.body[i == 0 ? 0 : i - 1];
+        const obluk_riadok& b = zoz.body[std::min(i + 1, zoz.body.size() - 1)];
+        const double smer = std::atan2(b.y - a.y, b.x - a.x);
+        v.push_back(zoz.body[i]);
+        for (double o : {-20.0, -10.0, -5.0, -2.0, 2.0, 5.0, 10.0, 20.0}) {
+            obluk_riadok r = zoz.body[i];
+            const obluk_plan_yx p = rajon({r.y, r.x}, smer + kPi / 2, o);
+            r.y = p.y;
+            r.x = p.x;
+            r.odsadenie = o;
+            std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", r.zoznam, r.cislo, o < 0 ? 'L' : 'P',
+                          std::fabs(o));
+            v.push_back(r);
+        }
+    }
+    zoz.body = v;
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_EQ(z.pocet_riadkov, 1355u);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::set<std::string> popisane;
+    for (const std::vector<Slovo>& w : slova(d / "plan.pdf")) {
+        if (w.empty() || (w[0].text != "Plan" && w[0].text != "Detail")) continue;
+        for (const Slovo& s : w) popisane.insert(s.text);
+    }
     for (const obluk_riadok& b : zoz.body) {
         EXPECT_EQ(popisane.count(popis_bodu(b)), 1u) << b.id << " has no label on any sheet";
     }

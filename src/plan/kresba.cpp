@@ -396,6 +396,10 @@ struct Detail {
     double od = 0, po = 0;
     int predchodca = 0, nasledovnik = 0;
     int listov = 0;  // the listing's sheets
+    // the first and the last of the points it was cut for (indices of the listing's
+    // podrobne_body()), and the series of details it belongs to
+    size_t prvy = 0, posledny = 0;
+    int skupina = 0;
     // The rows whose numbers the plan could not place, ascending: numbered first here, with a
     // leader line where space is short (empty for a detail of a crowded run, which numbers as
     // the plan).
@@ -1168,15 +1172,12 @@ std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Udaje& u, const 
 }
 
 // Details at 1:N of the rows body[p] for each p of `vyber` (ascending): runs of them whose box
-// fits the frame less its margins, each with its match lines' sheets (where the run goes on to
-// the next or comes from the previous detail) and `tabuliek` table sheets after them; none
-// when more than kNajviacDetailov would be needed. A detail of only some points (vyber not
-// all of body) numbers those first, with leader lines.
+// fits the frame less its margins; none when more than kNajviacDetailov would be needed. A detail
+// of only some points (vyber not all of body) numbers those first, with leader lines.
 std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, const Os& os,
                          const std::vector<size_t>& body, const std::vector<size_t>& vyber,
-                         double N, size_t tabuliek) {
+                         double N) {
     std::vector<Detail> d;
-    std::vector<std::pair<size_t, size_t>> rozsah;  // the first and last p of each run
     const double s = kPtNaMeter / N;
     const double sa = z.stanicenie_a;
     auto medzi = [&](size_t p) {  // halfway from body[p - 1] to body[p] (m from A)
@@ -1212,22 +1213,30 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, con
         if (cast) {
             for (size_t p = i; p < j; ++p) k.odkaz.push_back(body[vyber[p]]);
         }
-        rozsah.push_back({prvy, posledny});
+        k.prvy = prvy;
+        k.posledny = posledny;
         d.push_back(k);
         i = j;
     }
-    for (size_t k = 0; k < d.size(); ++k) {
+    return d;
+}
+
+// The details' sheets, after the plan: each one's match lines' sheets (where its run goes on to
+// the next detail of its series, or comes from the previous), and `tabuliek` table sheets after
+// them.
+void ocisluj(std::vector<Detail>* d, size_t tabuliek) {
+    std::vector<Detail>& v = *d;
+    for (size_t k = 0; k < v.size(); ++k) {
         const int list = static_cast<int>(k) + 2;  // the plan is sheet 1
         // A detail of a few points shows where they lie on the route, which goes on round them
         // on the plan: match lines only where a run goes on to the next detail.
-        const bool od_predchodcu = k > 0 && rozsah[k - 1].second + 1 == rozsah[k].first;
-        const bool k_nasledovnikovi =
-            k + 1 < d.size() && rozsah[k].second + 1 == rozsah[k + 1].first;
-        d[k].predchodca = od_predchodcu ? list - 1 : 0;
-        d[k].nasledovnik = k_nasledovnikovi ? list + 1 : 0;
-        d[k].listov = static_cast<int>(1 + d.size() + tabuliek);
+        auto spojene = [&](size_t a, size_t b) {
+            return v[a].skupina == v[b].skupina && v[a].posledny + 1 == v[b].prvy;
+        };
+        v[k].predchodca = k > 0 && spojene(k - 1, k) ? list - 1 : 0;
+        v[k].nasledovnik = k + 1 < v.size() && spojene(k, k + 1) ? list + 1 : 0;
+        v[k].listov = static_cast<int>(1 + v.size() + tabuliek);
     }
-    return d;
 }
 
 // The sheets of a listing: the plan, the details at a larger scale where the plan leaves
@@ -1297,6 +1306,30 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     std::vector<double> nn = najblizsie(polohy);
     std::nth_element(nn.begin(), nn.begin() + nn.size() / 2, nn.end());
     const double rozostup = nn[nn.size() / 2];
+    // Details of the runs of the points left without a number (rows), at the first scale of
+    // the series below 1:N, down to a hundredth of the plan's, that places them all (else at
+    // the largest tried).
+    auto zhluky = [&](std::vector<size_t> vynechane, double N) {
+        std::sort(vynechane.begin(), vynechane.end());
+        std::vector<size_t> vyber;
+        for (size_t p = 0; p < body.size(); ++p) {
+            if (std::binary_search(vynechane.begin(), vynechane.end(), body[p])) vyber.push_back(p);
+        }
+        std::vector<Detail> najlepsie;
+        for (double n : vyber.empty() ? std::vector<double>{}
+                                      : rady_pod(N, kNajviacKratDetailuBodov * N / r.v.N)) {
+            std::vector<Detail> d = kusy(z, r.v, os, body, vyber, n);
+            if (d.empty()) break;  // a larger scale would need more sheets still
+            bool vsetky = true;
+            for (Detail& k : d) {
+                for (size_t i : bez_cisla(z, r.u, k.v, &k, true))
+                    vsetky = vsetky && !k.z_detailu(i);
+            }
+            najlepsie = std::move(d);
+            if (vsetky) break;
+        }
+        return najlepsie;
+    };
     std::vector<Detail> najlepsie;
     if (rozostup > 0 && rozostup * r.v.s < kTesne) {
         // The smallest scale of the series at which that spacing gives the labels room, at most
@@ -1308,31 +1341,31 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
         }
         std::vector<size_t> vsetky(body.size());
         for (size_t p = 0; p < body.size(); ++p) vsetky[p] = p;
-        if (N > 0) najlepsie = kusy(z, r.v, os, body, vsetky, N, r.tabulka.size());
+        if (N > 0) najlepsie = kusy(z, r.v, os, body, vsetky, N);
+        // The numbers a run's detail still leaves out (points closer than the spacing on the
+        // inner side of a curve) go on to details of their own at a larger scale.
+        std::vector<size_t> chybaju;
+        for (const Detail& k : najlepsie) {
+            std::vector<size_t> bez = bez_cisla(z, r.u, k.v, &k, false);
+            std::sort(bez.begin(), bez.end());
+            for (size_t p = k.prvy; p <= k.posledny; ++p) {
+                if (std::binary_search(bez.begin(), bez.end(), body[p])) chybaju.push_back(body[p]);
+            }
+        }
+        if (!najlepsie.empty()) {
+            for (Detail& k : zhluky(chybaju, N)) {
+                k.skupina = 1;
+                najlepsie.push_back(std::move(k));
+            }
+        }
     }
     if (najlepsie.empty()) {
         // The spacing is fine overall, but a number may still find no room (a tight cluster):
         // details of the runs of those points, at the first scale that places them all.
         r.odkazy = true;
-        std::vector<size_t> vynechane = bez_cisla(z, r.u, r.v, nullptr, true);
-        std::sort(vynechane.begin(), vynechane.end());
-        std::vector<size_t> vyber;
-        for (size_t p = 0; p < body.size(); ++p) {
-            if (std::binary_search(vynechane.begin(), vynechane.end(), body[p])) vyber.push_back(p);
-        }
-        for (double N :
-             vyber.empty() ? std::vector<double>{} : rady_pod(r.v.N, kNajviacKratDetailuBodov)) {
-            std::vector<Detail> d = kusy(z, r.v, os, body, vyber, N, r.tabulka.size());
-            if (d.empty()) break;  // a larger scale would need more sheets still
-            bool vsetky = true;
-            for (Detail& k : d) {
-                std::vector<size_t> chyba = bez_cisla(z, r.u, k.v, &k, true);
-                for (size_t i : chyba) vsetky = vsetky && !k.z_detailu(i);
-            }
-            najlepsie = std::move(d);
-            if (vsetky) break;
-        }
+        najlepsie = zhluky(bez_cisla(z, r.u, r.v, nullptr, true), r.v.N);
     }
+    ocisluj(&najlepsie, r.tabulka.size());
     r.detaily = najlepsie;
     return r;
 }
