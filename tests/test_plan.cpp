@@ -450,6 +450,7 @@ size_t na_stranu(const obluk_plan_zoznam& z) {
 struct Detaily {
     double N = 0;
     std::vector<std::array<double, 4>> kusy;  // ymin, ymax, xmin, xmax
+    std::vector<Mierka> listy;                // each run's sheet, its scale and centre
 };
 Detaily detaily(const obluk_plan_zoznam& z) {
     Detaily d;
@@ -484,22 +485,48 @@ Detaily detaily(const obluk_plan_zoznam& z) {
         if (pt(N) >= 20) break;
     }
     const double s = 1000 / d.N * mm;
+    // Each run on the sheet that holds the most of its points: portrait, landscape, landscape
+    // with the tables beside the frame where their band fits there (the first on a tie).
+    const bool prechodnice = z.pocet_krivok > 0 && K0(z).prechodnice;
+    std::vector<Mierka> listy(3, m);
+    list(&listy[0], z.papier, false, prechodnice);
+    list(&listy[1], z.papier, true, prechodnice);
+    list(&listy[2], z.papier, true, prechodnice, true);
+    if (vyska_pasu(z) > listy[2].ram_vyska) listy.pop_back();
     for (size_t i = 0; i < b.size();) {
-        std::array<double, 4> k = {b[i].y, b[i].y, b[i].x, b[i].x};
-        size_t j = i + 1;
-        for (; j < b.size(); ++j) {
-            const std::array<double, 4> n = {std::min(k[0], b[j].y), std::max(k[1], b[j].y),
-                                             std::min(k[2], b[j].x), std::max(k[3], b[j].x)};
-            if ((n[1] - n[0]) * s > m.ram_sirka - 2 * kOkraj ||
-                (n[3] - n[2]) * s > m.ram_vyska - 2 * kOkraj) {
-                break;
+        std::array<double, 4> k{};
+        size_t j = i;
+        const Mierka* vybrany = nullptr;
+        for (const Mierka& l : listy) {
+            std::array<double, 4> lk = {b[i].y, b[i].y, b[i].x, b[i].x};
+            size_t lj = i + 1;
+            for (; lj < b.size(); ++lj) {
+                const std::array<double, 4> n = {std::min(lk[0], b[lj].y), std::max(lk[1], b[lj].y),
+                                                 std::min(lk[2], b[lj].x),
+                                                 std::max(lk[3], b[lj].x)};
+                if ((n[1] - n[0]) * s > l.ram_sirka - 2 * kOkraj ||
+                    (n[3] - n[2]) * s > l.ram_vyska - 2 * kOkraj) {
+                    break;
+                }
+                lk = n;
             }
-            k = n;
+            if (lj > j) {
+                j = lj;
+                k = lk;
+                vybrany = &l;
+            }
         }
         d.kusy.push_back(k);
+        Mierka ml = *vybrany;
+        ml.N = d.N;
+        ml.pt_na_m = s;
+        ml.Yc = (k[0] + k[1]) / 2;
+        ml.Xc = (k[2] + k[3]) / 2;
+        ml.S = ml.VB = false;
+        d.listy.push_back(ml);
         i = j;
     }
-    if (d.kusy.size() > 20) d.kusy.clear();
+    if (d.kusy.size() > 20) d.kusy.clear(), d.listy.clear();
     return d;
 }
 
@@ -1780,11 +1807,7 @@ TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
         const std::vector<Slovo>& w = strany[1 + k];
         ASSERT_GE(w.size(), 2u);
         EXPECT_EQ(w[0].text, "Detail");
-        Mierka mk = m;
-        mk.N = d.N;
-        mk.pt_na_m = 1000 / d.N / 25.4 * 72;
-        mk.Yc = (d.kusy[k][0] + d.kusy[k][1]) / 2;
-        mk.Xc = (d.kusy[k][2] + d.kusy[k][3]) / 2;
+        const Mierka& mk = d.listy[k];
         EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
                                      [&](const Slovo& a, const Slovo& b) {
                                          return a.text == "Mierka" && b.text == mierka_text(d.N);
@@ -1806,6 +1829,66 @@ TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
 // crowded all along, yet the arc's numbers cannot stand by their points at its scale (1 m is
 // 0.6 pt at 1:5000). Guards that no number is dropped: each stands as
 // text on the plan or on a detail sheet, and on no sheet do two texts in the frame overlap.
+// Details follow the route: a long route east-west, north-south and at 50 gon, and one that
+// turns from east-west to north-south (its plan landscape), crowded all along, go on to
+// details each on the sheet that holds the longest run; each but the last then numbers a run
+// of the route at least 0.8 times its frame's longer side long at its scale (the chainages of
+// the numbers in its frame), on the page the sheet's kind gives.
+TEST(PlanPdf, DetailyPozdlzTrasy) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    const Zadanie pripady[] = {
+        {"vychod", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1},
+        {"sever", 450000, 1270000, 0, 3000, 3.18, -1, 1225, 1225, 20, 0, 1},
+        {"sikmo", 450000, 1270000, 50, 3000, 3.18, -1, 1225, 1225, 20, 0, 1},
+        {"zakruta", 450000, 1270000, 100, 200, 100, +1, 1800, 400, 20, 0, 1},
+    };
+    for (const Zadanie& dlha : pripady) {
+        SCOPED_TRACE(dlha.meno);
+        const Zoznam zoz = postav(dlha);
+        const obluk_plan_zoznam z = zoz.c();
+        if (std::string(dlha.meno) == "zakruta") {
+            EXPECT_TRUE(mierka(z).nalezato);
+        }
+        const Detaily d = detaily(z);
+        ASSERT_GE(d.kusy.size(), 2u);
+        Priecinok p;
+        ASSERT_TRUE(p.ok());
+        ASSERT_EQ(nakresli(p / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        const auto strany = slova(p / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        std::string info;
+        ASSERT_TRUE(testy::spusti_prikaz(
+            "pdfinfo -f 1 -l " + std::to_string(strany.size()) + " '" + p / "plan.pdf" + "'",
+            &info));
+        std::map<std::string, double> stanicenie;
+        for (const obluk_riadok& b : zoz.body) stanicenie[popis_bodu(b)] = b.stanicenie;
+        for (size_t k = 0; k < d.kusy.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Mierka& mk = d.listy[k];
+            const std::vector<Slovo>& w = strany[1 + k];
+            ASSERT_FALSE(w.empty());
+            EXPECT_EQ(w[0].text, "Detail");
+            std::smatch r;
+            ASSERT_TRUE(std::regex_search(
+                info, r,
+                std::regex("Page +" + std::to_string(2 + k) + " size: +([0-9.]+) x ([0-9.]+)")));
+            EXPECT_NEAR(std::stod(r[1]), mk.sirka, 0.01);
+            EXPECT_NEAR(std::stod(r[2]), mk.vyska, 0.01);
+            double od = INFINITY, po = -INFINITY;
+            for (const Slovo& s : w) {
+                const auto c = stanicenie.find(s.text);
+                if (c == stanicenie.end() || !v_ramiku(mk, s)) continue;
+                od = std::min(od, c->second);
+                po = std::max(po, c->second);
+            }
+            if (k + 1 < d.kusy.size()) {
+                EXPECT_GE((po - od) * mk.pt_na_m, 0.8 * std::max(mk.ram_sirka, mk.ram_vyska))
+                    << "a run of " << po - od << " m at 1:" << mk.N;
+            }
+        }
+    }
+}
+
 TEST(PlanPdf, TesnyZhlukBodovNestratiZiadneCislo) {
     if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
     const Zadanie zad{"zhluk", 450000, 1270000, 100, 40, 25, +1, 600, 600, 0.5, 0, 1};
@@ -2131,11 +2214,7 @@ TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
         if (p.list > 1) {
             const Detaily d = detaily(z);
             ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
-            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
-            m.N = d.N;
-            m.pt_na_m = 1000 / d.N / 25.4 * 72;
-            m.Yc = (k[0] + k[1]) / 2;
-            m.Xc = (k[2] + k[3]) / 2;
+            m = d.listy[static_cast<size_t>(p.list - 2)];
         }
         Priecinok d;
         ASSERT_TRUE(d.ok());
@@ -2242,11 +2321,7 @@ TEST(PlanMerane, ZnackyAPopisMimoTolerancie) {
         if (p.list > 1) {
             const Detaily d = detaily(zoz.c());
             ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
-            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
-            m.N = d.N;
-            m.pt_na_m = 1000 / d.N / 25.4 * 72;
-            m.Yc = (k[0] + k[1]) / 2;
-            m.Xc = (k[2] + k[3]) / 2;
+            m = d.listy[static_cast<size_t>(p.list - 2)];
         }
         auto P = [&](double y, double x) { return na_strane(m, {y, x}); };
         // stake-out points well inside the sheet's frame, a quarter and three quarters along

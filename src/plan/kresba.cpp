@@ -1172,9 +1172,13 @@ std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Udaje& u, const 
 }
 
 // Details at 1:N of the rows body[p] for each p of `vyber` (ascending): runs of them whose box
-// fits the frame less its margins; none when more than kNajviacDetailov would be needed. A detail
+// fits the frame less its margins, each on the sheet of `listy` that takes the longest run from
+// where it starts (the first of them when they take the same): a route running across the
+// sheet goes on landscape, one running down it on portrait. None when more than
+// kNajviacDetailov would be needed. A detail
 // of only some points (vyber not all of body) numbers those first, with leader lines.
-std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, const Os& os,
+std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan,
+                         const std::vector<List>& listy, const Os& os,
                          const std::vector<size_t>& body, const std::vector<size_t>& vyber,
                          double N) {
     std::vector<Detail> d;
@@ -1188,18 +1192,29 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, con
         if (d.size() == kNajviacDetailov) return {};
         double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
         size_t j = i;
-        for (; j < vyber.size(); ++j) {
-            const obluk_riadok& b = z.riadky[body[vyber[j]]];
-            const double ny1 = std::min(y1, b.y), ny2 = std::max(y2, b.y);
-            const double nx1 = std::min(x1, b.x), nx2 = std::max(x2, b.x);
-            if (j > i && ((ny2 - ny1) * s > plan.list.ram_sirka - 2 * kOkraj ||
-                          (nx2 - nx1) * s > plan.list.ram_vyska - 2 * kOkraj)) {
-                break;
+        const List* vybrany = nullptr;
+        for (const List& l : listy) {
+            double ly1 = INFINITY, ly2 = -INFINITY, lx1 = INFINITY, lx2 = -INFINITY;
+            size_t lj = i;
+            for (; lj < vyber.size(); ++lj) {
+                const obluk_riadok& b = z.riadky[body[vyber[lj]]];
+                const double ny1 = std::min(ly1, b.y), ny2 = std::max(ly2, b.y);
+                const double nx1 = std::min(lx1, b.x), nx2 = std::max(lx2, b.x);
+                if (lj > i && ((ny2 - ny1) * s > l.ram_sirka - 2 * kOkraj ||
+                               (nx2 - nx1) * s > l.ram_vyska - 2 * kOkraj)) {
+                    break;
+                }
+                ly1 = ny1, ly2 = ny2, lx1 = nx1, lx2 = nx2;
             }
-            y1 = ny1, y2 = ny2, x1 = nx1, x2 = nx2;
+            if (vybrany == nullptr || lj > j) {
+                vybrany = &l;
+                j = lj;
+                y1 = ly1, y2 = ly2, x1 = lx1, x2 = lx2;
+            }
         }
         Detail k;
         k.v = plan;
+        k.v.list = *vybrany;
         k.v.N = N;
         k.v.s = s;
         k.v.Yc = y1 / 2 + y2 / 2;
@@ -1300,6 +1315,11 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     const std::vector<size_t>& body = r.u.body;
     const Os os(z);
     if (!os.platna() || body.size() < 2) return r;
+    // The details' sheets: the plan's three kinds, the band beside the frame where it fits.
+    std::vector<List> listy = {list(z.papier, false, pod_ramom(z)),
+                               list(z.papier, true, pod_ramom(z))};
+    const List vedla = list_vedla(z.papier);
+    if (vyska_pasu(z, r.u) <= vedla.ram_vyska) listy.push_back(vedla);
     // The points' spacing: the median of each one's distance to its nearest neighbour (m).
     std::vector<obluk_plan_yx> polohy;
     for (size_t i : body) polohy.push_back({z.riadky[i].y, z.riadky[i].x});
@@ -1318,7 +1338,7 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
         std::vector<Detail> najlepsie;
         for (double n : vyber.empty() ? std::vector<double>{}
                                       : rady_pod(N, kNajviacKratDetailuBodov * N / r.v.N)) {
-            std::vector<Detail> d = kusy(z, r.v, os, body, vyber, n);
+            std::vector<Detail> d = kusy(z, r.v, listy, os, body, vyber, n);
             if (d.empty()) break;  // a larger scale would need more sheets still
             bool vsetky = true;
             for (Detail& k : d) {
@@ -1341,7 +1361,7 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
         }
         std::vector<size_t> vsetky(body.size());
         for (size_t p = 0; p < body.size(); ++p) vsetky[p] = p;
-        if (N > 0) najlepsie = kusy(z, r.v, os, body, vsetky, N);
+        if (N > 0) najlepsie = kusy(z, r.v, listy, os, body, vsetky, N);
         // The numbers a run's detail still leaves out (points closer than the spacing on the
         // inner side of a curve) go on to details of their own at a larger scale.
         std::vector<size_t> chybaju;
@@ -1870,7 +1890,8 @@ std::vector<List> listy(const Rozlozenie& rozlozenie) {
     const obluk_plan_zoznam& z = rozlozenie.zoznam();
     const Rozvrh& r = rozlozenie.stav().r;
     if (r.v.N == 0) return {};
-    std::vector<List> l(1 + r.detaily.size(), r.v.list);
+    std::vector<List> l = {r.v.list};
+    for (const Detail& d : r.detaily) l.push_back(d.v.list);
     l.insert(l.end(), r.tabulka.size(), list(z.papier, false));
     return l;
 }
