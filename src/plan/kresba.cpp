@@ -274,25 +274,36 @@ std::string cislo_listu(int list, int listov) {
 // A main point that is the middle of a curve's arc: the route's line names the arc there.
 bool stred_oblka(const obluk_plan_zoznam& z, const obluk_plan_hlavny& h) {
     for (size_t i = 0; i < pocet_krivok(z); ++i) {
-        if (h.bod.y == z.krivky[i].K.y && h.bod.x == z.krivky[i].K.x) return true;
+        if (h.bod.y == krivka(z, i).K.y && h.bod.x == krivka(z, i).K.x) return true;
     }
     return false;
 }
 
+// The main point's name.
+std::string meno(const char* nazov, size_t n);
+
 // "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B": the kind of the curve and the
-// route by its main points.
+// route by its main points; a road of several curves by its ends and their count ("Trasa
+// A - B, 12 kriviek").
 std::string popis_trasy(const obluk_plan_zoznam& z) {
+    const size_t n = pocet_hlavnych(z);
+    if (pocet_krivok(z) > 1 && n > 0) {
+        const size_t k = pocet_krivok(z);
+        return "Trasa " + meno(hlavny(z, 0).nazov, sizeof hlavny(z, 0).nazov) + " - " +
+               meno(hlavny(z, n - 1).nazov, sizeof hlavny(z, n - 1).nazov) + ", " +
+               std::to_string(k) + (k < 5 ? " krivky" : " kriviek");
+    }
     bool prechodnice = false;
     for (size_t i = 0; i < pocet_krivok(z); ++i)
-        prechodnice = prechodnice || z.krivky[i].k.prechodnice;
+        prechodnice = prechodnice || krivka(z, i).k.prechodnice;
     std::string s =
         prechodnice ? "Obluk s prechodnicami, trasa " : "Jednoduchy kruznicovy obluk, trasa ";
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
         if (i > 0) s += " - ";
-        s += stred_oblka(z, z.hlavne[i])
+        s += stred_oblka(z, hlavny(z, i))
                  ? std::string("obluk")
-                 : std::string(z.hlavne[i].nazov,
-                               strnlen(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov));
+                 : std::string(hlavny(z, i).nazov,
+                               strnlen(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov));
     }
     return s;
 }
@@ -387,6 +398,9 @@ struct Udaje {
     bool sjtsk = false;             // je_sjtsk()
     // each id's first row with coordinates, which a measured point is labelled against
     std::unordered_map<std::string, size_t> podla_id;
+    std::vector<double> stanicenie_hlavnych;  // stanicenie_hlavnych()
+    // the main points of each name, in their order
+    std::unordered_map<std::string, std::vector<size_t>> podla_mena;
 };
 
 // A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
@@ -506,35 +520,37 @@ std::string meno(const char* nazov, size_t n) {
 // The main points that have a place on the sheet, in the order of their marks and names: each
 // curve's ends, the other points between A and B, each curve's VB and S where the plan shows
 // them, then A and B.
-std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie& v) {
+std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Udaje& u,
+                                    const Zobrazenie& v) {
     const size_t n = pocet_hlavnych(z);
-    const std::vector<double> st = stanicenie_hlavnych(z);
+    const std::vector<double>& st = u.stanicenie_hlavnych;
     std::vector<bool> vzaty(n, false);
+    // each name's next main point not taken yet, among u.podla_mena's
+    std::unordered_map<std::string, size_t> dalsi;
     std::vector<Hlavny> hlavne;
     auto vezmi = [&](size_t i) {
         vzaty[i] = true;
-        const obluk_plan_hlavny& h = z.hlavne[i];
+        const obluk_plan_hlavny& h = hlavny(z, i);
         if (konecny(h.bod))
             hlavne.push_back({meno(h.nazov, sizeof h.nazov), h.bod, true, st[i], 0, false});
     };
     auto podla_mena = [&](const char* nazov, size_t dlzka) {
-        for (size_t i = 0; i < n; ++i) {
-            if (!vzaty[i] &&
-                meno(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov) == meno(nazov, dlzka)) {
-                vezmi(i);
-                return;
-            }
-        }
+        const std::string m = meno(nazov, dlzka);
+        const auto t = u.podla_mena.find(m);
+        if (t == u.podla_mena.end()) return;
+        size_t& j = dalsi[m];
+        while (j < t->second.size() && vzaty[t->second[j]]) ++j;
+        if (j < t->second.size()) vezmi(t->second[j]);
     };
     for (size_t k = 0; k < pocet_krivok(z); ++k) {
-        podla_mena(z.krivky[k].nazov_zaciatku, sizeof z.krivky[k].nazov_zaciatku);
-        podla_mena(z.krivky[k].nazov_konca, sizeof z.krivky[k].nazov_konca);
+        podla_mena(krivka(z, k).nazov_zaciatku, sizeof krivka(z, k).nazov_zaciatku);
+        podla_mena(krivka(z, k).nazov_konca, sizeof krivka(z, k).nazov_konca);
     }
     for (size_t i = 1; i + 1 < n; ++i) {
         if (!vzaty[i]) vezmi(i);
     }
     for (size_t k = 0; k < pocet_krivok(z); ++k) {
-        const obluk_krivka& c = z.krivky[k].k;
+        const obluk_krivka& c = krivka(z, k).k;
         if (v.VB[k] && konecny(c.vrchol)) hlavne.push_back({"VB", c.vrchol, false, NAN, k, true});
         if (v.S[k] && konecny(c.stred)) hlavne.push_back({"S", c.stred, false, NAN, k, false});
     }
@@ -607,6 +623,34 @@ std::vector<size_t> body_listu(const obluk_plan_zoznam& z, const Udaje& u, const
     return body;
 }
 
+// Whether a ground point lies near enough to the sheet's frame to show on it.
+bool pri_ramiku(const Zobrazenie& v, const obluk_plan_yx& p) {
+    const Obdlznik o = okolie_ramika(v);
+    return p.y >= o.x1 && p.y <= o.x2 && p.x >= o.y1 && p.x <= o.y2;
+}
+
+// The main points drawn on the sheet: those of hlavne_na_plane() near its frame.
+std::vector<Hlavny> hlavne_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    std::vector<Hlavny> h = hlavne_na_plane(z, u, v);
+    h.erase(
+        std::remove_if(h.begin(), h.end(), [&](const Hlavny& b) { return !pri_ramiku(v, b.bod); }),
+        h.end());
+    return h;
+}
+
+// Whether a curve shows on the sheet: any of its points near the frame, or a line towards
+// its VB or S crossing it.
+bool krivka_na_liste(const Zobrazenie& v, const obluk_plan_krivka& c) {
+    const obluk_plan_yx body[] = {c.zaciatok, c.koniec, c.K, c.k.vrchol, c.k.stred};
+    Obdlznik b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const obluk_plan_yx& p : body) {
+        if (!konecny(p)) continue;
+        b = {std::min(b.x1, p.y), std::min(b.y1, p.x), std::max(b.x2, p.y), std::max(b.y2, p.x)};
+    }
+    const Obdlznik o = okolie_ramika(v);
+    return !(b.x1 > o.x2 || b.x2 < o.x1 || b.y1 > o.y2 || b.y2 < o.y1);
+}
+
 Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& udaje,
                const Zobrazenie& zobr, const Detail* d, bool s_odkazmi)
     : cr(kontext),
@@ -623,7 +667,7 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& u
       os(zoznam),
       st(stanicenie(zoznam, zobr)),
       body(body_listu(zoznam, udaje, zobr)),
-      hlavne(hlavne_na_plane(zoznam, zobr)),
+      hlavne(hlavne_listu(zoznam, udaje, zobr)),
       st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {}
 
 // The S of the curve at chainage c, or of the nearest one along the route; false when it has
@@ -631,8 +675,20 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& u
 bool stred_pri(const Kresba& k, double c, Bod* pS) {
     const obluk_plan_krivka* najblizsia = nullptr;
     double d = INFINITY;
-    for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
-        const obluk_plan_krivka& kr = k.z.krivky[i];
+    // The curves follow in order of chainage: the nearest is the last ending before c or the
+    // first ending after it.
+    const size_t n = pocet_krivok(k.z);
+    size_t a = 0, b = n;
+    while (a < b) {
+        const size_t m = a + (b - a) / 2;
+        if (krivka(k.z, m).po < c) {
+            a = m + 1;
+        } else {
+            b = m;
+        }
+    }
+    for (size_t i = a > 0 ? a - 1 : 0; i < n && i <= a; ++i) {
+        const obluk_plan_krivka& kr = krivka(k.z, i);
         const double od = std::max({kr.od - c, c - kr.po, 0.0});
         if (najblizsia == nullptr || od < d) najblizsia = &kr, d = od;
     }
@@ -716,8 +772,8 @@ void siet(Kresba& k) {
 void dotycnice(Kresba& k) {
     pero_dotycnice(k.cr);
     for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
-        const obluk_plan_krivka& c = k.z.krivky[i];
-        if (!konecny(c.k.vrchol)) continue;
+        const obluk_plan_krivka& c = krivka(k.z, i);
+        if (!konecny(c.k.vrchol) || !krivka_na_liste(k.v, c)) continue;
         for (const obluk_plan_yx* bod : {&c.zaciatok, &c.koniec}) {
             if (!konecny(*bod)) continue;
             const Bod p = k.v.na_strane(*bod);
@@ -737,8 +793,8 @@ void dotycnice(Kresba& k) {
 void polomer(Kresba& k) {
     pero_polomeru(k.cr);
     for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
-        const obluk_plan_krivka& c = k.z.krivky[i];
-        if (!konecny(c.k.stred) || !konecny(c.K)) continue;
+        const obluk_plan_krivka& c = krivka(k.z, i);
+        if (!konecny(c.k.stred) || !konecny(c.K) || !krivka_na_liste(k.v, c)) continue;
         const Bod pK = k.v.na_strane(c.K);
         if (k.v.S[i]) {
             ciara(k.cr, k.v.na_strane(c.k.stred), pK);
@@ -895,7 +951,7 @@ void smer_mena(const Kresba& k, const Hlavny& h, Bod* n, Bod* d) {
         na_osi(k, h.stanicenie, n, d);
         return;
     }
-    const obluk_plan_krivka& c = k.z.krivky[h.krivka];
+    const obluk_plan_krivka& c = krivka(k.z, h.krivka);
     if (h.vrchol && konecny(c.k.stred)) {
         *n = smer_na_strane(c.k.stred, c.k.vrchol);
     } else if (!h.vrchol && konecny(c.K)) {
@@ -1219,8 +1275,8 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan,
         k.v.s = s;
         k.v.Yc = y1 / 2 + y2 / 2;
         k.v.Xc = x1 / 2 + x2 / 2;
-        std::fill(std::begin(k.v.S), std::end(k.v.S), false);
-        std::fill(std::begin(k.v.VB), std::end(k.v.VB), false);
+        k.v.S.assign(k.v.S.size(), false);
+        k.v.VB.assign(k.v.VB.size(), false);
         k.v.stanovisko = k.v.orientacia = false;
         const size_t prvy = vyber[i], posledny = vyber[j - 1];
         k.od = prvy == 0 ? 0 : medzi(prvy);
@@ -1295,6 +1351,10 @@ void udaje(const obluk_plan_zoznam& z, Udaje* u) {
         u->mimo = u->mimo || !m.v_tolerancii;
     }
     u->odsadenia = odsadenia(z);
+    u->stanicenie_hlavnych = stanicenie_hlavnych(z);
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
+        u->podla_mena[meno(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov)].push_back(i);
+    }
     u->vytycovanych = pocet_vytycovanych(z);
     u->sjtsk = je_sjtsk(z);
     for (size_t i = 0; i < pocet_riadkov(z); ++i) {
@@ -1397,7 +1457,7 @@ constexpr double kRiadokPodRamom = 12;
 
 // The first curve as the table lists it; a listing without one lists no numbers.
 obluk_krivka krivka_tabulky(const obluk_plan_zoznam& z) {
-    if (pocet_krivok(z) > 0) return z.krivky[0].k;
+    if (pocet_krivok(z) > 0) return krivka(z, 0).k;
     obluk_krivka k{};
     for (double* c : {&k.r, &k.alfa, &k.T1, &k.T2, &k.dlzka_oblka}) *c = NAN;
     return k;
@@ -1445,7 +1505,7 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z, const Udaje&
         dvojica("Uhly fi1, fi2", k.fi1, k.fi2, 4, " gon");
         prvky.push_back({"Uhol obluka", hodnota(k.uhol_oblka, 4, " gon"), ""});
         prvky.push_back({"Dlzka obluka", hodnota(k.dlzka_oblka, 3, " m"), ""});
-        const obluk_plan_krivka& c = z.krivky[0];
+        const obluk_plan_krivka& c = krivka(z, 0);
         prvky.push_back({"Dlzka " + meno(c.nazov_zaciatku, sizeof c.nazov_zaciatku) + "-" +
                              meno(c.nazov_konca, sizeof c.nazov_konca),
                          hodnota(k.dlzka, 3, " m"), ""});
@@ -1536,11 +1596,11 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobr
     std::vector<Riadok> riadky;
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
         riadky.push_back(
-            {meno(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov), z.hlavne[i].bod, sh[i]});
+            {meno(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov), hlavny(z, i).bod, sh[i]});
     }
     for (size_t i = 0; i < pocet_krivok(z); ++i) {
-        riadky.push_back({"VB", z.krivky[i].k.vrchol, NAN});
-        riadky.push_back({"S", z.krivky[i].k.stred, NAN});
+        riadky.push_back({"VB", krivka(z, i).k.vrchol, NAN});
+        riadky.push_back({"S", krivka(z, i).k.stred, NAN});
     }
     for (const Riadok& r : riadky) {
         y += riadok;

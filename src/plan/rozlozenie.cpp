@@ -83,8 +83,8 @@ List list_vedla(int papier) {
 }
 
 double pod_ramom(const obluk_plan_zoznam& z) {
-    return z.pocet_krivok > 0 && z.krivky[0].k.prechodnice ? kPodRamom + kNavysePrechodnic
-                                                           : kPodRamom;
+    return pocet_krivok(z) > 0 && krivka(z, 0).k.prechodnice ? kPodRamom + kNavysePrechodnic
+                                                             : kPodRamom;
 }
 
 Bod Zobrazenie::na_strane(double Y, double X) const {
@@ -96,7 +96,7 @@ Bod Zobrazenie::na_strane(double Y, double X) const {
 std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v, double vyska_pasu) {
     Rozsah trasa;
     for (size_t i = 0; i < pocet_hlavnych(z); ++i)
-        trasa.pridaj(z.hlavne[i].bod.y, z.hlavne[i].bod.x);
+        trasa.pridaj(hlavny(z, i).bod.y, hlavny(z, i).bod.x);
     if (z.riadky != nullptr) {
         for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.pridaj(z.riadky[i].y, z.riadky[i].x);
     }
@@ -108,8 +108,10 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v, double vyska_p
                p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
     };
     Rozsah vsetko = trasa;
+    v->S.assign(pocet_krivok(z), false);
+    v->VB.assign(pocet_krivok(z), false);
     for (size_t i = 0; i < pocet_krivok(z); ++i) {
-        const obluk_krivka& k = z.krivky[i].k;
+        const obluk_krivka& k = krivka(z, i).k;
         v->S[i] = blizko(k.stred);
         v->VB[i] = blizko(k.vrchol);
         if (v->S[i]) vsetko.pridaj(k.stred.y, k.stred.x);
@@ -161,7 +163,7 @@ bool je_sjtsk(const obluk_plan_zoznam& z) {
         return v_rozsahu_sjtsk(y, x);
     };
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
-        if (!v_sjtsk(z.hlavne[i].bod.y, z.hlavne[i].bod.x)) return false;
+        if (!v_sjtsk(hlavny(z, i).bod.y, hlavny(z, i).bod.x)) return false;
     }
     for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
         if (!v_sjtsk(z.riadky[i].y, z.riadky[i].x)) return false;
@@ -208,8 +210,8 @@ std::vector<double> stanicenie_hlavnych(const obluk_plan_zoznam& z) {
     const Os os(z);
     std::vector<obluk_vrchol> v;
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
-        const obluk_plan_yx& b = z.hlavne[i].bod;
-        double s = z.hlavne[i].stanicenie;
+        const obluk_plan_yx& b = hlavny(z, i).bod;
+        double s = hlavny(z, i).stanicenie;
         if (!std::isfinite(s) && os.platna() && konecny(b)) {
             // the nearest of the polyline's chords, then along the tangent there until the
             // point lies square across the route

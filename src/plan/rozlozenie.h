@@ -107,12 +107,21 @@ inline bool konecny(const obluk_plan_yx& p) {
     return konecny(p.y, p.x);
 }
 
-// The main points and the curves a listing holds: no more than its arrays, whatever it says.
+// The main points and the curves a listing holds: all of them where it points to them, else no
+// more than its arrays, whatever it says.
 inline size_t pocet_hlavnych(const obluk_plan_zoznam& z) {
+    if (z.vsetky_hlavne != nullptr) return z.pocet_vsetkych_hlavnych;
     return std::min<size_t>(z.pocet_hlavnych, OBLUK_PLAN_NAJVIAC_HLAVNYCH);
 }
 inline size_t pocet_krivok(const obluk_plan_zoznam& z) {
+    if (z.vsetky_krivky != nullptr) return z.pocet_vsetkych_krivok;
     return std::min<size_t>(z.pocet_krivok, OBLUK_PLAN_NAJVIAC_KRIVIEK);
+}
+inline const obluk_plan_hlavny& hlavny(const obluk_plan_zoznam& z, size_t i) {
+    return z.vsetky_hlavne != nullptr ? z.vsetky_hlavne[i] : z.hlavne[i];
+}
+inline const obluk_plan_krivka& krivka(const obluk_plan_zoznam& z, size_t i) {
+    return z.vsetky_krivky != nullptr ? z.vsetky_krivky[i] : z.krivky[i];
 }
 
 // The unit vector along (x, y); (0, 0) for a null or not finite one.
@@ -128,7 +137,7 @@ struct Zobrazenie {
     double s = 0;           // pt per metre of ground
     double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
     // each curve's S and VB drawn (lying near the route)
-    bool S[OBLUK_PLAN_NAJVIAC_KRIVIEK] = {}, VB[OBLUK_PLAN_NAJVIAC_KRIVIEK] = {};
+    std::vector<bool> S, VB;
     bool stanovisko = false, orientacia = false;  // the station, the backsight drawn
 
     // Page coordinates are clamped to kNajdalej (pt): cairo's fixed-point paths overflow far
