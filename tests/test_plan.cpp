@@ -1981,6 +1981,117 @@ TEST(PlanPdf, DlhyZoznamOcislujeKazdyBod) {
     }
 }
 
+// A road of twelve curves, right and left, as one listing: points every 20 m numbered 1, 2, ...
+// and two offsets at 3.5 m on each, the main points A, TK1, KT1, ... B among them. Every
+// curve's main points are named on the plan or a detail, every curve has its line in the table
+// of curves, every point its number, and every word of every sheet lies on its page, clear of
+// the others.
+TEST(PlanPdf, CestaMnohychKriviek) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    std::vector<testy::CestaPlanu::Kus> kusy;
+    for (int i = 0; i < 12; ++i) {
+        kusy.push_back({150, 0, 0});
+        kusy.push_back({300 * 40 * kGon, 300, i % 2 == 0 ? +1 : -1});
+    }
+    kusy.push_back({150, 0, 0});
+    testy::CestaPlanu cesta({-450000, -1270000}, 80 * kGon, kusy);
+    std::vector<obluk_riadok> riadky;
+    auto pridaj = [&](const char* id, const char* nazov, int cislo, double l, double o) {
+        obluk_riadok r{};
+        std::snprintf(r.id, sizeof r.id, "%s", id);
+        std::snprintf(r.nazov, sizeof r.nazov, "%s", nazov);
+        r.zoznam = 1;
+        r.cislo = cislo;
+        r.stanicenie = l;
+        r.odsadenie = o;
+        double smer;
+        const obluk_yx p = cesta.bod(l, &smer);
+        r.y = p.y + o * std::cos(smer);
+        r.x = p.x - o * std::sin(smer);
+        riadky.push_back(r);
+    };
+    size_t e = 0;  // the next element whose start is a main point
+    const std::vector<obluk_prvok>& prvky = cesta.prvky();
+    int cislo = 0;
+    for (double l = 0; l <= cesta.dlzka() + 1e-9; l += 20) {
+        for (; e < prvky.size() && prvky[e].stanicenie <= l + 1e-9; ++e) {
+            if (prvky[e].stanicenie < l - 1e-9 || e == 0 || prvky[e].druh == 1 ||
+                prvky[e - 1].druh == 1) {
+                pridaj(prvky[e].nazov_zaciatku, prvky[e].nazov_zaciatku, 0, prvky[e].stanicenie, 0);
+            }
+        }
+        if (l == 0) continue;
+        char id[32];
+        ++cislo;
+        std::snprintf(id, sizeof id, "%d", cislo);
+        pridaj(id, "", cislo, l, 0);
+        std::snprintf(id, sizeof id, "%dL3.50", cislo);
+        pridaj(id, "", cislo, l, -3.5);
+        std::snprintf(id, sizeof id, "%dP3.50", cislo);
+        pridaj(id, "", cislo, l, 3.5);
+    }
+    pridaj("B", "B", 0, cesta.dlzka(), 0);
+    std::stable_sort(
+        riadky.begin(), riadky.end(),
+        [](const obluk_riadok& a, const obluk_riadok& b) { return a.stanicenie < b.stanicenie; });
+    obluk_zoznam& zdroj = cesta.zoznam(riadky.data(), riadky.size());
+    zdroj.zoznam = 1;
+    zdroj.krok = 20;
+    zdroj.presne = 1;
+    std::vector<obluk_plan_hlavny> hlavne;
+    std::vector<obluk_plan_krivka> krivky;
+    const obluk_plan_zoznam z = obluk::plan::cely_zoznam_planu(
+        &zdroj, OBLUK_PAPIER_A4, OBLUK_SURADNICE_SJTSK, &hlavne, &krivky);
+    ASSERT_EQ(krivky.size(), 12u);
+    ASSERT_EQ(hlavne.size(), 26u);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(d / "plan.pdf");
+    std::string info;
+    ASSERT_TRUE(testy::spusti_prikaz(
+        "pdfinfo -f 1 -l " + std::to_string(strany.size()) + " '" + d / "plan.pdf" + "'", &info));
+    std::set<std::string> na_planoch;
+    std::vector<std::vector<std::string>> tabulka_kriviek;
+    for (size_t k = 0; k < strany.size(); ++k) {
+        const std::vector<Slovo>& w = strany[k];
+        std::smatch r;
+        ASSERT_TRUE(std::regex_search(
+            info, r,
+            std::regex("Page +" + std::to_string(k + 1) + " size: +([0-9.]+) x ([0-9.]+)")));
+        SCOPED_TRACE("sheet " + std::to_string(k + 1));
+        Mierka strana;
+        strana.sirka = std::stod(r[1]);
+        strana.vyska = std::stod(r[2]);
+        texty_na_liste(w, strana);
+        if (w.empty()) continue;
+        if (w[0].text == "Plan" || w[0].text == "Detail") {
+            for (const Slovo& s : w) na_planoch.insert(s.text);
+        }
+        if (w[0].text == "Zoznam" && w.size() > 1 && w[1].text == "kriviek") {
+            // the words of each line, by their baseline
+            std::map<long, std::vector<std::string>> riadky_strany;
+            for (const Slovo& s : w) riadky_strany[std::lround(s.y2)].push_back(s.text);
+            for (auto& [y, slova_riadku] : riadky_strany) tabulka_kriviek.push_back(slova_riadku);
+        }
+    }
+    for (size_t i = 0; i < 12; ++i) {
+        const std::string tk = "TK" + std::to_string(i + 1), kt = "KT" + std::to_string(i + 1);
+        EXPECT_EQ(na_planoch.count(tk), 1u) << tk;
+        EXPECT_EQ(na_planoch.count(kt), 1u) << kt;
+        const bool v_tabulke = std::any_of(
+            tabulka_kriviek.begin(), tabulka_kriviek.end(), [&](const std::vector<std::string>& l) {
+                return l.size() >= 4 && l[0] == std::to_string(i + 1) && l[1] == tk + "-" + kt &&
+                       l[3] == (i % 2 == 0 ? "vpravo" : "vlavo");
+            });
+        EXPECT_TRUE(v_tabulke) << "curve " << i + 1 << " in the table of curves";
+    }
+    for (const obluk_riadok& b : riadky) {
+        if (b.nazov[0] != '\0') continue;
+        EXPECT_EQ(na_planoch.count(b.id), 1u) << b.id << " has no label on any sheet";
+    }
+}
+
 // A listing of more rows than a sheet holds: its table goes on over the following sheets
 // ("list n z m"), and every row's id, chainage, Y, X and code stand on one line of it, with the
 // direction and the distance from a station when the rows carry them (a point on the station

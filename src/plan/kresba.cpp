@@ -1317,6 +1317,8 @@ struct Rozvrh {
     Zobrazenie v;
     std::vector<Detail> detaily;
     std::vector<size_t> tabulka;  // rows on each of the table's sheets
+    // curves on each sheet of the table of curves: a road of several, none for one curve
+    std::vector<size_t> krivky;
     // Numbers on the plan may stand away with leader lines: not on a plan crowded all along,
     // whose numbers the details carry.
     bool odkazy = false;
@@ -1372,6 +1374,7 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     if (!zobrazenie(z, &r.v, vyska_pasu(z, r.u)).empty()) return r;
     mriezky(z, r.v, &r.u);
     r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
+    if (pocet_krivok(z) > 1) r.krivky = strany_tabulky(pocet_krivok(z), list(z.papier, false));
     const std::vector<size_t>& body = r.u.body;
     const Os os(z);
     if (!os.platna() || body.size() < 2) return r;
@@ -1445,7 +1448,7 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
         r.odkazy = true;
         najlepsie = zhluky(bez_cisla(z, r.u, r.v, nullptr, true), r.v.N);
     }
-    ocisluj(&najlepsie, r.tabulka.size());
+    ocisluj(&najlepsie, r.krivky.size() + r.tabulka.size());
     r.detaily = najlepsie;
     return r;
 }
@@ -1483,6 +1486,18 @@ struct PrvokTabulky {
 // transitions their lengths, parameters, tangents, shifts, centres' abscissae and angles, its
 // arc's angle and length and its length from end to end. Then the route's.
 std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z, const Udaje& u) {
+    if (pocet_krivok(z) > 1) {
+        // A road of several curves: the route's lines, the curves in their own table.
+        std::vector<PrvokTabulky> prvky = {{"Pocet kriviek", std::to_string(pocet_krivok(z)), ""},
+                                           {"Dlzka trasy", hodnota(z.dlzka_trasy, 3, " m"), ""},
+                                           {"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""}};
+        if (z.stanicenie_a != 0)
+            prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
+        prvky.push_back({"Pocet bodov", std::to_string(u.vytycovanych), ""});
+        prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
+        prvky.push_back({"Krivky", "v zozname kriviek", ""});
+        return prvky;
+    }
     const obluk_krivka k = krivka_tabulky(z);
     std::vector<PrvokTabulky> prvky = {
         {"Smer obluka",
@@ -1523,8 +1538,21 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z, const Udaje&
 }
 
 // The main points' table: a row for each main point, then each curve's VB and S.
-size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
+// At most this many lines of the main points' table on a sheet of the plan (a bare arc's, and
+// four more with the room a curve with transitions keeps): more (a road of many curves) go on
+// to the table of points, which lists every main point, and the table's last line says so.
+constexpr size_t kNajviacHlavnychNaListe = 7;
+
+size_t vsetkych_hlavnych(const obluk_plan_zoznam& z) {
     return pocet_hlavnych(z) + 2 * pocet_krivok(z);
+}
+
+size_t najviac_hlavnych(const obluk_plan_zoznam& z) {
+    return kNajviacHlavnychNaListe + (pod_ramom(z) > kPodRamom ? 4 : 0);
+}
+
+size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
+    return std::min(vsetkych_hlavnych(z), najviac_hlavnych(z));
 }
 
 // The curve's elements and the main points' coordinates, below the frame.
@@ -1587,18 +1615,19 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobr
     text_vpravo(cr, xY, y, "Y [m]");
     text_vpravo(cr, xX, y, "X [m]");
     pismo(cr, kPismoTabulka);
-    const std::vector<double> sh = stanicenie_hlavnych(z);
     struct Riadok {
         std::string meno;
         obluk_plan_yx p;
         double stanicenie;  // NaN for a point off the route
     };
     std::vector<Riadok> riadky;
-    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
-        riadky.push_back(
-            {meno(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov), hlavny(z, i).bod, sh[i]});
+    const bool vsetky = vsetkych_hlavnych(z) <= najviac_hlavnych(z);
+    const size_t najviac = vsetky ? vsetkych_hlavnych(z) : najviac_hlavnych(z) - 1;
+    for (size_t i = 0; i < pocet_hlavnych(z) && riadky.size() < najviac; ++i) {
+        riadky.push_back({meno(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov), hlavny(z, i).bod,
+                          u.stanicenie_hlavnych[i]});
     }
-    for (size_t i = 0; i < pocet_krivok(z); ++i) {
+    for (size_t i = 0; i < pocet_krivok(z) && riadky.size() < najviac; ++i) {
         riadky.push_back({"VB", krivka(z, i).k.vrchol, NAN});
         riadky.push_back({"S", krivka(z, i).k.stred, NAN});
     }
@@ -1610,6 +1639,10 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobr
                     zapis_stanicenie(b, sizeof b, r.stanicenie, 2) < 0 ? "-" : std::string(b));
         text_vpravo(cr, xY, y, hodnota(r.p.y, 3, ""));
         text_vpravo(cr, xX, y, hodnota(r.p.x, 3, ""));
+    }
+    if (!vsetky) {
+        y += riadok;
+        text(cr, x0, y, "... dalsie v zozname bodov a kriviek");
     }
 }
 
@@ -1667,6 +1700,68 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, cons
             text_vpravo(cr, xSmer, y, r.polarne_chyba ? "-" : hodnota(r.smer, 4, ""));
             text_vpravo(cr, xD, y, hodnota(r.dlzka, 3, ""));
         }
+    }
+}
+
+// A sheet of the table of curves of a road of several: curves od, od + 1, ... (n of them), a
+// line each: its number, its ends' names, the chainage of its start, its sense, radius and
+// deflection, its transitions' lengths, its length from end to end and its vertex VB.
+void tabulka_kriviek(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
+                     int list, int listov) {
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text_do_sirky(
+        cr, l.ram_x, y0,
+        "Zoznam kriviek - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov),
+        l.ram_sirka);
+    pismo(cr, kPismoTabulka);
+    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky,
+                  "Krivky v poradi stanicenia: usek, stanicenie zaciatku, smer, polomer, uhol, "
+                  "prechodnice L1, L2, dlzka, vrchol VB",
+                  l.ram_sirka);
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
+    farba(cr, kCierna);
+    // The right edges of the columns (pt from the frame's left side), the ends' names and the
+    // sense from the left.
+    const double x0 = l.ram_x;
+    const double xC = x0 + 16, xU = x0 + 22, xS = x0 + 144, xSmer = x0 + 150, xR = x0 + 224;
+    const double xA = x0 + 274, xL1 = x0 + 312, xL2 = x0 + 350, xD = x0 + 398;
+    const double xY = x0 + 464, xX = x0 + l.ram_sirka;
+    pismo(cr, kPismoTabulka, true);
+    double y = kPrvyRiadok - kRiadokTabulky - 3;
+    text_vpravo(cr, xC, y, "c.");
+    text(cr, xU, y, "Usek");
+    text_vpravo(cr, xS, y, "Stanicenie");
+    text(cr, xSmer, y, "Smer");
+    text_vpravo(cr, xR, y, "r [m]");
+    text_vpravo(cr, xA, y, "alfa [g]");
+    text_vpravo(cr, xL1, y, "L1 [m]");
+    text_vpravo(cr, xL2, y, "L2 [m]");
+    text_vpravo(cr, xD, y, "Dlzka [m]");
+    text_vpravo(cr, xY, y, "VB Y [m]");
+    text_vpravo(cr, xX, y, "VB X [m]");
+    cairo_set_line_width(cr, 0.5);
+    ciara(cr, {x0, y + 4}, {x0 + l.ram_sirka, y + 4});
+    pismo(cr, kPismoTabulka);
+    y = kPrvyRiadok;
+    for (size_t i = od; i < od + n && i < pocet_krivok(z); ++i, y += kRiadokTabulky) {
+        const obluk_plan_krivka& c = krivka(z, i);
+        char b[40];
+        text_vpravo(cr, xC, y, std::to_string(i + 1));
+        text_do_sirky(cr, xU, y,
+                      meno(c.nazov_zaciatku, sizeof c.nazov_zaciatku) + "-" +
+                          meno(c.nazov_konca, sizeof c.nazov_konca),
+                      xS - 56 - xU);
+        text_vpravo(cr, xS, y, zapis_stanicenie(b, sizeof b, c.od, 2) < 0 ? "-" : std::string(b));
+        text(cr, xSmer, y, c.k.Q > 0 ? "vpravo" : c.k.Q < 0 ? "vlavo" : "-");
+        text_vpravo(cr, xR, y, hodnota(c.k.r, 3, ""));
+        text_vpravo(cr, xA, y, hodnota(c.k.alfa, 4, ""));
+        text_vpravo(cr, xL1, y, c.k.prechodnice ? hodnota(c.k.L1, 3, "") : "-");
+        text_vpravo(cr, xL2, y, c.k.prechodnice ? hodnota(c.k.L2, 3, "") : "-");
+        text_vpravo(cr, xD, y, hodnota(c.po - c.od, 3, ""));
+        text_vpravo(cr, xY, y, hodnota(c.k.vrchol.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(c.k.vrchol.x, 3, ""));
     }
 }
 
@@ -1952,7 +2047,7 @@ std::vector<List> listy(const Rozlozenie& rozlozenie) {
     if (r.v.N == 0) return {};
     std::vector<List> l = {r.v.list};
     for (const Detail& d : r.detaily) l.push_back(d.v.list);
-    l.insert(l.end(), r.tabulka.size(), list(z.papier, false));
+    l.insert(l.end(), r.krivky.size() + r.tabulka.size(), list(z.papier, false));
     return l;
 }
 
@@ -1969,8 +2064,8 @@ void nakresli(cairo_t* cr, const Rozlozenie& rozlozenie, size_t list) {
     const Rozvrh& r = rozlozenie.stav().r;
     if (r.v.N == 0) return;
     const size_t detailov = r.detaily.size();
-    if (list > detailov + r.tabulka.size()) return;
-    const int listov = static_cast<int>(1 + detailov + r.tabulka.size());
+    if (list > detailov + r.krivky.size() + r.tabulka.size()) return;
+    const int listov = static_cast<int>(1 + detailov + r.krivky.size() + r.tabulka.size());
     cairo_save(cr);
     bez_hintovania(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -1985,8 +2080,17 @@ void nakresli(cairo_t* cr, const Rozlozenie& rozlozenie, size_t list) {
         tabulky(cr, z, r.u, v);
         legenda(k);
         pata(cr, v, k.sjtsk);
-    } else {
+    } else if (list <= detailov + r.krivky.size()) {
         const size_t t = list - detailov - 1;
+        size_t od = 0;
+        for (size_t i = 0; i < t; ++i) od += r.krivky[i];
+        const List l = obluk::plan::list(z.papier, false);
+        tabulka_kriviek(cr, z, l, od, r.krivky[t], static_cast<int>(list) + 1, listov);
+        Zobrazenie p = r.v;
+        p.list = l;
+        pata(cr, p, sjtsk);
+    } else {
+        const size_t t = list - detailov - r.krivky.size() - 1;
         size_t od = 0;
         for (size_t i = 0; i < t; ++i) od += r.tabulka[i];
         const List l = obluk::plan::list(z.papier, false);
