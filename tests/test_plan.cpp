@@ -2337,7 +2337,10 @@ TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
              cesty_svg(testy::obsah_suboru(obluk::meno_listu(subor, p.list)), "1.4")) {
             if (c.size() > cesta.size()) cesta = c;
         }
-        ASSERT_GE(cesta.size(), 10u) << "the arc as a polyline";
+        // A detail draws the route only near its frame: the long route's first detail shows
+        // 650 m of its straight of 1225 m at 1:2500 (737 pt of landscape's frame less its
+        // margins), one chord.
+        ASSERT_GE(cesta.size(), p.list == 1 ? 10u : 2u) << "the arc as a polyline";
         double najdalej = 0;
         for (size_t i = 0; i < cesta.size(); ++i) {
             najdalej = std::max(najdalej, od_trasy(z, p.zadanie->Q, m, cesta[i]));

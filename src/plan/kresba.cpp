@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -383,8 +384,12 @@ std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
     return o;
 }
 
+struct Hlavny;
+
 // What the sheets of a listing read of its rows, found once for them all: a sheet that went
 // through every row again would make a long listing's sheets cost as the square of its rows.
+// The route's lines and ticks are kept for each scale they were drawn at, for the next sheet of
+// that scale to take the part near its frame.
 struct Udaje {
     std::vector<size_t> body;       // podrobne_body()
     Bunky bunky{1};                 // body's ground positions (Y, X as x, y), by index in body
@@ -401,6 +406,13 @@ struct Udaje {
     std::vector<double> stanicenie_hlavnych;  // stanicenie_hlavnych()
     // the main points of each name, in their order
     std::unordered_map<std::string, std::vector<size_t>> podla_mena;
+    // hlavne_na_plane() of a detail (no curve's S or VB), once worked out
+    mutable std::vector<Hlavny> hlavne_detailu;
+    mutable bool hlavne_detailu_hotove = false;
+    // by scale (pt per m): the route's polyline, each offset line's, the chainage ticks
+    mutable std::map<double, std::vector<obluk_plan_yx>> trasa;
+    mutable std::map<double, std::vector<std::vector<obluk_plan_yx>>> odsadene_ciary;
+    mutable std::map<double, Stanicenie> stanicenie;
 };
 
 // A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
@@ -629,9 +641,30 @@ bool pri_ramiku(const Zobrazenie& v, const obluk_plan_yx& p) {
     return p.y >= o.x1 && p.y <= o.x2 && p.x >= o.y1 && p.x <= o.y2;
 }
 
+// The chainage ticks near the sheet's frame, from those of its scale.
+Stanicenie stanicenie_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    auto t = u.stanicenie.find(v.s);
+    if (t == u.stanicenie.end()) t = u.stanicenie.emplace(v.s, stanicenie(z, v)).first;
+    Stanicenie st;
+    st.hlavny = t->second.hlavny;
+    st.vedlajsi = t->second.vedlajsi;
+    for (const Znacka& m : t->second.znacky) {
+        if (!pri_ramiku(v, m.bod)) continue;
+        st.znacky.push_back(m);
+        st.znacky.back().p = v.na_strane(m.bod);
+    }
+    return st;
+}
+
 // The main points drawn on the sheet: those of hlavne_na_plane() near its frame.
 std::vector<Hlavny> hlavne_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
-    std::vector<Hlavny> h = hlavne_na_plane(z, u, v);
+    const bool bez_konstrukcie = std::none_of(v.S.begin(), v.S.end(), [](bool b) { return b; }) &&
+                                 std::none_of(v.VB.begin(), v.VB.end(), [](bool b) { return b; });
+    if (bez_konstrukcie && !u.hlavne_detailu_hotove) {
+        u.hlavne_detailu = hlavne_na_plane(z, u, v);
+        u.hlavne_detailu_hotove = true;
+    }
+    std::vector<Hlavny> h = bez_konstrukcie ? u.hlavne_detailu : hlavne_na_plane(z, u, v);
     h.erase(
         std::remove_if(h.begin(), h.end(), [&](const Hlavny& b) { return !pri_ramiku(v, b.bod); }),
         h.end());
@@ -665,7 +698,7 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& u
              {zobr.list.ram_x + 2, zobr.list.ram_y + 2, zobr.list.ram_x + zobr.list.ram_sirka - 2,
               zobr.list.ram_y + zobr.list.ram_vyska - 2}),
       os(zoznam),
-      st(stanicenie(zoznam, zobr)),
+      st(stanicenie_listu(zoznam, udaje, zobr)),
       body(body_listu(zoznam, udaje, zobr)),
       hlavne(hlavne_listu(zoznam, udaje, zobr)),
       st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {}
@@ -821,11 +854,36 @@ void lomena(cairo_t* cr, const Zobrazenie& v, const std::vector<obluk_plan_yx>& 
 }
 
 // The route, solid: the program's polyline, sampled finely enough for the sheet's scale.
+// The pieces of a ground polyline near the sheet's frame, each stroked: a long road's line
+// crosses the frame of a detail only here and there, and the rest would fill the page's file.
+void lomena_pri_ramiku(cairo_t* cr, const Zobrazenie& v, const std::vector<obluk_plan_yx>& c) {
+    const Obdlznik o = okolie_ramika(v);
+    std::vector<obluk_plan_yx> kus;
+    for (size_t i = 0; i + 1 < c.size(); ++i) {
+        const obluk_plan_yx& a = c[i];
+        const obluk_plan_yx& b = c[i + 1];
+        const bool blizko = !(std::max(a.y, b.y) < o.x1 || std::min(a.y, b.y) > o.x2 ||
+                              std::max(a.x, b.x) < o.y1 || std::min(a.x, b.x) > o.y2);
+        if (blizko) {
+            if (kus.empty()) kus.push_back(a);
+            kus.push_back(b);
+        } else if (!kus.empty()) {
+            lomena(cr, v, kus);
+            kus.clear();
+        }
+    }
+    if (!kus.empty()) lomena(cr, v, kus);
+}
+
 void trasa(const Kresba& k) {
     pero_trasy(k.cr);
-    std::vector<obluk_plan_yx> c;
-    for (const obluk_vrchol& w : k.os.vzorky(kChybaTetivy / k.v.s)) c.push_back({w.y, w.x});
-    lomena(k.cr, k.v, c);
+    auto c = k.u.trasa.find(k.v.s);
+    if (c == k.u.trasa.end()) {
+        std::vector<obluk_plan_yx> v;
+        for (const obluk_vrchol& w : k.os.vzorky(kChybaTetivy / k.v.s)) v.push_back({w.y, w.x});
+        c = k.u.trasa.emplace(k.v.s, std::move(v)).first;
+    }
+    lomena_pri_ramiku(k.cr, k.v, c->second);
 }
 
 // The offset lines: each offset of the rows, parallel to the straight pieces and concentric to
@@ -834,11 +892,17 @@ void odsadene_ciary(const Kresba& k) {
     farba(k.cr, kModra);
     cairo_set_line_width(k.cr, 0.6);
     ciarkovane(k.cr, kCiarkyOdsadenia);
-    for (double o : k.u.odsadenia) {
-        for (const std::vector<obluk_plan_yx>& c : k.os.odsadena(o, kChybaTetivy / k.v.s)) {
-            lomena(k.cr, k.v, c);
+    auto ciary = k.u.odsadene_ciary.find(k.v.s);
+    if (ciary == k.u.odsadene_ciary.end()) {
+        std::vector<std::vector<obluk_plan_yx>> v;
+        for (double o : k.u.odsadenia) {
+            for (std::vector<obluk_plan_yx>& c : k.os.odsadena(o, kChybaTetivy / k.v.s)) {
+                v.push_back(std::move(c));
+            }
         }
+        ciary = k.u.odsadene_ciary.emplace(k.v.s, std::move(v)).first;
     }
+    for (const std::vector<obluk_plan_yx>& c : ciary->second) lomena_pri_ramiku(k.cr, k.v, c);
     plne(k.cr);
 }
 

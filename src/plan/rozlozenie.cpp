@@ -349,7 +349,7 @@ Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
         // On the page the direction is (-u.y, u.x); its right, turned clockwise on a page whose
         // y grows downwards, is (-u.x, -u.y).
         const bool hlavna = std::fabs(std::remainder(c, st.hlavny)) < 1e-6 * st.hlavny;
-        st.znacky.push_back({c, v.na_strane(p), jednotkovy(-u.x, -u.y), hlavna});
+        st.znacky.push_back({c, p, v.na_strane(p), jednotkovy(-u.x, -u.y), hlavna});
     }
     return st;
 }

@@ -213,6 +213,7 @@ class Os {
 // is not valid gets no ticks.
 struct Znacka {
     double stanicenie;  // m
+    obluk_plan_yx bod;  // on the ground
     Bod p;              // on the page (pt)
     Bod n;              // the unit normal on the page, to the right of the route
     bool hlavna;        // a major tick, labelled
