@@ -445,8 +445,8 @@ size_t na_stranu(const obluk_plan_zoznam& z) {
 // The details at a larger scale, by the rule recomputed: where the median distance of the
 // stake-out and offset points to their nearest neighbour is under 10 pt on the plan, the
 // smallest scale of the series, at most ten times the plan's, at which it is 20 pt; the points in
-// order of chainage cut into runs whose box fits the frame less its margins; none for more than
-// 20 runs. The scale and the runs' boxes (m).
+// order of chainage cut into runs whose box fits the frame less its margins, as many as the
+// route needs. The scale and the runs' boxes (m).
 struct Detaily {
     double N = 0;
     std::vector<std::array<double, 4>> kusy;  // ymin, ymax, xmin, xmax
@@ -526,7 +526,6 @@ Detaily detaily(const obluk_plan_zoznam& z) {
         d.listy.push_back(ml);
         i = j;
     }
-    if (d.kusy.size() > 20) d.kusy.clear(), d.listy.clear();
     return d;
 }
 

@@ -39,8 +39,9 @@ constexpr double kPismoTabulka = 8.5;
 
 // Details: where the points' median spacing to their nearest neighbour is below kTesne (pt, a
 // number's height with its gap) on the plan, sheets at the smallest larger scale at which it
-// is at least kRozostupPopisov (pt: room for a number on either side), at most this many
-// sheets, at most this many times the plan's scale.
+// is at least kRozostupPopisov (pt: room for a number on either side), as many as the route
+// needs, at most this many times the plan's scale. The details of the points whose numbers
+// find no room take at most kNajviacDetailov sheets.
 constexpr double kTesne = 10;
 constexpr double kRozostupPopisov = 20;
 constexpr size_t kNajviacDetailov = 20;
@@ -1294,9 +1295,9 @@ std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Udaje& u, const 
 // Details at 1:N of the rows body[p] for each p of `vyber` (ascending): runs of them whose box
 // fits the frame less its margins, each on the sheet of `listy` that takes the longest run from
 // where it starts (the first of them when they take the same): a route running across the
-// sheet goes on landscape, one running down it on portrait. None when more than
-// kNajviacDetailov would be needed. A detail
-// of only some points (vyber not all of body) numbers those first, with leader lines.
+// sheet goes on landscape, one running down it on portrait. A detail of only some points
+// (vyber not all of body) numbers those first, with leader lines; of them none when more than
+// kNajviacDetailov would be needed.
 std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan,
                          const std::vector<List>& listy, const Os& os,
                          const std::vector<size_t>& body, const std::vector<size_t>& vyber,
@@ -1309,7 +1310,7 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan,
     };
     const bool cast = vyber.size() < body.size();
     for (size_t i = 0; i < vyber.size();) {
-        if (d.size() == kNajviacDetailov) return {};
+        if (cast && d.size() == kNajviacDetailov) return {};
         double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
         size_t j = i;
         const List* vybrany = nullptr;
