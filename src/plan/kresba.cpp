@@ -2147,8 +2147,8 @@ void nakresli(cairo_t* cr, const Rozlozenie& rozlozenie, size_t list) {
         pata(cr, v, k.sjtsk);
     } else if (list <= detailov + r.krivky.size()) {
         const size_t t = list - detailov - 1;
-        size_t od = 0;
-        for (size_t i = 0; i < t; ++i) od += r.krivky[i];
+        // every sheet but the last is full
+        const size_t od = t * r.krivky[0];
         const List l = obluk::plan::list(z.papier, false);
         tabulka_kriviek(cr, z, l, od, r.krivky[t], static_cast<int>(list) + 1, listov);
         Zobrazenie p = r.v;
@@ -2156,8 +2156,8 @@ void nakresli(cairo_t* cr, const Rozlozenie& rozlozenie, size_t list) {
         pata(cr, p, sjtsk);
     } else {
         const size_t t = list - detailov - r.krivky.size() - 1;
-        size_t od = 0;
-        for (size_t i = 0; i < t; ++i) od += r.tabulka[i];
+        // every sheet but the last is full
+        const size_t od = t * r.tabulka[0];
         const List l = obluk::plan::list(z.papier, false);
         tabulka_bodov(cr, z, r.u, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
         Zobrazenie p = r.v;
