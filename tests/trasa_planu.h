@@ -263,9 +263,11 @@ class CestaPlanu {
     const std::vector<obluk_prvok>& prvky() const { return prvky_modulu_; }
     // The point at l m from A and its bearing (rad).
     obluk_yx bod(double l, double* smer) const {
-        size_t i = 0;
-        while (i + 1 < prvky_.size() && prvky_[i + 1].l <= l) ++i;
-        return prvky_[i].bod(l - prvky_[i].l, smer);
+        // the last element starting at or before l
+        const auto e = std::upper_bound(prvky_.begin() + 1, prvky_.end(), l,
+                                        [](double d, const Prvok& p) { return d < p.l; });
+        const Prvok& p = *(e - 1);
+        return p.bod(l - p.l, smer);
     }
     // The listing that carries the road, with these rows.
     obluk_zoznam& zoznam(const obluk_riadok* riadky, size_t pocet) {

@@ -387,6 +387,29 @@ std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
 
 struct Hlavny;
 
+// Ground polylines with a grid of their chords, for a sheet to find those near its frame.
+struct Ciary {
+    std::vector<std::vector<obluk_plan_yx>> ciary;
+    std::vector<std::pair<size_t, size_t>> tetivy;  // (line, its first vertex)
+    Bunky bunky{1};                                 // the chords' boxes (Y, X as x, y)
+
+    Ciary() = default;
+    // The grid's cell `bunka` m.
+    Ciary(std::vector<std::vector<obluk_plan_yx>> c, double bunka)
+        : ciary(std::move(c)), bunky(bunka) {
+        for (size_t l = 0; l < ciary.size(); ++l) {
+            for (size_t i = 0; i + 1 < ciary[l].size(); ++i) {
+                const obluk_plan_yx& a = ciary[l][i];
+                const obluk_plan_yx& b = ciary[l][i + 1];
+                bunky.pridaj({std::min(a.y, b.y), std::min(a.x, b.x), std::max(a.y, b.y),
+                              std::max(a.x, b.x)},
+                             tetivy.size());
+                tetivy.push_back({l, i});
+            }
+        }
+    }
+};
+
 // What the sheets of a listing read of its rows, found once for them all: a sheet that went
 // through every row again would make a long listing's sheets cost as the square of its rows.
 // The route's lines and ticks are kept for each scale they were drawn at, for the next sheet of
@@ -411,8 +434,7 @@ struct Udaje {
     mutable std::vector<Hlavny> hlavne_detailu;
     mutable bool hlavne_detailu_hotove = false;
     // by scale (pt per m): the route's polyline, each offset line's, the chainage ticks
-    mutable std::map<double, std::vector<obluk_plan_yx>> trasa;
-    mutable std::map<double, std::vector<std::vector<obluk_plan_yx>>> odsadene_ciary;
+    mutable std::map<double, Ciary> trasa, odsadene_ciary;
     mutable std::map<double, Stanicenie> stanicenie;
 };
 
@@ -854,35 +876,51 @@ void lomena(cairo_t* cr, const Zobrazenie& v, const std::vector<obluk_plan_yx>& 
     cairo_stroke(cr);
 }
 
-// The route, solid: the program's polyline, sampled finely enough for the sheet's scale.
-// The pieces of a ground polyline near the sheet's frame, each stroked: a long road's line
+// The pieces of ground polylines near the sheet's frame, each stroked: a long road's line
 // crosses the frame of a detail only here and there, and the rest would fill the page's file.
-void lomena_pri_ramiku(cairo_t* cr, const Zobrazenie& v, const std::vector<obluk_plan_yx>& c) {
+void lomena_pri_ramiku(cairo_t* cr, const Zobrazenie& v, const Ciary& c) {
     const Obdlznik o = okolie_ramika(v);
+    std::vector<size_t> blizke;
+    c.bunky.kazdy(o, [&](size_t t) {
+        const obluk_plan_yx& a = c.ciary[c.tetivy[t].first][c.tetivy[t].second];
+        const obluk_plan_yx& b = c.ciary[c.tetivy[t].first][c.tetivy[t].second + 1];
+        if (!(std::max(a.y, b.y) < o.x1 || std::min(a.y, b.y) > o.x2 || std::max(a.x, b.x) < o.y1 ||
+              std::min(a.x, b.x) > o.y2)) {
+            blizke.push_back(t);
+        }
+        return true;
+    });
+    std::sort(blizke.begin(), blizke.end());
+    blizke.erase(std::unique(blizke.begin(), blizke.end()), blizke.end());
     std::vector<obluk_plan_yx> kus;
-    for (size_t i = 0; i + 1 < c.size(); ++i) {
-        const obluk_plan_yx& a = c[i];
-        const obluk_plan_yx& b = c[i + 1];
-        const bool blizko = !(std::max(a.y, b.y) < o.x1 || std::min(a.y, b.y) > o.x2 ||
-                              std::max(a.x, b.x) < o.y1 || std::min(a.x, b.x) > o.y2);
-        if (blizko) {
-            if (kus.empty()) kus.push_back(a);
-            kus.push_back(b);
-        } else if (!kus.empty()) {
+    for (size_t j = 0; j < blizke.size(); ++j) {
+        const auto [l, i] = c.tetivy[blizke[j]];
+        if (kus.empty()) kus.push_back(c.ciary[l][i]);
+        kus.push_back(c.ciary[l][i + 1]);
+        // a piece ends where the next chord near the frame does not follow on this line
+        if (j + 1 == blizke.size() || blizke[j + 1] != blizke[j] + 1 ||
+            c.tetivy[blizke[j + 1]].first != l) {
             lomena(cr, v, kus);
             kus.clear();
         }
     }
-    if (!kus.empty()) lomena(cr, v, kus);
 }
 
+// The grid's cell for the lines of a sheet: half its frame's shorter side on the ground.
+double bunka_ciar(const Zobrazenie& v) {
+    return std::min(v.list.ram_sirka, v.list.ram_vyska) / v.s / 2;
+}
+
+// The route, solid: the program's polyline, sampled finely enough for the sheet's scale.
 void trasa(const Kresba& k) {
     pero_trasy(k.cr);
     auto c = k.u.trasa.find(k.v.s);
     if (c == k.u.trasa.end()) {
         std::vector<obluk_plan_yx> v;
         for (const obluk_vrchol& w : k.os.vzorky(kChybaTetivy / k.v.s)) v.push_back({w.y, w.x});
-        c = k.u.trasa.emplace(k.v.s, std::move(v)).first;
+        std::vector<std::vector<obluk_plan_yx>> ciary;
+        ciary.push_back(std::move(v));
+        c = k.u.trasa.emplace(k.v.s, Ciary(std::move(ciary), bunka_ciar(k.v))).first;
     }
     lomena_pri_ramiku(k.cr, k.v, c->second);
 }
@@ -901,9 +939,9 @@ void odsadene_ciary(const Kresba& k) {
                 v.push_back(std::move(c));
             }
         }
-        ciary = k.u.odsadene_ciary.emplace(k.v.s, std::move(v)).first;
+        ciary = k.u.odsadene_ciary.emplace(k.v.s, Ciary(std::move(v), bunka_ciar(k.v))).first;
     }
-    for (const std::vector<obluk_plan_yx>& c : ciary->second) lomena_pri_ramiku(k.cr, k.v, c);
+    lomena_pri_ramiku(k.cr, k.v, ciary->second);
     plne(k.cr);
 }
 

@@ -349,7 +349,7 @@ class Popisy {
 
    private:
     // The grid's cell (pt): about a number's box, so that a query visits a few cells.
-    static constexpr double kBunka = 16;
+    static constexpr double kBunka = 6;
     void obsad_box(const Obdlznik& o) {
         bunky_obsadenych_.pridaj(o, obsadene_.size());
         obsadene_.push_back(o);
