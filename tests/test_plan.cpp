@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <regex>
@@ -290,14 +291,16 @@ struct Mierka {
     double Yc = 0, Xc = 0;
     bool S = false, VB = false;                                 // drawn
     bool nalezato = false;                                      // landscape
+    bool vedla = false;                                         // the tables beside the frame
     double sirka = 0, vyska = 0;                                // the page (pt)
     double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
 };
 
 // The frame on the sheet: 10 mm from the sides, 64 pt of title above it, 217.89 pt below it
 // for the tables (four lines of 12 pt more for a curve with transitions); A4 is 210 x 297 mm,
-// A3 297 x 420 mm.
-void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false) {
+// A3 297 x 420 mm. With the tables beside it (landscape), the frame gives up 218 pt of its
+// width to their band and keeps only 36 pt below it for the footer.
+void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false, bool vedla = false) {
     const double mm = 72 / 25.4;
     const double a = (papier == OBLUK_PAPIER_A3 ? 297 : 210) * mm;
     const double b = (papier == OBLUK_PAPIER_A3 ? 420 : 297) * mm;
@@ -308,6 +311,31 @@ void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false) {
     m->ram_y = 64;
     m->ram_sirka = m->sirka - 20 * mm;
     m->ram_vyska = m->vyska - 64 - 217.89 - (prechodnice ? 4 * 12 : 0);
+    m->vedla = vedla;
+    if (vedla) {
+        m->ram_sirka -= 218;
+        m->ram_vyska = m->vyska - 64 - 36;
+    }
+}
+
+// The height of the band of tables beside the frame (pt): the elements' lines (nine for a bare
+// arc, sixteen with transitions, one more for a chainage of A), the main points' table (its
+// heading, each main point, each curve's VB and S) and the legend's lines (the route, the
+// tangent, the radius, the main point, the stake-out point, one for offset points, two for
+// the station and backsight, one for measured points and one for those out of tolerance, the
+// note on the numbers, the gon-radian factor), each 12 pt; three titles of 14 pt with a line's gap under the first
+// two, 10 pt above the first, and 54 pt under the legend for the scale, its bar and the north
+// arrow beside it.
+double vyska_pasu(const obluk_plan_zoznam& z) {
+    const bool prechodnice = z.pocet_krivok > 0 && K0(z).prechodnice;
+    const double prvky = (prechodnice ? 16 : 9) + (z.stanicenie_a != 0 ? 1 : 0);
+    const double hlavne = 1 + static_cast<double>(z.pocet_hlavnych + 2 * z.pocet_krivok);
+    bool odsadene = false, mimo = false;
+    for (size_t i = 0; i < z.pocet_riadkov; ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
+    for (size_t i = 0; i < z.pocet_meranych; ++i) mimo = mimo || !z.merane[i].v_tolerancii;
+    const double legenda = 5 + (odsadene ? 1 : 0) + (z.ma_stanovisko ? 2 : 0) +
+                           (z.pocet_meranych > 0 ? 1 : 0) + (mimo ? 1 : 0) + 2;
+    return 10 + 3 * 14 + 2 * 12 + 12 * (prvky + hlavne + legenda) + 54;
 }
 
 // The smallest 1:N of the series 1, 2, 2.5, 5, 10, 20, ... at which the box of the main points,
@@ -345,10 +373,12 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     if (z.ma_stanovisko && pri(z.stanovisko)) trasa.push_back(z.stanovisko);
     if (z.ma_stanovisko && pri(z.orientacia)) trasa.push_back(z.orientacia);
     ohranic(trasa, &y1, &y2, &x1, &x2);
-    // Each orientation's scale; landscape only when its scale is the larger.
-    auto n = [&](bool nalezato) {
+    // Each sheet's scale; landscape only when its scale is the larger, the tables beside the
+    // frame only when their band fits there and the scale is larger still.
+    auto n = [&](bool nalezato, bool vedla = false) {
         Mierka l;
-        list(&l, z.papier, nalezato, prechodnice);
+        list(&l, z.papier, nalezato, prechodnice, vedla);
+        if (vedla && vyska_pasu(z) > l.ram_vyska) return std::numeric_limits<double>::infinity();
         const double sirka_mm = (l.ram_sirka - 2 * kOkraj) * 25.4 / 72;
         const double vyska_mm = (l.ram_vyska - 2 * kOkraj) * 25.4 / 72;
         for (double rad = 1; rad <= 1e9; rad *= 10) {
@@ -366,6 +396,10 @@ Mierka mierka(const obluk_plan_zoznam& z) {
     if (n(true) < m.N) {
         m.N = n(true);
         list(&m, z.papier, true, prechodnice);
+    }
+    if (n(true, true) < m.N) {
+        m.N = n(true, true);
+        list(&m, z.papier, true, prechodnice, true);
     }
     m.pt_na_m = 1000 / m.N / 25.4 * 72;
     m.Yc = (y1 + y2) / 2;
@@ -413,11 +447,12 @@ size_t na_stranu(const obluk_plan_zoznam& z) {
 // The details at a larger scale, by the rule recomputed: where the median distance of the
 // stake-out and offset points to their nearest neighbour is under 10 pt on the plan, the
 // smallest scale of the series, at most ten times the plan's, at which it is 20 pt; the points in
-// order of chainage cut into runs whose box fits the frame less its margins; none for more than
-// 1000 points or more than 20 runs. The scale and the runs' boxes (m).
+// order of chainage cut into runs whose box fits the frame less its margins, as many as the
+// route needs. The scale and the runs' boxes (m).
 struct Detaily {
     double N = 0;
     std::vector<std::array<double, 4>> kusy;  // ymin, ymax, xmin, xmax
+    std::vector<Mierka> listy;                // each run's sheet, its scale and centre
 };
 Detaily detaily(const obluk_plan_zoznam& z) {
     Detaily d;
@@ -426,7 +461,7 @@ Detaily detaily(const obluk_plan_zoznam& z) {
         const obluk_riadok& r = z.riadky[i];
         if (r.nazov[0] == '\0' && std::isfinite(r.y) && std::isfinite(r.x)) b.push_back({r.y, r.x});
     }
-    if (b.size() < 2 || b.size() > 1000) return d;
+    if (b.size() < 2) return d;
     std::vector<double> nn;
     for (size_t i = 0; i < b.size(); ++i) {
         double m = INFINITY;
@@ -452,22 +487,47 @@ Detaily detaily(const obluk_plan_zoznam& z) {
         if (pt(N) >= 20) break;
     }
     const double s = 1000 / d.N * mm;
+    // Each run on the sheet that holds the most of its points: portrait, landscape, landscape
+    // with the tables beside the frame where their band fits there (the first on a tie).
+    const bool prechodnice = z.pocet_krivok > 0 && K0(z).prechodnice;
+    std::vector<Mierka> listy(3, m);
+    list(&listy[0], z.papier, false, prechodnice);
+    list(&listy[1], z.papier, true, prechodnice);
+    list(&listy[2], z.papier, true, prechodnice, true);
+    if (vyska_pasu(z) > listy[2].ram_vyska) listy.pop_back();
     for (size_t i = 0; i < b.size();) {
-        std::array<double, 4> k = {b[i].y, b[i].y, b[i].x, b[i].x};
-        size_t j = i + 1;
-        for (; j < b.size(); ++j) {
-            const std::array<double, 4> n = {std::min(k[0], b[j].y), std::max(k[1], b[j].y),
-                                             std::min(k[2], b[j].x), std::max(k[3], b[j].x)};
-            if ((n[1] - n[0]) * s > m.ram_sirka - 2 * kOkraj ||
-                (n[3] - n[2]) * s > m.ram_vyska - 2 * kOkraj) {
-                break;
+        std::array<double, 4> k{};
+        size_t j = i;
+        const Mierka* vybrany = nullptr;
+        for (const Mierka& l : listy) {
+            std::array<double, 4> lk = {b[i].y, b[i].y, b[i].x, b[i].x};
+            size_t lj = i + 1;
+            for (; lj < b.size(); ++lj) {
+                const std::array<double, 4> n = {std::min(lk[0], b[lj].y), std::max(lk[1], b[lj].y),
+                                                 std::min(lk[2], b[lj].x),
+                                                 std::max(lk[3], b[lj].x)};
+                if ((n[1] - n[0]) * s > l.ram_sirka - 2 * kOkraj ||
+                    (n[3] - n[2]) * s > l.ram_vyska - 2 * kOkraj) {
+                    break;
+                }
+                lk = n;
             }
-            k = n;
+            if (lj > j) {
+                j = lj;
+                k = lk;
+                vybrany = &l;
+            }
         }
         d.kusy.push_back(k);
+        Mierka ml = *vybrany;
+        ml.N = d.N;
+        ml.pt_na_m = s;
+        ml.Yc = (k[0] + k[1]) / 2;
+        ml.Xc = (k[2] + k[3]) / 2;
+        ml.S = ml.VB = false;
+        d.listy.push_back(ml);
         i = j;
     }
-    if (d.kusy.size() > 20) d.kusy.clear();
     return d;
 }
 
@@ -1584,6 +1644,60 @@ TEST(PlanPdf, PapierAOrientaciaPodlaTrasy) {
     }
 }
 
+// A wide arc running east-west with its centre and vertex on the plan, 890 x 770 m by its
+// exact box: at 1:5000 that is 178 x 154 mm, more than A4 portrait's frame less its margins
+// (173 mm across) and landscape's with the tables below it (93 mm high), which both take
+// 1:10000; beside the tables the landscape frame is 183 x 158 mm less its margins, and takes
+// 1:5000. The tables, the legend and the north arrow then stand in the band at the frame's
+// right, every word on the sheet and clear of every other, the names by their points.
+TEST(PlanPdf, VychodZapadNalezatoSTabulkamiVedla) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    Zoznam zoz = postav({"", 450000, 1270000, 245, 500, 110, +1, 100, 100, 20, 0, 1});
+    const obluk_plan_zoznam z = zoz.c();
+    const Mierka m = mierka(z);
+    EXPECT_TRUE(m.nalezato);
+    EXPECT_TRUE(m.vedla);
+    EXPECT_EQ(m.N, 5000);
+    // the box by hand, as the rule's inputs
+    EXPECT_NEAR(std::max({zoz.g.A.y, zoz.g.B.y}) - std::min({zoz.g.A.y, zoz.g.B.y}), 890, 1);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::string info;
+    ASSERT_TRUE(testy::spusti_prikaz("pdfinfo '" + d / "plan.pdf" + "'", &info));
+    std::smatch r;
+    ASSERT_TRUE(std::regex_search(info, r, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")))
+        << info;
+    EXPECT_NEAR(std::stod(r[1]), 841.89, 0.01);
+    EXPECT_NEAR(std::stod(r[2]), 595.28, 0.01);
+    const auto strany = slova(d / "plan.pdf");
+    ASSERT_EQ(strany.size(), listov(z));
+    const std::vector<Slovo>& w = strany[0];
+    texty_na_liste(w, m);
+    int mierok = 0;
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        if (w[i].text == "Mierka" && w[i + 1].text == mierka_text(5000)) ++mierok;
+    }
+    EXPECT_EQ(mierok, 2) << "in the title and in the legend";
+    const double vpravo = m.ram_x + m.ram_sirka;
+    for (const char* nadpis : {"Prvky", "Hlavne", "Legenda", "Sever", "Mierka"}) {
+        bool vedla = false;
+        for (const Slovo& s : w) {
+            if (s.text != nadpis) continue;
+            // the title's "Mierka" stands above the frame, the legend's beside it
+            if (s.y1 < m.ram_y) continue;
+            vedla = true;
+            EXPECT_GT(s.x1, vpravo) << nadpis;
+            EXPECT_LT(s.y2, m.ram_y + m.ram_vyska) << nadpis;
+        }
+        EXPECT_TRUE(vedla) << nadpis;
+    }
+    for (const auto& [meno, p] : {std::pair{"TK", zoz.g.TK}, std::pair{"KT", zoz.g.KT},
+                                  std::pair{"A", zoz.g.A}, std::pair{"B", zoz.g.B}}) {
+        EXPECT_NE(slovo_pri(w, meno, na_strane(m, p), 25), nullptr) << meno;
+    }
+}
+
 // The scale across the series: the same curve at five sizes takes 1:250, 1:500, 1:2000,
 // 1:2500 and 1:100000 by the rule recomputed here, and each page prints its own.
 TEST(PlanPdf, MierkaZRadu) {
@@ -1694,11 +1808,7 @@ TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
         const std::vector<Slovo>& w = strany[1 + k];
         ASSERT_GE(w.size(), 2u);
         EXPECT_EQ(w[0].text, "Detail");
-        Mierka mk = m;
-        mk.N = d.N;
-        mk.pt_na_m = 1000 / d.N / 25.4 * 72;
-        mk.Yc = (d.kusy[k][0] + d.kusy[k][1]) / 2;
-        mk.Xc = (d.kusy[k][2] + d.kusy[k][3]) / 2;
+        const Mierka& mk = d.listy[k];
         EXPECT_NE(std::adjacent_find(w.begin(), w.end(),
                                      [&](const Slovo& a, const Slovo& b) {
                                          return a.text == "Mierka" && b.text == mierka_text(d.N);
@@ -1720,6 +1830,66 @@ TEST(PlanPdf, DetailyVacsejMierkyPreHusteBody) {
 // crowded all along, yet the arc's numbers cannot stand by their points at its scale (1 m is
 // 0.6 pt at 1:5000). Guards that no number is dropped: each stands as
 // text on the plan or on a detail sheet, and on no sheet do two texts in the frame overlap.
+// Details follow the route: a long route east-west, north-south and at 50 gon, and one that
+// turns from east-west to north-south (its plan landscape), crowded all along, go on to
+// details each on the sheet that holds the longest run; each but the last then numbers a run
+// of the route at least 0.8 times its frame's longer side long at its scale (the chainages of
+// the numbers in its frame), on the page the sheet's kind gives.
+TEST(PlanPdf, DetailyPozdlzTrasy) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    const Zadanie pripady[] = {
+        {"vychod", 450000, 1270000, 100, 3000, 3.18, -1, 1225, 1225, 20, 0, 1},
+        {"sever", 450000, 1270000, 0, 3000, 3.18, -1, 1225, 1225, 20, 0, 1},
+        {"sikmo", 450000, 1270000, 50, 3000, 3.18, -1, 1225, 1225, 20, 0, 1},
+        {"zakruta", 450000, 1270000, 100, 200, 100, +1, 1800, 400, 20, 0, 1},
+    };
+    for (const Zadanie& dlha : pripady) {
+        SCOPED_TRACE(dlha.meno);
+        const Zoznam zoz = postav(dlha);
+        const obluk_plan_zoznam z = zoz.c();
+        if (std::string(dlha.meno) == "zakruta") {
+            EXPECT_TRUE(mierka(z).nalezato);
+        }
+        const Detaily d = detaily(z);
+        ASSERT_GE(d.kusy.size(), 2u);
+        Priecinok p;
+        ASSERT_TRUE(p.ok());
+        ASSERT_EQ(nakresli(p / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+        const auto strany = slova(p / "plan.pdf");
+        ASSERT_EQ(strany.size(), listov(z));
+        std::string info;
+        ASSERT_TRUE(testy::spusti_prikaz(
+            "pdfinfo -f 1 -l " + std::to_string(strany.size()) + " '" + p / "plan.pdf" + "'",
+            &info));
+        std::map<std::string, double> stanicenie;
+        for (const obluk_riadok& b : zoz.body) stanicenie[popis_bodu(b)] = b.stanicenie;
+        for (size_t k = 0; k < d.kusy.size(); ++k) {
+            SCOPED_TRACE(k);
+            const Mierka& mk = d.listy[k];
+            const std::vector<Slovo>& w = strany[1 + k];
+            ASSERT_FALSE(w.empty());
+            EXPECT_EQ(w[0].text, "Detail");
+            std::smatch r;
+            ASSERT_TRUE(std::regex_search(
+                info, r,
+                std::regex("Page +" + std::to_string(2 + k) + " size: +([0-9.]+) x ([0-9.]+)")));
+            EXPECT_NEAR(std::stod(r[1]), mk.sirka, 0.01);
+            EXPECT_NEAR(std::stod(r[2]), mk.vyska, 0.01);
+            double od = INFINITY, po = -INFINITY;
+            for (const Slovo& s : w) {
+                const auto c = stanicenie.find(s.text);
+                if (c == stanicenie.end() || !v_ramiku(mk, s)) continue;
+                od = std::min(od, c->second);
+                po = std::max(po, c->second);
+            }
+            if (k + 1 < d.kusy.size()) {
+                EXPECT_GE((po - od) * mk.pt_na_m, 0.8 * std::max(mk.ram_sirka, mk.ram_vyska))
+                    << "a run of " << po - od << " m at 1:" << mk.N;
+            }
+        }
+    }
+}
+
 TEST(PlanPdf, TesnyZhlukBodovNestratiZiadneCislo) {
     if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
     const Zadanie zad{"zhluk", 450000, 1270000, 100, 40, 25, +1, 600, 600, 0.5, 0, 1};
@@ -1768,6 +1938,158 @@ TEST(PlanPdf, TesnyZhlukBodovNestratiZiadneCislo) {
     EXPECT_GE(detailov, 1u) << "the cluster goes on to a detail";
     for (const obluk_riadok& b : zoz.body) {
         EXPECT_EQ(popisane.count(popis_bodu(b)), 1u) << b.id << " has no label on any sheet";
+    }
+}
+
+// 150 points with 8 offsets each (1350 rows with the main points'): no limit on the count
+// leaves any without its number; each stands on the plan or on a detail.
+TEST(PlanPdf, DlhyZoznamOcislujeKazdyBod) {
+    if (!je_program("pdftotext")) GTEST_SKIP() << "poppler-utils";
+    Zadanie zad = kVpravo;
+    zad.krok = (zad.pred + zad.za + zad.r * zad.alfa * kGon) / 150.5;
+    Zoznam zoz = postav(zad);
+    ASSERT_EQ(zoz.body.size(), 150u);
+    std::vector<obluk_riadok> v;
+    for (size_t i = 0; i < zoz.body.size(); ++i) {
+        const obluk_riadok& a = zoz.body[i == 0 ? 0 : i - 1];
+        const obluk_riadok& b = zoz.body[std::min(i + 1, zoz.body.size() - 1)];
+        const double smer = std::atan2(b.y - a.y, b.x - a.x);
+        v.push_back(zoz.body[i]);
+        for (double o : {-20.0, -10.0, -5.0, -2.0, 2.0, 5.0, 10.0, 20.0}) {
+            obluk_riadok r = zoz.body[i];
+            const obluk_plan_yx p = rajon({r.y, r.x}, smer + kPi / 2, o);
+            r.y = p.y;
+            r.x = p.x;
+            r.odsadenie = o;
+            std::snprintf(r.id, sizeof r.id, "%d-%d%c%.2f", r.zoznam, r.cislo, o < 0 ? 'L' : 'P',
+                          std::fabs(o));
+            v.push_back(r);
+        }
+    }
+    zoz.body = v;
+    const obluk_plan_zoznam z = zoz.c();
+    ASSERT_EQ(z.pocet_riadkov, 1355u);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    std::set<std::string> popisane;
+    for (const std::vector<Slovo>& w : slova(d / "plan.pdf")) {
+        if (w.empty() || (w[0].text != "Plan" && w[0].text != "Detail")) continue;
+        for (const Slovo& s : w) popisane.insert(s.text);
+    }
+    for (const obluk_riadok& b : zoz.body) {
+        EXPECT_EQ(popisane.count(popis_bodu(b)), 1u) << b.id << " has no label on any sheet";
+    }
+}
+
+// A road of twelve curves, right and left, as one listing: points every 20 m numbered 1, 2, ...
+// and two offsets at 3.5 m on each, the main points A, TK1, KT1, ... B among them. Every
+// curve's main points are named on the plan or a detail, every curve has its line in the table
+// of curves, every point its number, and every word of every sheet lies on its page, clear of
+// the others.
+TEST(PlanPdf, CestaMnohychKriviek) {
+    if (!je_program("pdftotext") || !je_program("pdfinfo")) GTEST_SKIP() << "poppler-utils";
+    std::vector<testy::CestaPlanu::Kus> kusy;
+    for (int i = 0; i < 12; ++i) {
+        kusy.push_back({150, 0, 0});
+        kusy.push_back({300 * 40 * kGon, 300, i % 2 == 0 ? +1 : -1});
+    }
+    kusy.push_back({150, 0, 0});
+    testy::CestaPlanu cesta({-450000, -1270000}, 80 * kGon, kusy);
+    std::vector<obluk_riadok> riadky;
+    auto pridaj = [&](const char* id, const char* nazov, int cislo, double l, double o) {
+        obluk_riadok r{};
+        std::snprintf(r.id, sizeof r.id, "%s", id);
+        std::snprintf(r.nazov, sizeof r.nazov, "%s", nazov);
+        r.zoznam = 1;
+        r.cislo = cislo;
+        r.stanicenie = l;
+        r.odsadenie = o;
+        double smer;
+        const obluk_yx p = cesta.bod(l, &smer);
+        r.y = p.y + o * std::cos(smer);
+        r.x = p.x - o * std::sin(smer);
+        riadky.push_back(r);
+    };
+    size_t e = 0;  // the next element whose start is a main point
+    const std::vector<obluk_prvok>& prvky = cesta.prvky();
+    int cislo = 0;
+    for (double l = 0; l <= cesta.dlzka() + 1e-9; l += 20) {
+        for (; e < prvky.size() && prvky[e].stanicenie <= l + 1e-9; ++e) {
+            if (prvky[e].stanicenie < l - 1e-9 || e == 0 || prvky[e].druh == 1 ||
+                prvky[e - 1].druh == 1) {
+                pridaj(prvky[e].nazov_zaciatku, prvky[e].nazov_zaciatku, 0, prvky[e].stanicenie, 0);
+            }
+        }
+        if (l == 0) continue;
+        char id[32];
+        ++cislo;
+        std::snprintf(id, sizeof id, "%d", cislo);
+        pridaj(id, "", cislo, l, 0);
+        std::snprintf(id, sizeof id, "%dL3.50", cislo);
+        pridaj(id, "", cislo, l, -3.5);
+        std::snprintf(id, sizeof id, "%dP3.50", cislo);
+        pridaj(id, "", cislo, l, 3.5);
+    }
+    pridaj("B", "B", 0, cesta.dlzka(), 0);
+    std::stable_sort(
+        riadky.begin(), riadky.end(),
+        [](const obluk_riadok& a, const obluk_riadok& b) { return a.stanicenie < b.stanicenie; });
+    obluk_zoznam& zdroj = cesta.zoznam(riadky.data(), riadky.size());
+    zdroj.zoznam = 1;
+    zdroj.krok = 20;
+    zdroj.presne = 1;
+    std::vector<obluk_plan_hlavny> hlavne;
+    std::vector<obluk_plan_krivka> krivky;
+    const obluk_plan_zoznam z = obluk::plan::cely_zoznam_planu(
+        &zdroj, OBLUK_PAPIER_A4, OBLUK_SURADNICE_SJTSK, &hlavne, &krivky);
+    ASSERT_EQ(krivky.size(), 12u);
+    ASSERT_EQ(hlavne.size(), 26u);
+    Priecinok d;
+    ASSERT_TRUE(d.ok());
+    ASSERT_EQ(nakresli(d / "plan.pdf", OBLUK_PLAN_PDF, {z}).kresli, std::vector<int>{0});
+    const auto strany = slova(d / "plan.pdf");
+    std::string info;
+    ASSERT_TRUE(testy::spusti_prikaz(
+        "pdfinfo -f 1 -l " + std::to_string(strany.size()) + " '" + d / "plan.pdf" + "'", &info));
+    std::set<std::string> na_planoch;
+    std::vector<std::vector<std::string>> tabulka_kriviek;
+    for (size_t k = 0; k < strany.size(); ++k) {
+        const std::vector<Slovo>& w = strany[k];
+        std::smatch r;
+        ASSERT_TRUE(std::regex_search(
+            info, r,
+            std::regex("Page +" + std::to_string(k + 1) + " size: +([0-9.]+) x ([0-9.]+)")));
+        SCOPED_TRACE("sheet " + std::to_string(k + 1));
+        Mierka strana;
+        strana.sirka = std::stod(r[1]);
+        strana.vyska = std::stod(r[2]);
+        texty_na_liste(w, strana);
+        if (w.empty()) continue;
+        if (w[0].text == "Plan" || w[0].text == "Detail") {
+            for (const Slovo& s : w) na_planoch.insert(s.text);
+        }
+        if (w[0].text == "Zoznam" && w.size() > 1 && w[1].text == "kriviek") {
+            // the words of each line, by their baseline
+            std::map<long, std::vector<std::string>> riadky_strany;
+            for (const Slovo& s : w) riadky_strany[std::lround(s.y2)].push_back(s.text);
+            for (auto& [y, slova_riadku] : riadky_strany) tabulka_kriviek.push_back(slova_riadku);
+        }
+    }
+    for (size_t i = 0; i < 12; ++i) {
+        const std::string tk = "TK" + std::to_string(i + 1), kt = "KT" + std::to_string(i + 1);
+        EXPECT_EQ(na_planoch.count(tk), 1u) << tk;
+        EXPECT_EQ(na_planoch.count(kt), 1u) << kt;
+        const bool v_tabulke = std::any_of(
+            tabulka_kriviek.begin(), tabulka_kriviek.end(), [&](const std::vector<std::string>& l) {
+                return l.size() >= 4 && l[0] == std::to_string(i + 1) && l[1] == tk + "-" + kt &&
+                       l[3] == (i % 2 == 0 ? "vpravo" : "vlavo");
+            });
+        EXPECT_TRUE(v_tabulke) << "curve " << i + 1 << " in the table of curves";
+    }
+    for (const obluk_riadok& b : riadky) {
+        if (b.nazov[0] != '\0') continue;
+        EXPECT_EQ(na_planoch.count(b.id), 1u) << b.id << " has no label on any sheet";
     }
 }
 
@@ -2004,11 +2326,7 @@ TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
         if (p.list > 1) {
             const Detaily d = detaily(z);
             ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
-            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
-            m.N = d.N;
-            m.pt_na_m = 1000 / d.N / 25.4 * 72;
-            m.Yc = (k[0] + k[1]) / 2;
-            m.Xc = (k[2] + k[3]) / 2;
+            m = d.listy[static_cast<size_t>(p.list - 2)];
         }
         Priecinok d;
         ASSERT_TRUE(d.ok());
@@ -2020,7 +2338,10 @@ TEST(PlanSvg, CestaTrasyLeziNaPresnejTrase) {
              cesty_svg(testy::obsah_suboru(obluk::meno_listu(subor, p.list)), "1.4")) {
             if (c.size() > cesta.size()) cesta = c;
         }
-        ASSERT_GE(cesta.size(), 10u) << "the arc as a polyline";
+        // A detail draws the route only near its frame: the long route's first detail shows
+        // 650 m of its straight of 1225 m at 1:2500 (737 pt of landscape's frame less its
+        // margins), one chord.
+        ASSERT_GE(cesta.size(), p.list == 1 ? 10u : 2u) << "the arc as a polyline";
         double najdalej = 0;
         for (size_t i = 0; i < cesta.size(); ++i) {
             najdalej = std::max(najdalej, od_trasy(z, p.zadanie->Q, m, cesta[i]));
@@ -2115,11 +2436,7 @@ TEST(PlanMerane, ZnackyAPopisMimoTolerancie) {
         if (p.list > 1) {
             const Detaily d = detaily(zoz.c());
             ASSERT_GE(d.kusy.size(), static_cast<size_t>(p.list - 1));
-            const std::array<double, 4>& k = d.kusy[static_cast<size_t>(p.list - 2)];
-            m.N = d.N;
-            m.pt_na_m = 1000 / d.N / 25.4 * 72;
-            m.Yc = (k[0] + k[1]) / 2;
-            m.Xc = (k[2] + k[3]) / 2;
+            m = d.listy[static_cast<size_t>(p.list - 2)];
         }
         auto P = [&](double y, double x) { return na_strane(m, {y, x}); };
         // stake-out points well inside the sheet's frame, a quarter and three quarters along

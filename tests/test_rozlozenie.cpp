@@ -318,4 +318,50 @@ TEST(RozlozenieStanicenie, RozostupZMierky) {
     }
 }
 
+// Each point's nearest neighbour through the grid against every pair compared: points along
+// a route with offsets in the listing's order, points out of order, coincident ones, a stray
+// far off, S-JTSK's magnitudes, two points, one point.
+TEST(RozlozenieNajblizsie, AkoPorovnanieKazdejDvojice) {
+    std::vector<std::vector<obluk_plan_yx>> pripady;
+    std::vector<obluk_plan_yx> trasa;
+    for (int i = 0; i < 300; ++i) {
+        const double u = i * 0.01;
+        for (double o : {-20.0, -2.0, 0.0, 2.0, 20.0}) {
+            trasa.push_back({-450000 + 300 * std::sin(u) + o * std::cos(u),
+                             -1270000 + 300 * std::cos(u) - o * std::sin(u)});
+        }
+    }
+    pripady.push_back(trasa);
+    std::vector<obluk_plan_yx> zmiesane;
+    uint32_t x = 12345;
+    for (int i = 0; i < 400; ++i) {
+        x = x * 1664525u + 1013904223u;
+        const double a = (x >> 8) % 10000 * 0.1;
+        x = x * 1664525u + 1013904223u;
+        const double b = (x >> 8) % 10000 * 0.1;
+        zmiesane.push_back({a, b});
+    }
+    pripady.push_back(zmiesane);
+    pripady.push_back({{1, 1}, {1, 1}, {2, 2}, {2, 2}, {2, 2}, {3, 1}});
+    std::vector<obluk_plan_yx> odlahly = trasa;
+    odlahly.insert(odlahly.begin() + 7, {-440000, -1260000});
+    pripady.push_back(odlahly);
+    pripady.push_back({{0, 0}, {3, 4}});
+    pripady.push_back({{5, 5}});
+    pripady.push_back({{0, 0}, {0, 0}});
+    for (size_t k = 0; k < pripady.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<obluk_plan_yx>& b = pripady[k];
+        const std::vector<double> d = obluk::plan::najblizsie(b);
+        ASSERT_EQ(d.size(), b.size());
+        for (size_t i = 0; i < b.size(); ++i) {
+            double m = INFINITY;
+            for (size_t j = 0; j < b.size(); ++j) {
+                if (j != i) m = std::min(m, std::hypot(b[i].y - b[j].y, b[i].x - b[j].x));
+            }
+            EXPECT_EQ(d[i], m) << i;
+        }
+    }
+}
+
 }  // namespace

@@ -170,4 +170,165 @@ class ZdrojTrasy {
     obluk_zoznam z_{};
 };
 
+// A road of many curves by exact geometry: from A at a bearing, straights and arcs in any
+// sequence, each arc a curve of its own named TK1, KT1, TK2 ... (A and B at the ends), as the
+// program hands a whole road to a module: its elements, its curves, its polyline at any chord
+// bound and the point and bearing at any chainage.
+class CestaPlanu {
+   public:
+    struct Kus {
+        double dlzka;  // m
+        double r;      // m; 0 for a straight
+        int Q;         // +1 right, -1 left
+    };
+    CestaPlanu(obluk_yx A, double smernik, const std::vector<Kus>& kusy) {
+        double l = 0;
+        obluk_yx p = A;
+        double s = smernik;
+        int krivka = 0;
+        for (const Kus& k : kusy) {
+            Prvok e{l, k.dlzka, p, s, k.r > 0 ? k.Q / k.r : 0};
+            prvky_.push_back(e);
+            double s2;
+            p = e.bod(k.dlzka, &s2);
+            s = s2;
+            l += k.dlzka;
+            if (k.r > 0) ++krivka;
+            obluk_prvok o{};
+            o.druh = k.r > 0 ? OBLUK_PRVOK_OBLUK : OBLUK_PRVOK_PRIAMKA;
+            o.stanicenie = e.l;
+            o.dlzka = k.dlzka;
+            o.zaciatok = e.p;
+            o.koniec = p;
+            o.smernik_zaciatku = std::fmod(std::fmod(e.s * 200 / kPi, 400) + 400, 400);
+            o.smernik_konca = std::fmod(std::fmod(s * 200 / kPi, 400) + 400, 400);
+            o.krivost_zaciatku = o.krivost_konca = e.k;
+            prvky_modulu_.push_back(o);
+            if (k.r > 0) {
+                obluk_prvok& b = prvky_modulu_.back();
+                const double uhol = k.dlzka / k.r;
+                b.polomer = k.r;
+                b.stred = TrasaPlanu::rajon(e.p, e.s + k.Q * kPi / 2, k.r);
+                b.ma_pi = 1;
+                b.pi = TrasaPlanu::rajon(e.p, e.s, k.r * std::tan(uhol / 2));
+                b.uhol = uhol * 200 / kPi;
+                b.dotycnica = k.r * std::tan(uhol / 2);
+                obluk_krivka c{};
+                c.Q = k.Q;
+                c.r = k.r;
+                c.alfa = c.uhol_oblka = b.uhol;
+                c.tau = 200 - b.uhol;
+                c.T1 = c.T2 = b.dotycnica;
+                c.dlzka_oblka = c.dlzka = k.dlzka;
+                c.vrchol = b.pi;
+                c.stred = b.stred;
+                krivky_.push_back(c);
+            }
+        }
+        L_ = l;
+        // the names of the elements' ends: A, each arc's TK and KT, B
+        int n = 0;
+        for (size_t i = 0; i < prvky_modulu_.size(); ++i) {
+            obluk_prvok& o = prvky_modulu_[i];
+            if (o.druh == OBLUK_PRVOK_OBLUK) {
+                ++n;
+                std::snprintf(o.nazov_zaciatku, sizeof o.nazov_zaciatku, "TK%d", n);
+                std::snprintf(o.nazov_konca, sizeof o.nazov_konca, "KT%d", n);
+            } else {
+                std::snprintf(o.nazov_zaciatku, sizeof o.nazov_zaciatku, "%s",
+                              i == 0 ? "A" : prvky_modulu_[i - 1].nazov_konca);
+                std::snprintf(o.nazov_konca, sizeof o.nazov_konca, "%s",
+                              i + 1 == prvky_modulu_.size() ? "B" : "");
+            }
+        }
+        for (size_t i = 0; i + 1 < prvky_modulu_.size(); ++i) {
+            if (prvky_modulu_[i].druh == OBLUK_PRVOK_PRIAMKA) {
+                std::snprintf(prvky_modulu_[i].nazov_konca, sizeof prvky_modulu_[i].nazov_konca,
+                              "%s", prvky_modulu_[i + 1].nazov_zaciatku);
+            }
+        }
+        z_.dlzka = L_;
+        z_.prvky = prvky_modulu_.data();
+        z_.pocet_prvkov = prvky_modulu_.size();
+        z_.krivky = krivky_.data();
+        z_.pocet_krivok = krivky_.size();
+        z_.vzorky = vzorky;
+        z_.bod = bod;
+        z_.trasa = this;
+    }
+    CestaPlanu(const CestaPlanu&) = delete;
+    CestaPlanu& operator=(const CestaPlanu&) = delete;
+
+    double dlzka() const { return L_; }
+    const std::vector<obluk_prvok>& prvky() const { return prvky_modulu_; }
+    // The point at l m from A and its bearing (rad).
+    obluk_yx bod(double l, double* smer) const {
+        // the last element starting at or before l
+        const auto e = std::upper_bound(prvky_.begin() + 1, prvky_.end(), l,
+                                        [](double d, const Prvok& p) { return d < p.l; });
+        const Prvok& p = *(e - 1);
+        return p.bod(l - p.l, smer);
+    }
+    // The listing that carries the road, with these rows.
+    obluk_zoznam& zoznam(const obluk_riadok* riadky, size_t pocet) {
+        z_.riadky = riadky;
+        z_.pocet_riadkov = pocet;
+        return z_;
+    }
+
+   private:
+    struct Prvok {
+        double l, dlzka;
+        obluk_yx p;
+        double s, k;  // bearing (rad) and curvature (1/m, + right) at its start
+        obluk_yx bod(double d, double* smer) const {
+            if (k == 0) {
+                *smer = s;
+                return TrasaPlanu::rajon(p, s, d);
+            }
+            const double r = 1 / std::fabs(k);
+            const int Q = k > 0 ? 1 : -1;
+            const obluk_yx S = TrasaPlanu::rajon(p, s + Q * kPi / 2, r);
+            *smer = s + k * d;
+            return TrasaPlanu::rajon(S, *smer - Q * kPi / 2, r);
+        }
+    };
+    static size_t vzorky(const void* trasa, double chyba, obluk_vrchol* von, size_t najviac) {
+        const auto* t = static_cast<const CestaPlanu*>(trasa);
+        if (!(chyba > 0)) return 0;
+        size_t n = 0;
+        auto pridaj = [&](double l) {
+            double smer;
+            const obluk_yx p = t->bod(l, &smer);
+            if (n < najviac) von[n] = {l, p.y, p.x};
+            ++n;
+        };
+        for (const Prvok& e : t->prvky_) {
+            double kusov = 1;
+            if (e.k != 0) {
+                const double r = 1 / std::fabs(e.k);
+                const double najviac_uhol = chyba >= 2 * r ? 2 * kPi : 2 * std::acos(1 - chyba / r);
+                kusov = std::clamp(std::ceil(e.dlzka / r / najviac_uhol), 1.0, 1e6);
+            }
+            for (double i = 0; i < kusov; ++i) pridaj(e.l + e.dlzka * i / kusov);
+        }
+        pridaj(t->L_);
+        return n;
+    }
+    static int bod(const void* trasa, double s, obluk_yx* b, double* smernik) {
+        const auto* t = static_cast<const CestaPlanu*>(trasa);
+        if (!(s >= 0 && s <= t->L_)) return 0;
+        double smer;
+        *b = t->bod(s, &smer);
+        *smernik = std::fmod(std::fmod(smer * 200 / kPi, 400) + 400, 400);
+        return 1;
+    }
+
+    std::vector<Prvok> prvky_;
+    std::vector<obluk_prvok> prvky_modulu_;
+    std::vector<obluk_krivka> krivky_;
+    double L_ = 0;
+    obluk_zoznam z_{};
+};
+
 }  // namespace testy

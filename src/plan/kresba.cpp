@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/stanicenie.h"
@@ -35,14 +37,11 @@ constexpr double kPismoNazov = 9.5;
 constexpr double kPismoCislo = 7;
 constexpr double kPismoTabulka = 8.5;
 
-// The most stake-out points that get numbers: the placement compares every label with every
-// mark, and a page could not show more anyway.
-constexpr size_t kNajviacCisel = 1000;
-
 // Details: where the points' median spacing to their nearest neighbour is below kTesne (pt, a
 // number's height with its gap) on the plan, sheets at the smallest larger scale at which it
-// is at least kRozostupPopisov (pt: room for a number on either side), at most this many
-// sheets, at most this many times the plan's scale.
+// is at least kRozostupPopisov (pt: room for a number on either side), as many as the route
+// needs, at most this many times the plan's scale. The details of the points whose numbers
+// find no room take at most kNajviacDetailov sheets.
 constexpr double kTesne = 10;
 constexpr double kRozostupPopisov = 20;
 constexpr size_t kNajviacDetailov = 20;
@@ -61,6 +60,10 @@ constexpr double kPolDeliacej = 20;
 constexpr double kOddeleneZnacky = 2 * kZnackaHlavna;
 // Points nearer than this on the ground (m) are staked as one.
 constexpr double kTenIstyBod = 0.001;
+
+// How far beyond a sheet's frame (pt) a point is still drawn: its number, at most this far
+// from its mark, may stand in the frame, and its mark keeps the frame's numbers off it.
+constexpr double kOkolie = 400;
 
 // The most offset lines drawn (the listing allows 8).
 constexpr size_t kNajviacOdsadeni = 16;
@@ -273,25 +276,36 @@ std::string cislo_listu(int list, int listov) {
 // A main point that is the middle of a curve's arc: the route's line names the arc there.
 bool stred_oblka(const obluk_plan_zoznam& z, const obluk_plan_hlavny& h) {
     for (size_t i = 0; i < pocet_krivok(z); ++i) {
-        if (h.bod.y == z.krivky[i].K.y && h.bod.x == z.krivky[i].K.x) return true;
+        if (h.bod.y == krivka(z, i).K.y && h.bod.x == krivka(z, i).K.x) return true;
     }
     return false;
 }
 
+// The main point's name.
+std::string meno(const char* nazov, size_t n);
+
 // "Jednoduchy kruznicovy obluk, trasa A - TK - obluk - KT - B": the kind of the curve and the
-// route by its main points.
+// route by its main points; a road of several curves by its ends and their count ("Trasa
+// A - B, 12 kriviek").
 std::string popis_trasy(const obluk_plan_zoznam& z) {
+    const size_t n = pocet_hlavnych(z);
+    if (pocet_krivok(z) > 1 && n > 0) {
+        const size_t k = pocet_krivok(z);
+        return "Trasa " + meno(hlavny(z, 0).nazov, sizeof hlavny(z, 0).nazov) + " - " +
+               meno(hlavny(z, n - 1).nazov, sizeof hlavny(z, n - 1).nazov) + ", " +
+               std::to_string(k) + (k < 5 ? " krivky" : " kriviek");
+    }
     bool prechodnice = false;
     for (size_t i = 0; i < pocet_krivok(z); ++i)
-        prechodnice = prechodnice || z.krivky[i].k.prechodnice;
+        prechodnice = prechodnice || krivka(z, i).k.prechodnice;
     std::string s =
         prechodnice ? "Obluk s prechodnicami, trasa " : "Jednoduchy kruznicovy obluk, trasa ";
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
         if (i > 0) s += " - ";
-        s += stred_oblka(z, z.hlavne[i])
+        s += stred_oblka(z, hlavny(z, i))
                  ? std::string("obluk")
-                 : std::string(z.hlavne[i].nazov,
-                               strnlen(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov));
+                 : std::string(hlavny(z, i).nazov,
+                               strnlen(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov));
     }
     return s;
 }
@@ -314,25 +328,26 @@ void riadok_stanoviska(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, d
                       hodnota(z.stanovisko.x, 3, "") + "; orientacia OR: Y " +
                       hodnota(z.orientacia.y, 3, "") + ", X " + hodnota(z.orientacia.x, 3, "") +
                       (z.faktor_mierky > 0 ? "; K " + hodnota(z.faktor_mierky, 6, "") : ""),
-                  l.ram_sirka);
+                  l.sirka - 2 * kRamX);
 }
 
-void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, int list, int listov,
-              bool detail) {
+void hlavicka(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v, bool sjtsk, int list,
+              int listov, bool detail) {
     const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
     farba(cr, kCierna);
     pismo(cr, 13, true);
     text(cr, v.list.ram_x, y0,
          std::string(detail ? "Detail planu" : "Plan podrobnych bodov") + " - zoznam c. " +
              std::to_string(z.zoznam) + ", " + cislo_listu(list, listov));
-    text_vpravo(cr, v.list.ram_x + v.list.ram_sirka, y0, "Mierka 1:" + cislo_mierky(v.N));
+    // The heading spans the sheet, over the frame and the band beside it.
+    const double vpravo = v.list.sirka - kRamX;
+    text_vpravo(cr, vpravo, y0, "Mierka 1:" + cislo_mierky(v.N));
     pismo(cr, kPismoTabulka);
     text(cr, v.list.ram_x, y0 + kRiadokHlavicky,
          popis_trasy(z) + ", body po " + hodnota(z.krok, 3, " m"));
     // Only S-JTSK tells where north is; a local system's sheet says what its axes are.
-    text_vpravo(
-        cr, v.list.ram_x + v.list.ram_sirka, y0 + kRiadokHlavicky,
-        je_sjtsk(z) ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
+    text_vpravo(cr, vpravo, y0 + kRiadokHlavicky,
+                sjtsk ? "S-JTSK: sever hore, vychod vpravo" : "miestna sustava: +X dole, +Y vlavo");
     if (z.ma_stanovisko) riadok_stanoviska(cr, z, v.list, y0 + 2 * kRiadokHlavicky);
 }
 
@@ -357,6 +372,72 @@ std::vector<size_t> podrobne_body(const obluk_plan_zoznam& z) {
     return body;
 }
 
+// The rows' offsets, each once, in the order of the rows; at most kNajviacOdsadeni.
+std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
+    std::vector<double> o;
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const double r = z.riadky[i].odsadenie;
+        if (r != 0 && std::isfinite(r) && o.size() < kNajviacOdsadeni &&
+            std::find(o.begin(), o.end(), r) == o.end()) {
+            o.push_back(r);
+        }
+    }
+    return o;
+}
+
+struct Hlavny;
+
+// Ground polylines with a grid of their chords, for a sheet to find those near its frame.
+struct Ciary {
+    std::vector<std::vector<obluk_plan_yx>> ciary;
+    std::vector<std::pair<size_t, size_t>> tetivy;  // (line, its first vertex)
+    Bunky bunky{1};                                 // the chords' boxes (Y, X as x, y)
+
+    Ciary() = default;
+    // The grid's cell `bunka` m.
+    Ciary(std::vector<std::vector<obluk_plan_yx>> c, double bunka)
+        : ciary(std::move(c)), bunky(bunka) {
+        for (size_t l = 0; l < ciary.size(); ++l) {
+            for (size_t i = 0; i + 1 < ciary[l].size(); ++i) {
+                const obluk_plan_yx& a = ciary[l][i];
+                const obluk_plan_yx& b = ciary[l][i + 1];
+                bunky.pridaj({std::min(a.y, b.y), std::min(a.x, b.x), std::max(a.y, b.y),
+                              std::max(a.x, b.x)},
+                             tetivy.size());
+                tetivy.push_back({l, i});
+            }
+        }
+    }
+};
+
+// What the sheets of a listing read of its rows, found once for them all: a sheet that went
+// through every row again would make a long listing's sheets cost as the square of its rows.
+// The route's lines and ticks are kept for each scale they were drawn at, for the next sheet of
+// that scale to take the part near its frame.
+struct Udaje {
+    std::vector<size_t> body;       // podrobne_body()
+    Bunky bunky{1};                 // body's ground positions (Y, X as x, y), by index in body
+    std::vector<size_t> merane;     // the measured points with coordinates
+    Bunky bunky_meranych{1};        // their ground positions, by index in merane
+    std::vector<double> odsadenia;  // odsadenia()
+    bool polarne = false;           // some row has polar elements
+    bool odsadene = false;          // some row has an offset
+    bool mimo = false;              // some measured point is outside its tolerance
+    size_t vytycovanych = 0;        // pocet_vytycovanych()
+    bool sjtsk = false;             // je_sjtsk()
+    // each id's first row with coordinates, which a measured point is labelled against
+    std::unordered_map<std::string, size_t> podla_id;
+    std::vector<double> stanicenie_hlavnych;  // stanicenie_hlavnych()
+    // the main points of each name, in their order
+    std::unordered_map<std::string, std::vector<size_t>> podla_mena;
+    // hlavne_na_plane() of a detail (no curve's S or VB), once worked out
+    mutable std::vector<Hlavny> hlavne_detailu;
+    mutable bool hlavne_detailu_hotove = false;
+    // by scale (pt per m): the route's polyline, each offset line's, the chainage ticks
+    mutable std::map<double, Ciary> trasa, odsadene_ciary;
+    mutable std::map<double, Stanicenie> stanicenie;
+};
+
 // A detail sheet: the piece of the route from `od` to `po` m from A at a larger scale, and the
 // sheets before and after it (0 none).
 struct Detail {
@@ -364,9 +445,17 @@ struct Detail {
     double od = 0, po = 0;
     int predchodca = 0, nasledovnik = 0;
     int listov = 0;  // the listing's sheets
-    // The rows whose numbers the plan could not place: numbered first here, with a leader line
-    // where space is short (empty for a detail of a crowded run, which numbers as the plan).
-    std::vector<bool> odkaz;
+    // the first and the last of the points it was cut for (indices of the listing's
+    // podrobne_body()), and the series of details it belongs to
+    size_t prvy = 0, posledny = 0;
+    int skupina = 0;
+    // The rows whose numbers the plan could not place, ascending: numbered first here, with a
+    // leader line where space is short (empty for a detail of a crowded run, which numbers as
+    // the plan).
+    std::vector<size_t> odkaz;
+    bool z_detailu(size_t riadok) const {
+        return std::binary_search(odkaz.begin(), odkaz.end(), riadok);
+    }
 };
 
 // The scales of the series 1, 2, 2.5, 5 x 10^k larger than 1:N, down to 1:(N / krat), largest
@@ -466,35 +555,37 @@ std::string meno(const char* nazov, size_t n) {
 // The main points that have a place on the sheet, in the order of their marks and names: each
 // curve's ends, the other points between A and B, each curve's VB and S where the plan shows
 // them, then A and B.
-std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie& v) {
+std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Udaje& u,
+                                    const Zobrazenie& v) {
     const size_t n = pocet_hlavnych(z);
-    const std::vector<double> st = stanicenie_hlavnych(z);
+    const std::vector<double>& st = u.stanicenie_hlavnych;
     std::vector<bool> vzaty(n, false);
+    // each name's next main point not taken yet, among u.podla_mena's
+    std::unordered_map<std::string, size_t> dalsi;
     std::vector<Hlavny> hlavne;
     auto vezmi = [&](size_t i) {
         vzaty[i] = true;
-        const obluk_plan_hlavny& h = z.hlavne[i];
+        const obluk_plan_hlavny& h = hlavny(z, i);
         if (konecny(h.bod))
             hlavne.push_back({meno(h.nazov, sizeof h.nazov), h.bod, true, st[i], 0, false});
     };
     auto podla_mena = [&](const char* nazov, size_t dlzka) {
-        for (size_t i = 0; i < n; ++i) {
-            if (!vzaty[i] &&
-                meno(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov) == meno(nazov, dlzka)) {
-                vezmi(i);
-                return;
-            }
-        }
+        const std::string m = meno(nazov, dlzka);
+        const auto t = u.podla_mena.find(m);
+        if (t == u.podla_mena.end()) return;
+        size_t& j = dalsi[m];
+        while (j < t->second.size() && vzaty[t->second[j]]) ++j;
+        if (j < t->second.size()) vezmi(t->second[j]);
     };
     for (size_t k = 0; k < pocet_krivok(z); ++k) {
-        podla_mena(z.krivky[k].nazov_zaciatku, sizeof z.krivky[k].nazov_zaciatku);
-        podla_mena(z.krivky[k].nazov_konca, sizeof z.krivky[k].nazov_konca);
+        podla_mena(krivka(z, k).nazov_zaciatku, sizeof krivka(z, k).nazov_zaciatku);
+        podla_mena(krivka(z, k).nazov_konca, sizeof krivka(z, k).nazov_konca);
     }
     for (size_t i = 1; i + 1 < n; ++i) {
         if (!vzaty[i]) vezmi(i);
     }
     for (size_t k = 0; k < pocet_krivok(z); ++k) {
-        const obluk_krivka& c = z.krivky[k].k;
+        const obluk_krivka& c = krivka(z, k).k;
         if (v.VB[k] && konecny(c.vrchol)) hlavne.push_back({"VB", c.vrchol, false, NAN, k, true});
         if (v.S[k] && konecny(c.stred)) hlavne.push_back({"S", c.stred, false, NAN, k, false});
     }
@@ -508,13 +599,14 @@ std::vector<Hlavny> hlavne_na_plane(const obluk_plan_zoznam& z, const Zobrazenie
 // listing, the fonts' measure and the boxes the labels keep clear of, and the curve's points
 // as the page shows them. Each pass sets the colour, the line and the dashes it draws with.
 struct Kresba {
-    Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazenie& zobr,
-           const Detail* d, bool s_odkazmi);
+    Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& udaje,
+           const Zobrazenie& zobr, const Detail* d, bool s_odkazmi);
     Kresba(const Kresba&) = delete;
     Kresba& operator=(const Kresba&) = delete;
 
     cairo_t* const cr;
     const obluk_plan_zoznam& z;
+    const Udaje& u;
     const Zobrazenie& v;
     const Detail* const detail;  // the detail drawn; nullptr on the plan
     // A number finding no room by its point stands away with a leader line on a detail, and on
@@ -525,8 +617,9 @@ struct Kresba {
     Popisy popisy;  // the marks and labels placed so far
 
     const Os os;
-    const Stanicenie st;               // the chainage ticks
-    const std::vector<size_t> body;    // podrobne_body()
+    const Stanicenie st;  // the chainage ticks
+    // podrobne_body() near enough to the frame for their marks or numbers to show in it
+    const std::vector<size_t> body;
     const std::vector<Hlavny> hlavne;  // the main points drawn, in the order of their marks
     const bool st_ok;                  // the station and its ray are drawn
     // A construction point off the plan: the lines towards it end at the frame, and its name
@@ -535,22 +628,102 @@ struct Kresba {
     std::vector<size_t> bez_cisla;  // the stake-out points' rows whose numbers found no place
 };
 
-Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazenie& zobr,
-               const Detail* d, bool s_odkazmi)
+// The ground a sheet's frame shows, widened by kOkolie (pt) all round, as a box of (Y, X).
+Obdlznik okolie_ramika(const Zobrazenie& v) {
+    const double sy = (v.list.ram_sirka / 2 + kOkolie) / v.s;
+    const double sx = (v.list.ram_vyska / 2 + kOkolie) / v.s;
+    return {v.Yc - sy, v.Xc - sx, v.Yc + sy, v.Xc + sx};
+}
+
+// The items of a grid of ground positions near the sheet's frame, ascending.
+std::vector<size_t> pri_ramiku(const Bunky& b, const Zobrazenie& v) {
+    std::vector<size_t> i;
+    b.kazdy(okolie_ramika(v), [&](size_t j) {
+        i.push_back(j);
+        return true;
+    });
+    std::sort(i.begin(), i.end());
+    i.erase(std::unique(i.begin(), i.end()), i.end());
+    return i;
+}
+
+// The stake-out points that show on the sheet: their marks or their numbers in its frame.
+std::vector<size_t> body_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    const Obdlznik o = okolie_ramika(v);
+    std::vector<size_t> body;
+    for (size_t j : pri_ramiku(u.bunky, v)) {
+        const obluk_riadok& r = z.riadky[u.body[j]];
+        if (r.y >= o.x1 && r.y <= o.x2 && r.x >= o.y1 && r.x <= o.y2) body.push_back(u.body[j]);
+    }
+    return body;
+}
+
+// Whether a ground point lies near enough to the sheet's frame to show on it.
+bool pri_ramiku(const Zobrazenie& v, const obluk_plan_yx& p) {
+    const Obdlznik o = okolie_ramika(v);
+    return p.y >= o.x1 && p.y <= o.x2 && p.x >= o.y1 && p.x <= o.y2;
+}
+
+// The chainage ticks near the sheet's frame, from those of its scale.
+Stanicenie stanicenie_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    auto t = u.stanicenie.find(v.s);
+    if (t == u.stanicenie.end()) t = u.stanicenie.emplace(v.s, stanicenie(z, v)).first;
+    Stanicenie st;
+    st.hlavny = t->second.hlavny;
+    st.vedlajsi = t->second.vedlajsi;
+    for (const Znacka& m : t->second.znacky) {
+        if (!pri_ramiku(v, m.bod)) continue;
+        st.znacky.push_back(m);
+        st.znacky.back().p = v.na_strane(m.bod);
+    }
+    return st;
+}
+
+// The main points drawn on the sheet: those of hlavne_na_plane() near its frame.
+std::vector<Hlavny> hlavne_listu(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    const bool bez_konstrukcie = std::none_of(v.S.begin(), v.S.end(), [](bool b) { return b; }) &&
+                                 std::none_of(v.VB.begin(), v.VB.end(), [](bool b) { return b; });
+    if (bez_konstrukcie && !u.hlavne_detailu_hotove) {
+        u.hlavne_detailu = hlavne_na_plane(z, u, v);
+        u.hlavne_detailu_hotove = true;
+    }
+    std::vector<Hlavny> h = bez_konstrukcie ? u.hlavne_detailu : hlavne_na_plane(z, u, v);
+    h.erase(
+        std::remove_if(h.begin(), h.end(), [&](const Hlavny& b) { return !pri_ramiku(v, b.bod); }),
+        h.end());
+    return h;
+}
+
+// Whether a curve shows on the sheet: any of its points near the frame, or a line towards
+// its VB or S crossing it.
+bool krivka_na_liste(const Zobrazenie& v, const obluk_plan_krivka& c) {
+    const obluk_plan_yx body[] = {c.zaciatok, c.koniec, c.K, c.k.vrchol, c.k.stred};
+    Obdlznik b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const obluk_plan_yx& p : body) {
+        if (!konecny(p)) continue;
+        b = {std::min(b.x1, p.y), std::min(b.y1, p.x), std::max(b.x2, p.y), std::max(b.y2, p.x)};
+    }
+    const Obdlznik o = okolie_ramika(v);
+    return !(b.x1 > o.x2 || b.x2 < o.x1 || b.y1 > o.y2 || b.y2 < o.y1);
+}
+
+Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Udaje& udaje,
+               const Zobrazenie& zobr, const Detail* d, bool s_odkazmi)
     : cr(kontext),
       z(zoznam),
+      u(udaje),
       v(zobr),
       detail(d),
       odkazy(s_odkazmi),
-      sjtsk(je_sjtsk(zoznam)),
+      sjtsk(udaje.sjtsk),
       meradlo(kontext),
       popisy(meradlo,
              {zobr.list.ram_x + 2, zobr.list.ram_y + 2, zobr.list.ram_x + zobr.list.ram_sirka - 2,
               zobr.list.ram_y + zobr.list.ram_vyska - 2}),
       os(zoznam),
-      st(stanicenie(zoznam, zobr)),
-      body(podrobne_body(zoznam)),
-      hlavne(hlavne_na_plane(zoznam, zobr)),
+      st(stanicenie_listu(zoznam, udaje, zobr)),
+      body(body_listu(zoznam, udaje, zobr)),
+      hlavne(hlavne_listu(zoznam, udaje, zobr)),
       st_ok(zoznam.ma_stanovisko && zobr.stanovisko && konecny(zoznam.orientacia)) {}
 
 // The S of the curve at chainage c, or of the nearest one along the route; false when it has
@@ -558,8 +731,20 @@ Kresba::Kresba(cairo_t* kontext, const obluk_plan_zoznam& zoznam, const Zobrazen
 bool stred_pri(const Kresba& k, double c, Bod* pS) {
     const obluk_plan_krivka* najblizsia = nullptr;
     double d = INFINITY;
-    for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
-        const obluk_plan_krivka& kr = k.z.krivky[i];
+    // The curves follow in order of chainage: the nearest is the last ending before c or the
+    // first ending after it.
+    const size_t n = pocet_krivok(k.z);
+    size_t a = 0, b = n;
+    while (a < b) {
+        const size_t m = a + (b - a) / 2;
+        if (krivka(k.z, m).po < c) {
+            a = m + 1;
+        } else {
+            b = m;
+        }
+    }
+    for (size_t i = a > 0 ? a - 1 : 0; i < n && i <= a; ++i) {
+        const obluk_plan_krivka& kr = krivka(k.z, i);
         const double od = std::max({kr.od - c, c - kr.po, 0.0});
         if (najblizsia == nullptr || od < d) najblizsia = &kr, d = od;
     }
@@ -643,8 +828,8 @@ void siet(Kresba& k) {
 void dotycnice(Kresba& k) {
     pero_dotycnice(k.cr);
     for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
-        const obluk_plan_krivka& c = k.z.krivky[i];
-        if (!konecny(c.k.vrchol)) continue;
+        const obluk_plan_krivka& c = krivka(k.z, i);
+        if (!konecny(c.k.vrchol) || !krivka_na_liste(k.v, c)) continue;
         for (const obluk_plan_yx* bod : {&c.zaciatok, &c.koniec}) {
             if (!konecny(*bod)) continue;
             const Bod p = k.v.na_strane(*bod);
@@ -664,8 +849,8 @@ void dotycnice(Kresba& k) {
 void polomer(Kresba& k) {
     pero_polomeru(k.cr);
     for (size_t i = 0; i < pocet_krivok(k.z); ++i) {
-        const obluk_plan_krivka& c = k.z.krivky[i];
-        if (!konecny(c.k.stred) || !konecny(c.K)) continue;
+        const obluk_plan_krivka& c = krivka(k.z, i);
+        if (!konecny(c.k.stred) || !konecny(c.K) || !krivka_na_liste(k.v, c)) continue;
         const Bod pK = k.v.na_strane(c.K);
         if (k.v.S[i]) {
             ciara(k.cr, k.v.na_strane(c.k.stred), pK);
@@ -691,25 +876,53 @@ void lomena(cairo_t* cr, const Zobrazenie& v, const std::vector<obluk_plan_yx>& 
     cairo_stroke(cr);
 }
 
+// The pieces of ground polylines near the sheet's frame, each stroked: a long road's line
+// crosses the frame of a detail only here and there, and the rest would fill the page's file.
+void lomena_pri_ramiku(cairo_t* cr, const Zobrazenie& v, const Ciary& c) {
+    const Obdlznik o = okolie_ramika(v);
+    std::vector<size_t> blizke;
+    c.bunky.kazdy(o, [&](size_t t) {
+        const obluk_plan_yx& a = c.ciary[c.tetivy[t].first][c.tetivy[t].second];
+        const obluk_plan_yx& b = c.ciary[c.tetivy[t].first][c.tetivy[t].second + 1];
+        if (!(std::max(a.y, b.y) < o.x1 || std::min(a.y, b.y) > o.x2 || std::max(a.x, b.x) < o.y1 ||
+              std::min(a.x, b.x) > o.y2)) {
+            blizke.push_back(t);
+        }
+        return true;
+    });
+    std::sort(blizke.begin(), blizke.end());
+    blizke.erase(std::unique(blizke.begin(), blizke.end()), blizke.end());
+    std::vector<obluk_plan_yx> kus;
+    for (size_t j = 0; j < blizke.size(); ++j) {
+        const auto [l, i] = c.tetivy[blizke[j]];
+        if (kus.empty()) kus.push_back(c.ciary[l][i]);
+        kus.push_back(c.ciary[l][i + 1]);
+        // a piece ends where the next chord near the frame does not follow on this line
+        if (j + 1 == blizke.size() || blizke[j + 1] != blizke[j] + 1 ||
+            c.tetivy[blizke[j + 1]].first != l) {
+            lomena(cr, v, kus);
+            kus.clear();
+        }
+    }
+}
+
+// The grid's cell for the lines of a sheet: half its frame's shorter side on the ground.
+double bunka_ciar(const Zobrazenie& v) {
+    return std::min(v.list.ram_sirka, v.list.ram_vyska) / v.s / 2;
+}
+
 // The route, solid: the program's polyline, sampled finely enough for the sheet's scale.
 void trasa(const Kresba& k) {
     pero_trasy(k.cr);
-    std::vector<obluk_plan_yx> c;
-    for (const obluk_vrchol& w : k.os.vzorky(kChybaTetivy / k.v.s)) c.push_back({w.y, w.x});
-    lomena(k.cr, k.v, c);
-}
-
-// The rows' offsets, each once, in the order of the rows; at most kNajviacOdsadeni.
-std::vector<double> odsadenia(const obluk_plan_zoznam& z) {
-    std::vector<double> o;
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
-        const double r = z.riadky[i].odsadenie;
-        if (r != 0 && std::isfinite(r) && o.size() < kNajviacOdsadeni &&
-            std::find(o.begin(), o.end(), r) == o.end()) {
-            o.push_back(r);
-        }
+    auto c = k.u.trasa.find(k.v.s);
+    if (c == k.u.trasa.end()) {
+        std::vector<obluk_plan_yx> v;
+        for (const obluk_vrchol& w : k.os.vzorky(kChybaTetivy / k.v.s)) v.push_back({w.y, w.x});
+        std::vector<std::vector<obluk_plan_yx>> ciary;
+        ciary.push_back(std::move(v));
+        c = k.u.trasa.emplace(k.v.s, Ciary(std::move(ciary), bunka_ciar(k.v))).first;
     }
-    return o;
+    lomena_pri_ramiku(k.cr, k.v, c->second);
 }
 
 // The offset lines: each offset of the rows, parallel to the straight pieces and concentric to
@@ -718,11 +931,17 @@ void odsadene_ciary(const Kresba& k) {
     farba(k.cr, kModra);
     cairo_set_line_width(k.cr, 0.6);
     ciarkovane(k.cr, kCiarkyOdsadenia);
-    for (double o : odsadenia(k.z)) {
-        for (const std::vector<obluk_plan_yx>& c : k.os.odsadena(o, kChybaTetivy / k.v.s)) {
-            lomena(k.cr, k.v, c);
+    auto ciary = k.u.odsadene_ciary.find(k.v.s);
+    if (ciary == k.u.odsadene_ciary.end()) {
+        std::vector<std::vector<obluk_plan_yx>> v;
+        for (double o : k.u.odsadenia) {
+            for (std::vector<obluk_plan_yx>& c : k.os.odsadena(o, kChybaTetivy / k.v.s)) {
+                v.push_back(std::move(c));
+            }
         }
+        ciary = k.u.odsadene_ciary.emplace(k.v.s, Ciary(std::move(v), bunka_ciar(k.v))).first;
     }
+    lomena_pri_ramiku(k.cr, k.v, ciary->second);
     plne(k.cr);
 }
 
@@ -809,9 +1028,9 @@ bool v_ramiku(const Zobrazenie& v, Bod p) {
 // The measured points that lie in the frame, as the listing orders them.
 std::vector<size_t> merane_v_ramiku(const Kresba& k) {
     std::vector<size_t> v;
-    for (size_t i = 0; i < pocet_meranych(k.z); ++i) {
-        const obluk_merany& m = k.z.merane[i];
-        if (konecny(m.y, m.x) && v_ramiku(k.v, k.v.na_strane(m.y, m.x))) v.push_back(i);
+    for (size_t j : pri_ramiku(k.u.bunky_meranych, k.v)) {
+        const obluk_merany& m = k.z.merane[k.u.merane[j]];
+        if (v_ramiku(k.v, k.v.na_strane(m.y, m.x))) v.push_back(k.u.merane[j]);
     }
     return v;
 }
@@ -835,7 +1054,7 @@ void smer_mena(const Kresba& k, const Hlavny& h, Bod* n, Bod* d) {
         na_osi(k, h.stanicenie, n, d);
         return;
     }
-    const obluk_plan_krivka& c = k.z.krivky[h.krivka];
+    const obluk_plan_krivka& c = krivka(k.z, h.krivka);
     if (h.vrchol && konecny(c.k.stred)) {
         *n = smer_na_strane(c.k.stred, c.k.vrchol);
     } else if (!h.vrchol && konecny(c.K)) {
@@ -884,40 +1103,53 @@ enum class Poradie { ZDetailu, Krajny, Desiaty, Piaty, Ostatny, Odsadeny };
 
 Poradie poradie(const Kresba& k, size_t i) {
     const int c = k.z.riadky[i].cislo;
-    if (k.detail != nullptr && i < k.detail->odkaz.size() && k.detail->odkaz[i]) {
-        return Poradie::ZDetailu;
-    }
-    if (i == k.body.front() || i == k.body.back()) return Poradie::Krajny;
+    if (k.detail != nullptr && k.detail->z_detailu(i)) return Poradie::ZDetailu;
+    if (i == k.u.body.front() || i == k.u.body.back()) return Poradie::Krajny;
     if (k.z.riadky[i].odsadenie != 0) return Poradie::Odsadeny;
     if (c % 10 == 0) return Poradie::Desiaty;
     if (c % 5 == 0) return Poradie::Piaty;
     return Poradie::Ostatny;
 }
 
-// The ground positions of every mark: the stake-out points' (in the order of k.body), then the
-// main points'.
-std::vector<obluk_plan_yx> polohy_znaciek(const Kresba& k) {
-    std::vector<obluk_plan_yx> znacky;
-    for (size_t i : k.body) znacky.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
-    for (const Hlavny& h : k.hlavne) znacky.push_back(h.bod);
-    return znacky;
+// Every mark of the sheet: the stake-out points' (in the order of k.body), then the main
+// points', on the ground and on the page, with a grid of their places on the page for the
+// questions of what lies near a place.
+struct Znacky {
+    std::vector<obluk_plan_yx> polohy;
+    std::vector<Bod> na_strane;
+    Bunky bunky{kOddeleneZnacky};
+
+    // Calls f(j) for the marks less than r (pt) from p on the page while it returns true;
+    // false when an f returned false.
+    template <class F>
+    bool blizko(Bod p, double r, F f) const {
+        return bunky.kazdy({p.x - r, p.y - r, p.x + r, p.y + r}, [&](size_t j) {
+            const Bod q = na_strane[j];
+            return !(std::hypot(q.x - p.x, q.y - p.y) < r) || f(j);
+        });
+    }
+};
+
+Znacky znacky(const Kresba& k) {
+    Znacky z;
+    for (size_t i : k.body) z.polohy.push_back({k.z.riadky[i].y, k.z.riadky[i].x});
+    for (const Hlavny& h : k.hlavne) z.polohy.push_back(h.bod);
+    for (size_t j = 0; j < z.polohy.size(); ++j) {
+        z.na_strane.push_back(k.v.na_strane(z.polohy[j]));
+        z.bunky.pridaj({z.na_strane[j].x, z.na_strane[j].y, z.na_strane[j].x, z.na_strane[j].y}, j);
+    }
+    return z;
 }
 
 // The major ticks' chainage, on the side of S (the points' labels take the other where they
 // can), each only where it finds room, and not where a point's mark stands on the tick (within
 // kTenIstyBod): that point's number stands there, and the chainage beside it would read as its
 // label, or not, by a rounding of the two places.
-void popisy_stanicenia(Kresba& k) {
-    const std::vector<obluk_plan_yx> znacky = polohy_znaciek(k);
+void popisy_stanicenia(Kresba& k, const Znacky& znacky) {
     farba(k.cr, kCierna);
     for (const Znacka& t : k.st.znacky) {
         if (!t.hlavna) continue;
-        if (std::any_of(znacky.begin(), znacky.end(), [&](const obluk_plan_yx& b) {
-                const Bod q = k.v.na_strane(b);
-                return std::hypot(q.x - t.p.x, q.y - t.p.y) < kTenIstyBod * k.v.s;
-            })) {
-            continue;
-        }
+        if (!znacky.blizko(t.p, kTenIstyBod * k.v.s, [](size_t) { return false; })) continue;
         char b[32];
         if (zapis_stanicenie(b, sizeof b, t.stanicenie, 0) < 0) continue;
         Bod n = t.n;
@@ -933,21 +1165,16 @@ void popisy_stanicenia(Kresba& k) {
 // A leader names its point only where that point's mark stands apart from the others'; where
 // marks run together the number waits for a larger scale. Points on the same spot (within
 // kTenIstyBod) are one peg, which no scale parts.
-bool oddeleny(const Kresba& k, const std::vector<obluk_plan_yx>& znacky, const obluk_plan_yx& b,
-              size_t riadok) {
-    const Bod p = k.v.na_strane(b);
-    for (size_t j = 0; j < znacky.size(); ++j) {
-        if (j < k.body.size() && k.body[j] == riadok) continue;
-        if (std::hypot(znacky[j].y - b.y, znacky[j].x - b.x) < kTenIstyBod) continue;
-        const Bod q = k.v.na_strane(znacky[j]);
-        if (std::hypot(q.x - p.x, q.y - p.y) < kOddeleneZnacky) return false;
-    }
-    return true;
+bool oddeleny(const Kresba& k, const Znacky& znacky, const obluk_plan_yx& b, size_t riadok) {
+    return znacky.blizko(k.v.na_strane(b), kOddeleneZnacky, [&](size_t j) {
+        if (j < k.body.size() && k.body[j] == riadok) return true;
+        return std::hypot(znacky.polohy[j].y - b.y, znacky.polohy[j].x - b.x) < kTenIstyBod;
+    });
 }
 
 // The number of row i, across the route at its chainage away from S; false when it found no
 // place.
-bool cislo_bodu(Kresba& k, size_t i, const std::vector<obluk_plan_yx>& znacky) {
+bool cislo_bodu(Kresba& k, size_t i, const Znacky& znacky) {
     const obluk_riadok& b = k.z.riadky[i];
     const obluk_plan_yx yx{b.y, b.x};
     Bod n{0, -1}, d{0, 0};
@@ -957,27 +1184,24 @@ bool cislo_bodu(Kresba& k, size_t i, const std::vector<obluk_plan_yx>& znacky) {
                  kZnackaPodrobna, n, d, false, s_odkazom);
 }
 
-// The stake-out points' numbers in the order of kresba.h (none for more than kNajviacCisel
-// points), the major ticks' chainage after the first, the last and every tenth number; the
-// rows left without a number go to k.bez_cisla.
+// The stake-out points' numbers in the order of kresba.h, the major ticks' chainage after the
+// first, the last and every tenth number; the rows left without a number go to k.bez_cisla.
 void cisla_bodov(Kresba& k) {
-    std::vector<size_t> podla_poradia;
-    if (k.body.size() <= kNajviacCisel) podla_poradia = k.body;
+    std::vector<size_t> podla_poradia = k.body;
     std::stable_sort(podla_poradia.begin(), podla_poradia.end(),
                      [&](size_t a, size_t b) { return poradie(k, a) < poradie(k, b); });
-    if (k.body.size() > kNajviacCisel) k.bez_cisla = k.body;
-    const std::vector<obluk_plan_yx> znacky = polohy_znaciek(k);
+    const Znacky z = znacky(k);
     bool stanicenia_hotove = false;
     farba(k.cr, kModra);
     for (size_t i : podla_poradia) {
         if (!stanicenia_hotove && poradie(k, i) >= Poradie::Piaty) {
-            popisy_stanicenia(k);
+            popisy_stanicenia(k, z);
             stanicenia_hotove = true;
             farba(k.cr, kModra);
         }
-        if (!cislo_bodu(k, i, znacky)) k.bez_cisla.push_back(i);
+        if (!cislo_bodu(k, i, z)) k.bez_cisla.push_back(i);
     }
-    if (!stanicenia_hotove) popisy_stanicenia(k);
+    if (!stanicenia_hotove) popisy_stanicenia(k, z);
 }
 
 // The least stray from the design point on paper (pt) whose direction a label follows.
@@ -1000,15 +1224,14 @@ void popisy_meranych(Kresba& k) {
         if (m.v_tolerancii) continue;
         const Bod p = k.v.na_strane(m.y, m.x);
         Bod n{0, -1}, d{0, 0};
-        for (size_t j = 0; j < pocet_riadkov(k.z); ++j) {
-            const obluk_riadok& r = k.z.riadky[j];
-            if (std::strncmp(r.id, m.id, sizeof r.id) != 0 || !konecny(r.y, r.x)) continue;
+        const auto j = k.u.podla_id.find(std::string(m.id, strnlen(m.id, sizeof m.id)));
+        if (j != k.u.podla_id.end()) {
+            const obluk_riadok& r = k.z.riadky[j->second];
             na_osi(k, r.stanicenie, &n, &d);
             const Bod q = k.v.na_strane(r.y, r.x);
             if (std::hypot(p.x - q.x, p.y - q.y) > kOdchylkaVidno) {
                 n = jednotkovy(p.x - q.x, p.y - q.y);
             }
-            break;
         }
         popis(k.cr, &k.popisy, popis_meraneho(m), {kPismoCislo, false}, p, kZnackaMeraneho, n, d,
               false, true);
@@ -1091,14 +1314,14 @@ void bez_hintovania(cairo_t* cr) {
 
 // The rows whose numbers a sheet drawn with v (and the detail d, or none) leaves out: the
 // drawing itself, done on a surface that keeps nothing.
-std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Zobrazenie& v, const Detail* d,
-                              bool odkazy) {
+std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v,
+                              const Detail* d, bool odkazy) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(s);
     bez_hintovania(cr);
     std::vector<size_t> vysledok;
     {
-        Kresba k(cr, z, v, d, odkazy);
+        Kresba k(cr, z, u, v, d, odkazy);
         vykres(k);
         vysledok = std::move(k.bez_cisla);
     }
@@ -1108,15 +1331,16 @@ std::vector<size_t> bez_cisla(const obluk_plan_zoznam& z, const Zobrazenie& v, c
 }
 
 // Details at 1:N of the rows body[p] for each p of `vyber` (ascending): runs of them whose box
-// fits the frame less its margins, each with its match lines' sheets (where the run goes on to
-// the next or comes from the previous detail) and `tabuliek` table sheets after them; none
-// when more than kNajviacDetailov would be needed. A detail of only some points (vyber not
-// all of body) numbers those first, with leader lines.
-std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, const Os& os,
+// fits the frame less its margins, each on the sheet of `listy` that takes the longest run from
+// where it starts (the first of them when they take the same): a route running across the
+// sheet goes on landscape, one running down it on portrait. A detail of only some points
+// (vyber not all of body) numbers those first, with leader lines; of them none when more than
+// kNajviacDetailov would be needed.
+std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan,
+                         const std::vector<List>& listy, const Os& os,
                          const std::vector<size_t>& body, const std::vector<size_t>& vyber,
-                         double N, size_t tabuliek) {
+                         double N) {
     std::vector<Detail> d;
-    std::vector<std::pair<size_t, size_t>> rozsah;  // the first and last p of each run
     const double s = kPtNaMeter / N;
     const double sa = z.stanicenie_a;
     auto medzi = [&](size_t p) {  // halfway from body[p - 1] to body[p] (m from A)
@@ -1124,85 +1348,174 @@ std::vector<Detail> kusy(const obluk_plan_zoznam& z, const Zobrazenie& plan, con
     };
     const bool cast = vyber.size() < body.size();
     for (size_t i = 0; i < vyber.size();) {
-        if (d.size() == kNajviacDetailov) return {};
+        if (cast && d.size() == kNajviacDetailov) return {};
         double y1 = INFINITY, y2 = -INFINITY, x1 = INFINITY, x2 = -INFINITY;
         size_t j = i;
-        for (; j < vyber.size(); ++j) {
-            const obluk_riadok& b = z.riadky[body[vyber[j]]];
-            const double ny1 = std::min(y1, b.y), ny2 = std::max(y2, b.y);
-            const double nx1 = std::min(x1, b.x), nx2 = std::max(x2, b.x);
-            if (j > i && ((ny2 - ny1) * s > plan.list.ram_sirka - 2 * kOkraj ||
-                          (nx2 - nx1) * s > plan.list.ram_vyska - 2 * kOkraj)) {
-                break;
+        const List* vybrany = nullptr;
+        for (const List& l : listy) {
+            double ly1 = INFINITY, ly2 = -INFINITY, lx1 = INFINITY, lx2 = -INFINITY;
+            size_t lj = i;
+            for (; lj < vyber.size(); ++lj) {
+                const obluk_riadok& b = z.riadky[body[vyber[lj]]];
+                const double ny1 = std::min(ly1, b.y), ny2 = std::max(ly2, b.y);
+                const double nx1 = std::min(lx1, b.x), nx2 = std::max(lx2, b.x);
+                if (lj > i && ((ny2 - ny1) * s > l.ram_sirka - 2 * kOkraj ||
+                               (nx2 - nx1) * s > l.ram_vyska - 2 * kOkraj)) {
+                    break;
+                }
+                ly1 = ny1, ly2 = ny2, lx1 = nx1, lx2 = nx2;
             }
-            y1 = ny1, y2 = ny2, x1 = nx1, x2 = nx2;
+            if (vybrany == nullptr || lj > j) {
+                vybrany = &l;
+                j = lj;
+                y1 = ly1, y2 = ly2, x1 = lx1, x2 = lx2;
+            }
         }
         Detail k;
         k.v = plan;
+        k.v.list = *vybrany;
         k.v.N = N;
         k.v.s = s;
         k.v.Yc = y1 / 2 + y2 / 2;
         k.v.Xc = x1 / 2 + x2 / 2;
-        std::fill(std::begin(k.v.S), std::end(k.v.S), false);
-        std::fill(std::begin(k.v.VB), std::end(k.v.VB), false);
+        k.v.S.assign(k.v.S.size(), false);
+        k.v.VB.assign(k.v.VB.size(), false);
         k.v.stanovisko = k.v.orientacia = false;
         const size_t prvy = vyber[i], posledny = vyber[j - 1];
         k.od = prvy == 0 ? 0 : medzi(prvy);
         k.po = posledny + 1 >= body.size() ? os.dlzka() : medzi(posledny + 1);
         if (cast) {
-            k.odkaz.assign(pocet_riadkov(z), false);
-            for (size_t p = i; p < j; ++p) k.odkaz[body[vyber[p]]] = true;
+            for (size_t p = i; p < j; ++p) k.odkaz.push_back(body[vyber[p]]);
         }
-        rozsah.push_back({prvy, posledny});
+        k.prvy = prvy;
+        k.posledny = posledny;
         d.push_back(k);
         i = j;
     }
-    for (size_t k = 0; k < d.size(); ++k) {
+    return d;
+}
+
+// The details' sheets, after the plan: each one's match lines' sheets (where its run goes on to
+// the next detail of its series, or comes from the previous), and `tabuliek` table sheets after
+// them.
+void ocisluj(std::vector<Detail>* d, size_t tabuliek) {
+    std::vector<Detail>& v = *d;
+    for (size_t k = 0; k < v.size(); ++k) {
         const int list = static_cast<int>(k) + 2;  // the plan is sheet 1
         // A detail of a few points shows where they lie on the route, which goes on round them
         // on the plan: match lines only where a run goes on to the next detail.
-        const bool od_predchodcu = k > 0 && rozsah[k - 1].second + 1 == rozsah[k].first;
-        const bool k_nasledovnikovi =
-            k + 1 < d.size() && rozsah[k].second + 1 == rozsah[k + 1].first;
-        d[k].predchodca = od_predchodcu ? list - 1 : 0;
-        d[k].nasledovnik = k_nasledovnikovi ? list + 1 : 0;
-        d[k].listov = static_cast<int>(1 + d.size() + tabuliek);
+        auto spojene = [&](size_t a, size_t b) {
+            return v[a].skupina == v[b].skupina && v[a].posledny + 1 == v[b].prvy;
+        };
+        v[k].predchodca = k > 0 && spojene(k - 1, k) ? list - 1 : 0;
+        v[k].nasledovnik = k + 1 < v.size() && spojene(k, k + 1) ? list + 1 : 0;
+        v[k].listov = static_cast<int>(1 + v.size() + tabuliek);
     }
-    return d;
 }
 
 // The sheets of a listing: the plan, the details at a larger scale where the plan leaves
 // numbers out, the table's pages.
 struct Rozvrh {
+    Udaje u;
     Zobrazenie v;
     std::vector<Detail> detaily;
     std::vector<size_t> tabulka;  // rows on each of the table's sheets
+    // curves on each sheet of the table of curves: a road of several, none for one curve
+    std::vector<size_t> krivky;
     // Numbers on the plan may stand away with leader lines: not on a plan crowded all along,
     // whose numbers the details carry.
     bool odkazy = false;
 };
 
+size_t pocet_vytycovanych(const obluk_plan_zoznam& z);
+// The height of the band of tables at a frame's side (pt, from the frame's top).
+double vyska_pasu(const obluk_plan_zoznam& z, const Udaje& u);
+
+// The grids of the listing's points, their cells a 64th of the plan's frame.
+void mriezky(const obluk_plan_zoznam& z, const Zobrazenie& v, Udaje* u) {
+    const double bunka = std::min(v.list.ram_sirka, v.list.ram_vyska) / v.s / 64;
+    u->bunky = Bunky(bunka);
+    for (size_t j = 0; j < u->body.size(); ++j) {
+        const obluk_riadok& r = z.riadky[u->body[j]];
+        u->bunky.pridaj({r.y, r.x, r.y, r.x}, j);
+    }
+    u->bunky_meranych = Bunky(bunka);
+    for (size_t j = 0; j < u->merane.size(); ++j) {
+        const obluk_merany& m = z.merane[u->merane[j]];
+        u->bunky_meranych.pridaj({m.y, m.x, m.y, m.x}, j);
+    }
+}
+
+// What every sheet reads of the listing's rows.
+void udaje(const obluk_plan_zoznam& z, Udaje* u) {
+    u->body = podrobne_body(z);
+    for (size_t i = 0; i < pocet_meranych(z); ++i) {
+        const obluk_merany& m = z.merane[i];
+        if (!konecny(m.y, m.x)) continue;
+        u->merane.push_back(i);
+        u->mimo = u->mimo || !m.v_tolerancii;
+    }
+    u->odsadenia = odsadenia(z);
+    u->stanicenie_hlavnych = stanicenie_hlavnych(z);
+    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
+        u->podla_mena[meno(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov)].push_back(i);
+    }
+    u->vytycovanych = pocet_vytycovanych(z);
+    u->sjtsk = je_sjtsk(z);
+    for (size_t i = 0; i < pocet_riadkov(z); ++i) {
+        const obluk_riadok& r = z.riadky[i];
+        u->polarne = u->polarne || r.ma_polarne;
+        u->odsadene = u->odsadene || r.odsadenie != 0;
+        if (konecny(r.y, r.x))
+            u->podla_id.emplace(std::string(r.id, strnlen(r.id, sizeof r.id)), i);
+    }
+}
+
 Rozvrh rozvrh(const obluk_plan_zoznam& z) {
     Rozvrh r;
-    if (!zobrazenie(z, &r.v).empty()) return r;
+    udaje(z, &r.u);
+    if (!zobrazenie(z, &r.v, vyska_pasu(z, r.u)).empty()) return r;
+    mriezky(z, r.v, &r.u);
     r.tabulka = strany_tabulky(pocet_riadkov(z), list(z.papier, false));
-    const std::vector<size_t> body = podrobne_body(z);
+    if (pocet_krivok(z) > 1) r.krivky = strany_tabulky(pocet_krivok(z), list(z.papier, false));
+    const std::vector<size_t>& body = r.u.body;
     const Os os(z);
-    if (!os.platna() || body.size() < 2 || body.size() > kNajviacCisel) return r;
+    if (!os.platna() || body.size() < 2) return r;
+    // The details' sheets: the plan's three kinds, the band beside the frame where it fits.
+    std::vector<List> listy = {list(z.papier, false, pod_ramom(z)),
+                               list(z.papier, true, pod_ramom(z))};
+    const List vedla = list_vedla(z.papier);
+    if (vyska_pasu(z, r.u) <= vedla.ram_vyska) listy.push_back(vedla);
     // The points' spacing: the median of each one's distance to its nearest neighbour (m).
-    std::vector<double> najblizsie;
-    for (size_t i : body) {
-        double d = INFINITY;
-        for (size_t j : body) {
-            if (j != i)
-                d = std::min(
-                    d, std::hypot(z.riadky[i].y - z.riadky[j].y, z.riadky[i].x - z.riadky[j].x));
+    std::vector<obluk_plan_yx> polohy;
+    for (size_t i : body) polohy.push_back({z.riadky[i].y, z.riadky[i].x});
+    std::vector<double> nn = najblizsie(polohy);
+    std::nth_element(nn.begin(), nn.begin() + nn.size() / 2, nn.end());
+    const double rozostup = nn[nn.size() / 2];
+    // Details of the runs of the points left without a number (rows), at the first scale of
+    // the series below 1:N, down to a hundredth of the plan's, that places them all (else at
+    // the largest tried).
+    auto zhluky = [&](std::vector<size_t> vynechane, double N) {
+        std::sort(vynechane.begin(), vynechane.end());
+        std::vector<size_t> vyber;
+        for (size_t p = 0; p < body.size(); ++p) {
+            if (std::binary_search(vynechane.begin(), vynechane.end(), body[p])) vyber.push_back(p);
         }
-        najblizsie.push_back(d);
-    }
-    std::nth_element(najblizsie.begin(), najblizsie.begin() + najblizsie.size() / 2,
-                     najblizsie.end());
-    const double rozostup = najblizsie[najblizsie.size() / 2];
+        std::vector<Detail> najlepsie;
+        for (double n : vyber.empty() ? std::vector<double>{}
+                                      : rady_pod(N, kNajviacKratDetailuBodov * N / r.v.N)) {
+            std::vector<Detail> d = kusy(z, r.v, listy, os, body, vyber, n);
+            if (d.empty()) break;  // a larger scale would need more sheets still
+            bool vsetky = true;
+            for (Detail& k : d) {
+                for (size_t i : bez_cisla(z, r.u, k.v, &k, true))
+                    vsetky = vsetky && !k.z_detailu(i);
+            }
+            najlepsie = std::move(d);
+            if (vsetky) break;
+        }
+        return najlepsie;
+    };
     std::vector<Detail> najlepsie;
     if (rozostup > 0 && rozostup * r.v.s < kTesne) {
         // The smallest scale of the series at which that spacing gives the labels room, at most
@@ -1214,32 +1527,31 @@ Rozvrh rozvrh(const obluk_plan_zoznam& z) {
         }
         std::vector<size_t> vsetky(body.size());
         for (size_t p = 0; p < body.size(); ++p) vsetky[p] = p;
-        if (N > 0) najlepsie = kusy(z, r.v, os, body, vsetky, N, r.tabulka.size());
+        if (N > 0) najlepsie = kusy(z, r.v, listy, os, body, vsetky, N);
+        // The numbers a run's detail still leaves out (points closer than the spacing on the
+        // inner side of a curve) go on to details of their own at a larger scale.
+        std::vector<size_t> chybaju;
+        for (const Detail& k : najlepsie) {
+            std::vector<size_t> bez = bez_cisla(z, r.u, k.v, &k, false);
+            std::sort(bez.begin(), bez.end());
+            for (size_t p = k.prvy; p <= k.posledny; ++p) {
+                if (std::binary_search(bez.begin(), bez.end(), body[p])) chybaju.push_back(body[p]);
+            }
+        }
+        if (!najlepsie.empty()) {
+            for (Detail& k : zhluky(chybaju, N)) {
+                k.skupina = 1;
+                najlepsie.push_back(std::move(k));
+            }
+        }
     }
     if (najlepsie.empty()) {
         // The spacing is fine overall, but a number may still find no room (a tight cluster):
         // details of the runs of those points, at the first scale that places them all.
         r.odkazy = true;
-        const std::vector<size_t> vynechane = bez_cisla(z, r.v, nullptr, true);
-        std::vector<size_t> vyber;
-        for (size_t p = 0; p < body.size(); ++p) {
-            if (std::find(vynechane.begin(), vynechane.end(), body[p]) != vynechane.end()) {
-                vyber.push_back(p);
-            }
-        }
-        for (double N :
-             vyber.empty() ? std::vector<double>{} : rady_pod(r.v.N, kNajviacKratDetailuBodov)) {
-            std::vector<Detail> d = kusy(z, r.v, os, body, vyber, N, r.tabulka.size());
-            if (d.empty()) break;  // a larger scale would need more sheets still
-            bool vsetky = true;
-            for (Detail& k : d) {
-                std::vector<size_t> chyba = bez_cisla(z, k.v, &k, true);
-                for (size_t i : chyba) vsetky = vsetky && !k.odkaz[i];
-            }
-            najlepsie = std::move(d);
-            if (vsetky) break;
-        }
+        najlepsie = zhluky(bez_cisla(z, r.u, r.v, nullptr, true), r.v.N);
     }
+    ocisluj(&najlepsie, r.krivky.size() + r.tabulka.size());
     r.detaily = najlepsie;
     return r;
 }
@@ -1251,7 +1563,7 @@ constexpr double kRiadokPodRamom = 12;
 
 // The first curve as the table lists it; a listing without one lists no numbers.
 obluk_krivka krivka_tabulky(const obluk_plan_zoznam& z) {
-    if (pocet_krivok(z) > 0) return z.krivky[0].k;
+    if (pocet_krivok(z) > 0) return krivka(z, 0).k;
     obluk_krivka k{};
     for (double* c : {&k.r, &k.alfa, &k.T1, &k.T2, &k.dlzka_oblka}) *c = NAN;
     return k;
@@ -1276,7 +1588,19 @@ struct PrvokTabulky {
 // The table's lines: the bare arc's radius, deflection, tangent and length; a curve with
 // transitions their lengths, parameters, tangents, shifts, centres' abscissae and angles, its
 // arc's angle and length and its length from end to end. Then the route's.
-std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
+std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z, const Udaje& u) {
+    if (pocet_krivok(z) > 1) {
+        // A road of several curves: the route's lines, the curves in their own table.
+        std::vector<PrvokTabulky> prvky = {{"Pocet kriviek", std::to_string(pocet_krivok(z)), ""},
+                                           {"Dlzka trasy", hodnota(z.dlzka_trasy, 3, " m"), ""},
+                                           {"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""}};
+        if (z.stanicenie_a != 0)
+            prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
+        prvky.push_back({"Pocet bodov", std::to_string(u.vytycovanych), ""});
+        prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (predvolene)", ""});
+        prvky.push_back({"Krivky", "v zozname kriviek", ""});
+        return prvky;
+    }
     const obluk_krivka k = krivka_tabulky(z);
     std::vector<PrvokTabulky> prvky = {
         {"Smer obluka",
@@ -1299,7 +1623,7 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
         dvojica("Uhly fi1, fi2", k.fi1, k.fi2, 4, " gon");
         prvky.push_back({"Uhol obluka", hodnota(k.uhol_oblka, 4, " gon"), ""});
         prvky.push_back({"Dlzka obluka", hodnota(k.dlzka_oblka, 3, " m"), ""});
-        const obluk_plan_krivka& c = z.krivky[0];
+        const obluk_plan_krivka& c = krivka(z, 0);
         prvky.push_back({"Dlzka " + meno(c.nazov_zaciatku, sizeof c.nazov_zaciatku) + "-" +
                              meno(c.nazov_konca, sizeof c.nazov_konca),
                          hodnota(k.dlzka, 3, " m"), ""});
@@ -1311,62 +1635,104 @@ std::vector<PrvokTabulky> prvky_tabulky(const obluk_plan_zoznam& z) {
     prvky.push_back({"Stanicenie (krok)", hodnota(z.krok, 3, " m"), ""});
     if (z.stanicenie_a != 0)
         prvky.push_back({"Stanicenie bodu A", hodnota(z.stanicenie_a, 3, " m"), ""});
-    prvky.push_back({"Pocet bodov", std::to_string(pocet_vytycovanych(z)), ""});
+    prvky.push_back({"Pocet bodov", std::to_string(u.vytycovanych), ""});
     prvky.push_back({"Prevod gon/rad", z.presne ? "presne 200/pi" : "63.662 (zvyklostne)", ""});
     return prvky;
 }
 
 // The main points' table: a row for each main point, then each curve's VB and S.
-size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
+// At most this many lines of the main points' table on a sheet of the plan (a bare arc's, and
+// four more with the room a curve with transitions keeps): more (a road of many curves) go on
+// to the table of points, which lists every main point, and the table's last line says so.
+constexpr size_t kNajviacHlavnychNaListe = 7;
+
+size_t vsetkych_hlavnych(const obluk_plan_zoznam& z) {
     return pocet_hlavnych(z) + 2 * pocet_krivok(z);
 }
 
+size_t najviac_hlavnych(const obluk_plan_zoznam& z) {
+    return kNajviacHlavnychNaListe + (pod_ramom(z) > kPodRamom ? 4 : 0);
+}
+
+size_t riadkov_hlavnych(const obluk_plan_zoznam& z) {
+    return std::min(vsetkych_hlavnych(z), najviac_hlavnych(z));
+}
+
 // The curve's elements and the main points' coordinates, below the frame.
-void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
-    const double hore = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
+// The legend's lines (polozky_legendy()).
+size_t poloziek_legendy(const obluk_plan_zoznam& z, const Udaje& u);
+
+// The band of the tables at a frame's side (List::vedla), one block under another: the
+// baselines of the curve's elements', the main points' and the legend's titles, and where the
+// band ends below the scale bar and the north arrow beside it (pt). Each block is its title,
+// its lines kRiadokPodRamom apart and a line's gap.
+struct Pas {
+    double prvky, hlavne, legenda, koniec;
+};
+constexpr double kNadpisPasu = 10;    // the first title's baseline below the frame's top
+constexpr double kPodPolozkami = 54;  // the scale, its bar and the north arrow or the axes
+Pas pas(const obluk_plan_zoznam& z, const Udaje& u, double hore) {
+    const double r = kRiadokPodRamom;
+    Pas p;
+    p.prvky = hore + kNadpisPasu;
+    p.hlavne = p.prvky + r + 2 + r * static_cast<double>(prvky_tabulky(z, u).size()) + r;
+    p.legenda = p.hlavne + r + 2 + r * static_cast<double>(riadkov_hlavnych(z) + 1) + r;
+    p.koniec = p.legenda + r + 2 + r * static_cast<double>(poloziek_legendy(z, u)) + kPodPolozkami;
+    return p;
+}
+
+double vyska_pasu(const obluk_plan_zoznam& z, const Udaje& u) {
+    return pas(z, u, 0).koniec;
+}
+
+void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobrazenie& v) {
+    const double pod = v.list.ram_y + v.list.ram_vyska + kNadpisPodRamom;
+    const Pas p = pas(z, u, v.list.ram_y);
+    const double x1 = v.list.tabulky_x(), hore = v.list.vedla ? p.prvky : pod;
     const double riadok = kRiadokPodRamom;
     farba(cr, kCierna);
 
     pismo(cr, kPismoNazov, true);
-    text(cr, v.list.ram_x, hore, "Prvky obluka");
+    text(cr, x1, hore, "Prvky obluka");
     pismo(cr, kPismoTabulka);
     double y = hore + riadok + 2;
-    for (const PrvokTabulky& p : prvky_tabulky(z)) {
-        text(cr, v.list.ram_x, y, p.meno);
-        if (p.druha.empty()) {
-            text_vpravo(cr, v.list.ram_x + 190, y, p.hodnota);
+    for (const PrvokTabulky& e : prvky_tabulky(z, u)) {
+        text(cr, x1, y, e.meno);
+        if (e.druha.empty()) {
+            text_vpravo(cr, x1 + 190, y, e.hodnota);
         } else {
-            text_vpravo(cr, v.list.ram_x + 128, y, p.hodnota);
-            text_vpravo(cr, v.list.ram_x + 190, y, p.druha);
+            text_vpravo(cr, x1 + 128, y, e.hodnota);
+            text_vpravo(cr, x1 + 190, y, e.druha);
         }
         y += riadok;
     }
 
-    const double x0 = v.list.ram_x + 212;
+    const double x0 = v.list.vedla ? x1 : x1 + 212, hore2 = v.list.vedla ? p.hlavne : pod;
     const double xS = x0 + 70, xY = x0 + 141, xX = x0 + 206;
     pismo(cr, kPismoNazov, true);
-    text(cr, x0, hore, "Hlavne body");
+    text(cr, x0, hore2, "Hlavne body");
     pismo(cr, kPismoTabulka, true);
-    y = hore + riadok + 2;
+    y = hore2 + riadok + 2;
     text(cr, x0, y, "Bod");
     text_vpravo(cr, xS, y, "Stanicenie");
     text_vpravo(cr, xY, y, "Y [m]");
     text_vpravo(cr, xX, y, "X [m]");
     pismo(cr, kPismoTabulka);
-    const std::vector<double> sh = stanicenie_hlavnych(z);
     struct Riadok {
         std::string meno;
         obluk_plan_yx p;
         double stanicenie;  // NaN for a point off the route
     };
     std::vector<Riadok> riadky;
-    for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
-        riadky.push_back(
-            {meno(z.hlavne[i].nazov, sizeof z.hlavne[i].nazov), z.hlavne[i].bod, sh[i]});
+    const bool vsetky = vsetkych_hlavnych(z) <= najviac_hlavnych(z);
+    const size_t najviac = vsetky ? vsetkych_hlavnych(z) : najviac_hlavnych(z) - 1;
+    for (size_t i = 0; i < pocet_hlavnych(z) && riadky.size() < najviac; ++i) {
+        riadky.push_back({meno(hlavny(z, i).nazov, sizeof hlavny(z, i).nazov), hlavny(z, i).bod,
+                          u.stanicenie_hlavnych[i]});
     }
-    for (size_t i = 0; i < pocet_krivok(z); ++i) {
-        riadky.push_back({"VB", z.krivky[i].k.vrchol, NAN});
-        riadky.push_back({"S", z.krivky[i].k.stred, NAN});
+    for (size_t i = 0; i < pocet_krivok(z) && riadky.size() < najviac; ++i) {
+        riadky.push_back({"VB", krivka(z, i).k.vrchol, NAN});
+        riadky.push_back({"S", krivka(z, i).k.stred, NAN});
     }
     for (const Riadok& r : riadky) {
         y += riadok;
@@ -1377,14 +1743,17 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Zobrazenie& v) {
         text_vpravo(cr, xY, y, hodnota(r.p.y, 3, ""));
         text_vpravo(cr, xX, y, hodnota(r.p.x, 3, ""));
     }
+    if (!vsetky) {
+        y += riadok;
+        text(cr, x0, y, "... dalsie v zozname bodov a kriviek");
+    }
 }
 
 // A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
 // columns when the listing's rows carry them.
-void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
-                   int list, int listov) {
-    bool polarne = false;
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) polarne = polarne || z.riadky[i].ma_polarne;
+void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const List& l,
+                   size_t od, size_t n, int list, int listov) {
+    const bool polarne = u.polarne;
     const bool zo_stanoviska = polarne && z.ma_stanovisko;
     // The station's coordinates take a line of their own under the columns': on one line
     // S-JTSK's long coordinates ran off the sheet.
@@ -1437,6 +1806,68 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_
     }
 }
 
+// A sheet of the table of curves of a road of several: curves od, od + 1, ... (n of them), a
+// line each: its number, its ends' names, the chainage of its start, its sense, radius and
+// deflection, its transitions' lengths, its length from end to end and its vertex VB.
+void tabulka_kriviek(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
+                     int list, int listov) {
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text_do_sirky(
+        cr, l.ram_x, y0,
+        "Zoznam kriviek - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov),
+        l.ram_sirka);
+    pismo(cr, kPismoTabulka);
+    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky,
+                  "Krivky v poradi stanicenia: usek, stanicenie zaciatku, smer, polomer, uhol, "
+                  "prechodnice L1, L2, dlzka, vrchol VB",
+                  l.ram_sirka);
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
+    farba(cr, kCierna);
+    // The right edges of the columns (pt from the frame's left side), the ends' names and the
+    // sense from the left.
+    const double x0 = l.ram_x;
+    const double xC = x0 + 16, xU = x0 + 22, xS = x0 + 144, xSmer = x0 + 150, xR = x0 + 224;
+    const double xA = x0 + 274, xL1 = x0 + 312, xL2 = x0 + 350, xD = x0 + 398;
+    const double xY = x0 + 464, xX = x0 + l.ram_sirka;
+    pismo(cr, kPismoTabulka, true);
+    double y = kPrvyRiadok - kRiadokTabulky - 3;
+    text_vpravo(cr, xC, y, "c.");
+    text(cr, xU, y, "Usek");
+    text_vpravo(cr, xS, y, "Stanicenie");
+    text(cr, xSmer, y, "Smer");
+    text_vpravo(cr, xR, y, "r [m]");
+    text_vpravo(cr, xA, y, "alfa [g]");
+    text_vpravo(cr, xL1, y, "L1 [m]");
+    text_vpravo(cr, xL2, y, "L2 [m]");
+    text_vpravo(cr, xD, y, "Dlzka [m]");
+    text_vpravo(cr, xY, y, "VB Y [m]");
+    text_vpravo(cr, xX, y, "VB X [m]");
+    cairo_set_line_width(cr, 0.5);
+    ciara(cr, {x0, y + 4}, {x0 + l.ram_sirka, y + 4});
+    pismo(cr, kPismoTabulka);
+    y = kPrvyRiadok;
+    for (size_t i = od; i < od + n && i < pocet_krivok(z); ++i, y += kRiadokTabulky) {
+        const obluk_plan_krivka& c = krivka(z, i);
+        char b[40];
+        text_vpravo(cr, xC, y, std::to_string(i + 1));
+        text_do_sirky(cr, xU, y,
+                      meno(c.nazov_zaciatku, sizeof c.nazov_zaciatku) + "-" +
+                          meno(c.nazov_konca, sizeof c.nazov_konca),
+                      xS - 56 - xU);
+        text_vpravo(cr, xS, y, zapis_stanicenie(b, sizeof b, c.od, 2) < 0 ? "-" : std::string(b));
+        text(cr, xSmer, y, c.k.Q > 0 ? "vpravo" : c.k.Q < 0 ? "vlavo" : "-");
+        text_vpravo(cr, xR, y, hodnota(c.k.r, 3, ""));
+        text_vpravo(cr, xA, y, hodnota(c.k.alfa, 4, ""));
+        text_vpravo(cr, xL1, y, c.k.prechodnice ? hodnota(c.k.L1, 3, "") : "-");
+        text_vpravo(cr, xL2, y, c.k.prechodnice ? hodnota(c.k.L2, 3, "") : "-");
+        text_vpravo(cr, xD, y, hodnota(c.po - c.od, 3, ""));
+        text_vpravo(cr, xY, y, hodnota(c.k.vrchol.y, 3, ""));
+        text_vpravo(cr, xX, y, hodnota(c.k.vrchol.x, 3, ""));
+    }
+}
+
 // What a line of the legend shows before its text: the way the frame draws that thing, or
 // nothing for a note.
 enum class Znak {
@@ -1460,30 +1891,30 @@ struct PolozkaLegendy {
 
 // The legend's lines: what the listing's sheet can show, how its points are numbered and the
 // gon-radian factor they were computed with.
-std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z) {
+std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z, const Udaje& u) {
     std::vector<PolozkaLegendy> polozky = {{"trasa", Znak::Trasa},
                                            {"dotycnica k VB", Znak::Dotycnica},
                                            {"polomer S - K", Znak::Polomer},
                                            {"hlavny bod", Znak::HlavnyBod},
                                            {"podrobny bod", Znak::PodrobnyBod}};
-    bool odsadene = false;
-    for (size_t i = 0; i < pocet_riadkov(z); ++i) odsadene = odsadene || z.riadky[i].odsadenie != 0;
-    if (odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
+    if (u.odsadene) polozky.push_back({"odsadeny bod", Znak::OdsadenyBod});
     // The station and its backsight each on a line of its own: together they ran past the
     // sheet's edge.
     if (z.ma_stanovisko) {
         polozky.push_back({"stanovisko ST", Znak::Stanovisko});
         polozky.push_back({"orientacia OR", Znak::Orientacia});
     }
-    bool mimo = false;
-    for (size_t i = 0; i < pocet_meranych(z); ++i) mimo = mimo || !z.merane[i].v_tolerancii;
     if (pocet_meranych(z) > 0) polozky.push_back({"zamerany bod", Znak::Zamerany});
-    if (mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
+    if (u.mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
     polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
     // the customary factor puts the points millimetres off the exact geometry: the sheet says
     // which one the crew stakes out
     polozky.push_back({z.presne ? "uhly 200/pi gon/rad" : "uhly 63.662 gon/rad", Znak::Ziadny});
     return polozky;
+}
+
+size_t poloziek_legendy(const obluk_plan_zoznam& z, const Udaje& u) {
+    return polozky_legendy(z, u).size();
 }
 
 // A line's sign, 22 pt wide from x0, its middle at the height ys.
@@ -1554,7 +1985,7 @@ double polozky(const Kresba& k, double x0, double hore) {
     text(k.cr, x0, hore, "Legenda");
     pismo(k.cr, kPismoTabulka);
     double y = hore + kRiadokPodRamom + 2;
-    const std::vector<PolozkaLegendy> v = polozky_legendy(k.z);
+    const std::vector<PolozkaLegendy> v = polozky_legendy(k.z, k.u);
     const double miesto = k.v.list.vyska - kNadPatou - kPodLegendou - y;
     const double riadok = std::min(kRiadokPodRamom, miesto / static_cast<double>(v.size()));
     for (const PolozkaLegendy& p : v) {
@@ -1665,6 +2096,19 @@ void osi_sustavy(const Kresba& k, double xs, double y) {
 // legend they ran into the footer and the scale bar.
 void legenda(const Kresba& k) {
     const List& l = k.v.list;
+    if (l.vedla) {
+        // In the band: the north arrow or the axes beside the scale bar, clear of its lengths.
+        const double x0 = l.tabulky_x();
+        const double y = polozky(k, x0, pas(k.z, k.u, l.ram_y).legenda);
+        mierka_cislom(k, x0, y);
+        graficka_mierka(k, x0, y + kRiadokPodRamom);
+        if (k.sjtsk) {
+            sipka_severu(k, x0 + 150, y - 4);
+        } else {
+            osi_sustavy(k, x0 + 190, y - 4);
+        }
+        return;
+    }
     const double x0 = l.ram_x + 422;
     const double hore = l.ram_y + l.ram_vyska + kNadpisPodRamom;
     const double y = polozky(k, x0, hore);
@@ -1696,40 +2140,68 @@ std::string over(const obluk_plan_zoznam& z) {
     return zobrazenie(z, &v);
 }
 
-std::vector<List> listy(const obluk_plan_zoznam& z) {
-    const Rozvrh r = rozvrh(z);
+struct Rozlozenie::Stav {
+    Rozvrh r;
+};
+
+Rozlozenie::Rozlozenie(const obluk_plan_zoznam& z) : z_(z), stav_(new Stav{rozvrh(z)}) {}
+
+Rozlozenie::~Rozlozenie() = default;
+
+std::vector<List> listy(const Rozlozenie& rozlozenie) {
+    const obluk_plan_zoznam& z = rozlozenie.zoznam();
+    const Rozvrh& r = rozlozenie.stav().r;
     if (r.v.N == 0) return {};
-    std::vector<List> l(1 + r.detaily.size(), r.v.list);
-    l.insert(l.end(), r.tabulka.size(), list(z.papier, false));
+    std::vector<List> l = {r.v.list};
+    for (const Detail& d : r.detaily) l.push_back(d.v.list);
+    l.insert(l.end(), r.krivky.size() + r.tabulka.size(), list(z.papier, false));
     return l;
 }
 
+std::vector<List> listy(const obluk_plan_zoznam& z) {
+    return listy(Rozlozenie(z));
+}
+
 void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list) {
-    const Rozvrh r = rozvrh(z);
+    nakresli(cr, Rozlozenie(z), list);
+}
+
+void nakresli(cairo_t* cr, const Rozlozenie& rozlozenie, size_t list) {
+    const obluk_plan_zoznam& z = rozlozenie.zoznam();
+    const Rozvrh& r = rozlozenie.stav().r;
     if (r.v.N == 0) return;
     const size_t detailov = r.detaily.size();
-    if (list > detailov + r.tabulka.size()) return;
-    const int listov = static_cast<int>(1 + detailov + r.tabulka.size());
+    if (list > detailov + r.krivky.size() + r.tabulka.size()) return;
+    const int listov = static_cast<int>(1 + detailov + r.krivky.size() + r.tabulka.size());
     cairo_save(cr);
     bez_hintovania(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    const bool sjtsk = je_sjtsk(z);
+    const bool sjtsk = r.u.sjtsk;
     if (list <= detailov) {
         const Detail* d = list == 0 ? nullptr : &r.detaily[list - 1];
         const Zobrazenie& v = d == nullptr ? r.v : d->v;
-        Kresba k(cr, z, v, d, r.odkazy);
-        hlavicka(cr, z, v, static_cast<int>(list) + 1, listov, d != nullptr);
+        Kresba k(cr, z, r.u, v, d, r.odkazy);
+        hlavicka(cr, z, v, sjtsk, static_cast<int>(list) + 1, listov, d != nullptr);
         vykres(k);
-        tabulky(cr, z, v);
+        tabulky(cr, z, r.u, v);
         legenda(k);
         pata(cr, v, k.sjtsk);
-    } else {
+    } else if (list <= detailov + r.krivky.size()) {
         const size_t t = list - detailov - 1;
-        size_t od = 0;
-        for (size_t i = 0; i < t; ++i) od += r.tabulka[i];
+        // every sheet but the last is full
+        const size_t od = t * r.krivky[0];
         const List l = obluk::plan::list(z.papier, false);
-        tabulka_bodov(cr, z, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
+        tabulka_kriviek(cr, z, l, od, r.krivky[t], static_cast<int>(list) + 1, listov);
+        Zobrazenie p = r.v;
+        p.list = l;
+        pata(cr, p, sjtsk);
+    } else {
+        const size_t t = list - detailov - r.krivky.size() - 1;
+        // every sheet but the last is full
+        const size_t od = t * r.tabulka[0];
+        const List l = obluk::plan::list(z.papier, false);
+        tabulka_bodov(cr, z, r.u, l, od, r.tabulka[t], static_cast<int>(list) + 1, listov);
         Zobrazenie p = r.v;
         p.list = l;
         pata(cr, p, sjtsk);

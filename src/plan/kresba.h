@@ -7,8 +7,8 @@
 // a name always gets a place. A number finding no room by its point stands away with a leader
 // line where its mark lies apart from the other marks (not on a plan whose points are crowded
 // all along: its details number them); one that still finds no place goes on to a detail sheet
-// at a larger scale, where it is numbered first. A listing of more than 1000 points is drawn
-// without numbers.
+// at a larger scale, where it is numbered first. Every number is placed, however long the
+// listing: the labels meet their neighbours in a grid of the page (Bunky), not every mark.
 //
 // The points measured after the stake-out, when the listing has them, are x-crosses over the
 // design points' marks on every sheet whose frame they fall in; one outside its tolerance is
@@ -19,6 +19,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,25 @@ std::vector<List> listy(const obluk_plan_zoznam& z);
 // sheet in pt (nothing when over() gives a reason). Leaves cr's state as it found it; cairo's
 // failures stay in cr's status.
 void nakresli(cairo_t* cr, const obluk_plan_zoznam& z, size_t list);
+
+// The layout of a listing's sheets (the scales, the details, the table's pages, what every
+// sheet reads of the rows), worked out once for all of them: the functions above work it out
+// anew at each call. The listing must outlive it.
+class Rozlozenie {
+   public:
+    struct Stav;
+    explicit Rozlozenie(const obluk_plan_zoznam& z);
+    ~Rozlozenie();
+    Rozlozenie(const Rozlozenie&) = delete;
+    Rozlozenie& operator=(const Rozlozenie&) = delete;
+    const obluk_plan_zoznam& zoznam() const { return z_; }
+    const Stav& stav() const { return *stav_; }
+
+   private:
+    const obluk_plan_zoznam& z_;
+    std::unique_ptr<Stav> stav_;
+};
+std::vector<List> listy(const Rozlozenie& r);
+void nakresli(cairo_t* cr, const Rozlozenie& r, size_t list);
 
 }  // namespace obluk::plan

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -125,14 +126,15 @@ int strany_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
         cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_TITLE, "Plan podrobnych bodov");
         cairo_pdf_surface_set_metadata(p->pdf, CAIRO_PDF_METADATA_CREATOR, "obluk");
     }
-    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    const obluk::plan::Rozlozenie r(z);
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(r);
     for (size_t i = 0; i < listy.size(); ++i) {
         // the next sheet: a page of its own size
         cairo_pdf_surface_set_size(p->pdf, listy[i].sirka, listy[i].vyska);
         cairo_status_t st;
         {
             Kontext cr(cairo_create(p->pdf));
-            obluk::plan::nakresli(cr.get(), z, i);
+            obluk::plan::nakresli(cr.get(), r, i);
             cairo_show_page(cr.get());
             st = cairo_status(cr.get());
         }
@@ -148,8 +150,8 @@ int strany_pdf(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
 }
 
 // One sheet of an SVG or PNG plan: the next file the program opens for it.
-int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const obluk::plan::List& list,
-                 std::string* dovod) {
+int list_svg_png(obluk_plan* p, const obluk::plan::Rozlozenie& z, size_t i,
+                 const obluk::plan::List& list, std::string* dovod) {
     const int n = p->listov + 1;
     const std::string nie = otvor_list(p, n);
     if (!nie.empty()) {
@@ -193,9 +195,10 @@ int list_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, size_t i, const oblu
 
 // Every sheet of a listing, one file each.
 int listy_svg_png(obluk_plan* p, const obluk_plan_zoznam& z, std::string* dovod) {
-    const std::vector<obluk::plan::List> listy = obluk::plan::listy(z);
+    const obluk::plan::Rozlozenie r(z);
+    const std::vector<obluk::plan::List> listy = obluk::plan::listy(r);
     for (size_t i = 0; i < listy.size(); ++i) {
-        const int v = list_svg_png(p, z, i, listy[i], dovod);
+        const int v = list_svg_png(p, r, i, listy[i], dovod);
         if (v != OBLUK_PLAN_NAKRESLENY) return v;
     }
     ++p->nakreslenych;
@@ -287,12 +290,13 @@ void nazov(char (&kam)[OBLUK_DLZKA_NAZVU + 1], const char* odkial) {
     std::snprintf(kam, sizeof kam, "%.*s", OBLUK_DLZKA_NAZVU, odkial);
 }
 
-void pridaj_hlavny(obluk_plan_zoznam* p, const char* meno, obluk_yx bod, double stanicenie) {
-    if (p->pocet_hlavnych == OBLUK_PLAN_NAJVIAC_HLAVNYCH) return;
-    obluk_plan_hlavny& h = p->hlavne[p->pocet_hlavnych++];
+void pridaj_hlavny(std::vector<obluk_plan_hlavny>* v, const char* meno, obluk_yx bod,
+                   double stanicenie) {
+    obluk_plan_hlavny h{};
     nazov(h.nazov, meno);
     h.bod = bod;
     h.stanicenie = stanicenie;
+    v->push_back(h);
 }
 
 // The curve of a route that hands no solved curves: its arc's own elements, no transitions.
@@ -309,10 +313,89 @@ obluk_krivka z_oblka(const obluk_prvok& o, double dlzka) {
     return k;
 }
 
-}  // namespace
-
 // The main points are the rows' (the elements' ends for a listing without them); a curve is a
 // run of elements that are not straight, the i-th run the listing's i-th solved curve.
+void hlavne_a_krivky(const obluk_zoznam* z, std::vector<obluk_plan_hlavny>* hlavne,
+                     std::vector<obluk_plan_krivka>* krivky) {
+    for (size_t i = 0; z->riadky != nullptr && i < z->pocet_riadkov; ++i) {
+        const obluk_riadok& r = z->riadky[i];
+        if (r.nazov[0] != '\0' && r.odsadenie == 0)
+            pridaj_hlavny(hlavne, r.nazov, {r.y, r.x}, r.stanicenie);
+    }
+    if (hlavne->empty() && z->prvky != nullptr && z->pocet_prvkov > 0) {
+        pridaj_hlavny(hlavne, z->prvky[0].nazov_zaciatku, z->prvky[0].zaciatok,
+                      z->prvky[0].stanicenie);
+        for (size_t i = 0; i < z->pocet_prvkov; ++i) {
+            const obluk_prvok& e = z->prvky[i];
+            pridaj_hlavny(hlavne, e.nazov_konca, e.koniec, e.stanicenie + e.dlzka);
+        }
+    }
+    // The main points' chainages, in their order, to find the one halfway along an arc.
+    std::vector<double> stanicenia;
+    bool po_poradi = true;
+    for (const obluk_plan_hlavny& h : *hlavne) {
+        po_poradi = po_poradi && (stanicenia.empty() || !(h.stanicenie < stanicenia.back()));
+        stanicenia.push_back(h.stanicenie);
+    }
+    size_t n = 0;  // the curve's number among the runs
+    for (size_t i = 0; z->prvky != nullptr && i < z->pocet_prvkov;) {
+        if (z->prvky[i].druh == OBLUK_PRVOK_PRIAMKA) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        const obluk_prvok* oblk = nullptr;
+        for (; j < z->pocet_prvkov && z->prvky[j].druh != OBLUK_PRVOK_PRIAMKA; ++j) {
+            if (z->prvky[j].druh == OBLUK_PRVOK_OBLUK && oblk == nullptr) oblk = &z->prvky[j];
+        }
+        const obluk_prvok& prvy = z->prvky[i];
+        const obluk_prvok& posledny = z->prvky[j - 1];
+        i = j;
+        obluk_plan_krivka k{};
+        k.od = prvy.stanicenie;
+        k.po = posledny.stanicenie + posledny.dlzka;
+        if (z->krivky != nullptr && n < z->pocet_krivok) {
+            k.k = z->krivky[n];
+        } else if (oblk != nullptr) {
+            k.k = z_oblka(*oblk, k.po - k.od);
+        } else {
+            continue;
+        }
+        ++n;
+        k.zaciatok = prvy.zaciatok;
+        k.koniec = posledny.koniec;
+        nazov(k.nazov_zaciatku, prvy.nazov_zaciatku);
+        nazov(k.nazov_konca, posledny.nazov_konca);
+        k.K = {NAN, NAN};
+        if (oblk != nullptr) {
+            // K is the main point halfway along the arc; the route's point there without one
+            const double stred = oblk->stanicenie + oblk->dlzka / 2;
+            const double tol = 1e-6 * std::max(1.0, oblk->dlzka);
+            bool najdeny = false;
+            size_t h = 0, koniec = hlavne->size();
+            if (po_poradi) {
+                h = static_cast<size_t>(
+                    std::lower_bound(stanicenia.begin(), stanicenia.end(), stred - tol) -
+                    stanicenia.begin());
+            }
+            for (; h < koniec && !najdeny; ++h) {
+                if (po_poradi && (*hlavne)[h].stanicenie > stred + tol) break;
+                if (std::fabs((*hlavne)[h].stanicenie - stred) <= tol) {
+                    k.K = (*hlavne)[h].bod;
+                    najdeny = true;
+                }
+            }
+            double smernik = 0;
+            obluk_yx b;
+            if (!najdeny && z->bod != nullptr && z->bod(z->trasa, stred, &b, &smernik) != 0)
+                k.K = b;
+        }
+        krivky->push_back(k);
+    }
+}
+
+}  // namespace
+
 extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int suradnice) {
     obluk_plan_zoznam p{};
     p.zdroj = z;
@@ -331,63 +414,29 @@ extern "C" obluk_plan_zoznam zoznam_planu(const obluk_zoznam* z, int papier, int
     p.orientacia = z->orientacia;
     p.merane = z->merane;
     p.pocet_meranych = z->merane != nullptr ? z->pocet_meranych : 0;
-    for (size_t i = 0; z->riadky != nullptr && i < z->pocet_riadkov; ++i) {
-        const obluk_riadok& r = z->riadky[i];
-        if (r.nazov[0] != '\0' && r.odsadenie == 0)
-            pridaj_hlavny(&p, r.nazov, {r.y, r.x}, r.stanicenie);
-    }
-    if (p.pocet_hlavnych == 0 && z->prvky != nullptr && z->pocet_prvkov > 0) {
-        pridaj_hlavny(&p, z->prvky[0].nazov_zaciatku, z->prvky[0].zaciatok, z->prvky[0].stanicenie);
-        for (size_t i = 0; i < z->pocet_prvkov; ++i) {
-            const obluk_prvok& e = z->prvky[i];
-            pridaj_hlavny(&p, e.nazov_konca, e.koniec, e.stanicenie + e.dlzka);
-        }
-    }
-    for (size_t i = 0; z->prvky != nullptr && i < z->pocet_prvkov;) {
-        if (z->prvky[i].druh == OBLUK_PRVOK_PRIAMKA) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        const obluk_prvok* oblk = nullptr;
-        for (; j < z->pocet_prvkov && z->prvky[j].druh != OBLUK_PRVOK_PRIAMKA; ++j) {
-            if (z->prvky[j].druh == OBLUK_PRVOK_OBLUK && oblk == nullptr) oblk = &z->prvky[j];
-        }
-        const obluk_prvok& prvy = z->prvky[i];
-        const obluk_prvok& posledny = z->prvky[j - 1];
-        i = j;
-        if (p.pocet_krivok == OBLUK_PLAN_NAJVIAC_KRIVIEK) break;
-        const size_t n = p.pocet_krivok;
-        obluk_plan_krivka& k = p.krivky[n];
-        k.od = prvy.stanicenie;
-        k.po = posledny.stanicenie + posledny.dlzka;
-        if (z->krivky != nullptr && n < z->pocet_krivok) {
-            k.k = z->krivky[n];
-        } else if (oblk != nullptr) {
-            k.k = z_oblka(*oblk, k.po - k.od);
-        } else {
-            continue;
-        }
-        ++p.pocet_krivok;
-        k.zaciatok = prvy.zaciatok;
-        k.koniec = posledny.koniec;
-        nazov(k.nazov_zaciatku, prvy.nazov_zaciatku);
-        nazov(k.nazov_konca, posledny.nazov_konca);
-        k.K = {NAN, NAN};
-        if (oblk == nullptr) continue;
-        // K is the main point halfway along the arc; the route's point there without one
-        const double stred = oblk->stanicenie + oblk->dlzka / 2;
-        bool najdeny = false;
-        for (size_t h = 0; h < p.pocet_hlavnych && !najdeny; ++h) {
-            if (std::fabs(p.hlavne[h].stanicenie - stred) <= 1e-6 * std::max(1.0, oblk->dlzka)) {
-                k.K = p.hlavne[h].bod;
-                najdeny = true;
-            }
-        }
-        double smernik = 0;
-        obluk_yx b;
-        if (!najdeny && z->bod != nullptr && z->bod(z->trasa, stred, &b, &smernik) != 0) k.K = b;
-    }
+    std::vector<obluk_plan_hlavny> hlavne;
+    std::vector<obluk_plan_krivka> krivky;
+    hlavne_a_krivky(z, &hlavne, &krivky);
+    p.pocet_hlavnych = std::min<size_t>(hlavne.size(), OBLUK_PLAN_NAJVIAC_HLAVNYCH);
+    std::copy(hlavne.begin(), hlavne.begin() + static_cast<std::ptrdiff_t>(p.pocet_hlavnych),
+              p.hlavne);
+    p.pocet_krivok = std::min<size_t>(krivky.size(), OBLUK_PLAN_NAJVIAC_KRIVIEK);
+    std::copy(krivky.begin(), krivky.begin() + static_cast<std::ptrdiff_t>(p.pocet_krivok),
+              p.krivky);
+    return p;
+}
+
+obluk_plan_zoznam obluk::plan::cely_zoznam_planu(const obluk_zoznam* z, int papier, int suradnice,
+                                                 std::vector<obluk_plan_hlavny>* hlavne,
+                                                 std::vector<obluk_plan_krivka>* krivky) {
+    obluk_plan_zoznam p = zoznam_planu(z, papier, suradnice);
+    hlavne->clear();
+    krivky->clear();
+    hlavne_a_krivky(z, hlavne, krivky);
+    p.vsetky_hlavne = hlavne->data();
+    p.pocet_vsetkych_hlavnych = hlavne->size();
+    p.vsetky_krivky = krivky->data();
+    p.pocet_vsetkych_krivok = krivky->size();
     return p;
 }
 
@@ -405,8 +454,16 @@ obluk_plan* otvor_tabulky(int druh, int papier, int suradnice, const obluk_plan_
 
 int kresli_tabulky(obluk_plan* plan, const obluk_zoznam* z, char* chyba, size_t dlzka) {
     if (plan == nullptr || z == nullptr) return obluk_plan_kresli(plan, nullptr, chyba, dlzka);
-    const obluk_plan_zoznam p = zoznam_planu(z, plan->papier, plan->suradnice);
-    return obluk_plan_kresli(plan, &p, chyba, dlzka);
+    try {
+        std::vector<obluk_plan_hlavny> hlavne;
+        std::vector<obluk_plan_krivka> krivky;
+        const obluk_plan_zoznam p =
+            obluk::plan::cely_zoznam_planu(z, plan->papier, plan->suradnice, &hlavne, &krivky);
+        return obluk_plan_kresli(plan, &p, chyba, dlzka);
+    } catch (...) {
+        povedz(chyba, dlzka, "nedostatok pamate pre plan");
+        return OBLUK_PLAN_ZLYHAL;
+    }
 }
 
 }  // namespace

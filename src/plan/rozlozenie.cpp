@@ -75,9 +75,16 @@ List list(int papier, bool nalezato, double pod_ramom) {
     return l;
 }
 
+List list_vedla(int papier) {
+    List l = list(papier, true, kPodPasom);
+    l.vedla = true;
+    l.ram_sirka -= kSirkaPasu;
+    return l;
+}
+
 double pod_ramom(const obluk_plan_zoznam& z) {
-    return z.pocet_krivok > 0 && z.krivky[0].k.prechodnice ? kPodRamom + kNavysePrechodnic
-                                                           : kPodRamom;
+    return pocet_krivok(z) > 0 && krivka(z, 0).k.prechodnice ? kPodRamom + kNavysePrechodnic
+                                                             : kPodRamom;
 }
 
 Bod Zobrazenie::na_strane(double Y, double X) const {
@@ -86,10 +93,10 @@ Bod Zobrazenie::na_strane(double Y, double X) const {
     return {std::clamp(x, -kNajdalej, kNajdalej), std::clamp(y, -kNajdalej, kNajdalej)};
 }
 
-std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v, double vyska_pasu) {
     Rozsah trasa;
     for (size_t i = 0; i < pocet_hlavnych(z); ++i)
-        trasa.pridaj(z.hlavne[i].bod.y, z.hlavne[i].bod.x);
+        trasa.pridaj(hlavny(z, i).bod.y, hlavny(z, i).bod.x);
     if (z.riadky != nullptr) {
         for (size_t i = 0; i < z.pocet_riadkov; ++i) trasa.pridaj(z.riadky[i].y, z.riadky[i].x);
     }
@@ -101,8 +108,10 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
                p.x >= trasa.xmin - D && p.x <= trasa.xmax + D;
     };
     Rozsah vsetko = trasa;
+    v->S.assign(pocet_krivok(z), false);
+    v->VB.assign(pocet_krivok(z), false);
     for (size_t i = 0; i < pocet_krivok(z); ++i) {
-        const obluk_krivka& k = z.krivky[i].k;
+        const obluk_krivka& k = krivka(z, i).k;
         v->S[i] = blizko(k.stred);
         v->VB[i] = blizko(k.vrchol);
         if (v->S[i]) vsetko.pridaj(k.stred.y, k.stred.x);
@@ -121,13 +130,17 @@ std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v) {
         return najblizsie_n(nmin);
     };
     const double pod = pod_ramom(z);
-    const List na_vysku = list(z.papier, false, pod), na_sirku = list(z.papier, true, pod);
-    double N = mierka(na_vysku);
-    v->list = na_vysku;
-    const double N_na_sirku = mierka(na_sirku);
-    if (N_na_sirku < N) {
-        N = N_na_sirku;
-        v->list = na_sirku;
+    double N = INFINITY;
+    bool prvy = true;
+    for (const List& l :
+         {list(z.papier, false, pod), list(z.papier, true, pod), list_vedla(z.papier)}) {
+        if (l.vedla && !(vyska_pasu <= l.ram_vyska)) continue;
+        const double n = mierka(l);
+        if (prvy || n < N) {
+            N = n;
+            v->list = l;
+            prvy = false;
+        }
     }
     if (!(N <= kNajvacsieN)) {
         return "trasa je prilis rozsiahla na plan (mierka by bola mensia ako 1:1000000000)";
@@ -150,7 +163,7 @@ bool je_sjtsk(const obluk_plan_zoznam& z) {
         return v_rozsahu_sjtsk(y, x);
     };
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
-        if (!v_sjtsk(z.hlavne[i].bod.y, z.hlavne[i].bod.x)) return false;
+        if (!v_sjtsk(hlavny(z, i).bod.y, hlavny(z, i).bod.x)) return false;
     }
     for (size_t i = 0; z.riadky != nullptr && i < z.pocet_riadkov; ++i) {
         if (!v_sjtsk(z.riadky[i].y, z.riadky[i].x)) return false;
@@ -197,8 +210,8 @@ std::vector<double> stanicenie_hlavnych(const obluk_plan_zoznam& z) {
     const Os os(z);
     std::vector<obluk_vrchol> v;
     for (size_t i = 0; i < pocet_hlavnych(z); ++i) {
-        const obluk_plan_yx& b = z.hlavne[i].bod;
-        double s = z.hlavne[i].stanicenie;
+        const obluk_plan_yx& b = hlavny(z, i).bod;
+        double s = hlavny(z, i).stanicenie;
         if (!std::isfinite(s) && os.platna() && konecny(b)) {
             // the nearest of the polyline's chords, then along the tangent there until the
             // point lies square across the route
@@ -336,7 +349,7 @@ Stanicenie stanicenie(const obluk_plan_zoznam& z, const Zobrazenie& v) {
         // On the page the direction is (-u.y, u.x); its right, turned clockwise on a page whose
         // y grows downwards, is (-u.x, -u.y).
         const bool hlavna = std::fabs(std::remainder(c, st.hlavny)) < 1e-6 * st.hlavny;
-        st.znacky.push_back({c, v.na_strane(p), jednotkovy(-u.x, -u.y), hlavna});
+        st.znacky.push_back({c, p, v.na_strane(p), jednotkovy(-u.x, -u.y), hlavna});
     }
     return st;
 }
@@ -365,8 +378,110 @@ std::string popis_suradnice(double hodnota, double krok) {
     return b;
 }
 
+bool Bunky::rozsah(const Obdlznik& o, int64_t* x1, int64_t* y1, int64_t* x2, int64_t* y2) const {
+    const double a = std::floor(o.x1 / strana_), b = std::floor(o.y1 / strana_);
+    const double c = std::floor(o.x2 / strana_), d = std::floor(o.y2 / strana_);
+    if (!(c - a < kNajviacBuniek) || !(d - b < kNajviacBuniek) || !(std::fabs(a) < 1e15) ||
+        !(std::fabs(b) < 1e15)) {
+        return false;
+    }
+    *x1 = static_cast<int64_t>(a);
+    *y1 = static_cast<int64_t>(b);
+    *x2 = static_cast<int64_t>(c);
+    *y2 = static_cast<int64_t>(d);
+    return true;
+}
+
+void Bunky::pridaj(const Obdlznik& o, size_t i) {
+    int64_t x1, y1, x2, y2;
+    if (!rozsah(o, &x1, &y1, &x2, &y2) || (x2 - x1 + 1) * (y2 - y1 + 1) > kNajviacBuniek) {
+        velke_.push_back(i);
+        return;
+    }
+    for (int64_t cx = x1; cx <= x2; ++cx) {
+        for (int64_t cy = y1; cy <= y2; ++cy) bunky_[kluc(cx, cy)].push_back(i);
+    }
+}
+
+std::vector<double> najblizsie(const std::vector<obluk_plan_yx>& body) {
+    const size_t n = body.size();
+    std::vector<double> d(n, INFINITY);
+    auto vzdialenost = [&](size_t i, size_t j) {
+        return std::hypot(body[i].y - body[j].y, body[i].x - body[j].x);
+    };
+    // Each point's distance to its neighbours in the list bounds its nearest.
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const double u = vzdialenost(i, i + 1);
+        d[i] = std::min(d[i], u);
+        d[i + 1] = std::min(d[i + 1], u);
+    }
+    std::vector<double> postupne;
+    for (double u : d) {
+        if (u > 0 && std::isfinite(u)) postupne.push_back(u);
+    }
+    if (postupne.empty()) return d;  // the points coincide, or lie too far apart to tell
+    std::nth_element(postupne.begin(), postupne.begin() + postupne.size() / 2, postupne.end());
+    const double h = postupne[postupne.size() / 2];
+    // A point whose bound is this many cells or more is compared with every point: a few
+    // strays cost less so than rings of empty cells.
+    constexpr double kNajviacKruhov = 64;
+    // The cells by index (Y to the cell's column, X to its row); a point beyond the grid's
+    // reach keeps the bound of its neighbours.
+    std::unordered_map<uint64_t, std::vector<size_t>> bunky;
+    auto bunka = [&](size_t i, int64_t* cy, int64_t* cx) {
+        const double a = std::floor(body[i].y / h), b = std::floor(body[i].x / h);
+        if (!(std::fabs(a) < 1e15) || !(std::fabs(b) < 1e15)) return false;
+        *cy = static_cast<int64_t>(a);
+        *cx = static_cast<int64_t>(b);
+        return true;
+    };
+    auto kluc = [](int64_t cy, int64_t cx) {
+        return (static_cast<uint64_t>(cy) << 32) ^ static_cast<uint64_t>(cx & 0xffffffff);
+    };
+    std::vector<bool> v_mriezke(n, false);
+    std::vector<size_t> mimo;  // every search looks at these too
+    for (size_t i = 0; i < n; ++i) {
+        int64_t cy, cx;
+        if (bunka(i, &cy, &cx)) {
+            bunky[kluc(cy, cx)].push_back(i);
+            v_mriezke[i] = true;
+        } else {
+            mimo.push_back(i);
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        int64_t cy, cx;
+        if (!(d[i] > 0)) continue;
+        if (!v_mriezke[i] || !(d[i] < kNajviacKruhov * h)) {
+            for (size_t j = 0; j < n; ++j) {
+                if (j != i) d[i] = std::min(d[i], vzdialenost(i, j));
+            }
+            continue;
+        }
+        bunka(i, &cy, &cx);
+        for (size_t j : mimo) d[i] = std::min(d[i], vzdialenost(i, j));
+        // Rings of cells round the point's: a point beyond ring r lies at least r h away, so
+        // the search ends once the nearest found is that near, or the bound is reached.
+        for (int64_t r = 0;; ++r) {
+            for (int64_t a = -r; a <= r; ++a) {
+                for (int64_t b = -r; b <= r; ++b) {
+                    if (std::max(std::abs(a), std::abs(b)) != r) continue;
+                    const auto c = bunky.find(kluc(cy + a, cx + b));
+                    if (c == bunky.end()) continue;
+                    for (size_t j : c->second) {
+                        if (j != i) d[i] = std::min(d[i], vzdialenost(i, j));
+                    }
+                }
+            }
+            if (d[i] <= static_cast<double>(r) * h) break;
+        }
+    }
+    return d;
+}
+
 void Popisy::znacka(Bod p, double polomer) {
-    obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+    obsad_box({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+    bunky_znaciek_.pridaj({p.x, p.y, p.x, p.y}, znacky_.size());
     znacky_.push_back(p);
 }
 
@@ -402,11 +517,16 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
         // seem to belong to a neighbour.
         const Bod c{(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
         const double vlastna = std::hypot(c.x - p.x, c.y - p.y);
-        return std::none_of(obsadene_.begin(), obsadene_.end(),
-                            [&](const Obdlznik& b) { return prekryva(b.popis ? siroky : o, b); }) &&
-               (bez_blizkosti || std::none_of(znacky_.begin(), znacky_.end(), [&](Bod q) {
-                    return std::hypot(c.x - q.x, c.y - q.y) < vlastna;
-                }));
+        return bunky_obsadenych_.kazdy(siroky,
+                                       [&](size_t i) {
+                                           const Obdlznik& b = obsadene_[i];
+                                           return !prekryva(b.popis ? siroky : o, b);
+                                       }) &&
+               (bez_blizkosti ||
+                bunky_znaciek_.kazdy(
+                    {c.x - vlastna, c.y - vlastna, c.x + vlastna, c.y + vlastna}, [&](size_t i) {
+                        return !(std::hypot(c.x - znacky_[i].x, c.y - znacky_[i].y) < vlastna);
+                    }));
     };
     // Near the point first (a required label 6, 12 and 18 pt farther out too), then a required
     // one farther with a leader line, where it need not be the nearest to its point.
@@ -444,7 +564,7 @@ bool Popisy::popis(const std::string& s, Pismo pismo, Bod p, double polomer, Bod
         kam->od = {p.x + u.x * (polomer + 0.5), p.y + u.y * (polomer + 0.5)};
         kam->k = c;
     }
-    obsadene_.push_back(zvoleny);
+    obsad_box(zvoleny);
     kam->box = zvoleny;
     kam->zaciatok = {zvoleny.x1, zvoleny.y1 + nad};
     return true;

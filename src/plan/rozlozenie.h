@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plan/zoznam_planu.h"
@@ -36,21 +38,32 @@ namespace obluk::plan {
 // The sheet: its paper in either orientation, and the drawing frame on it (pt from the page's
 // top left corner, y down). The frame keeps kRamX at the sides, kRamY above it for the title,
 // and kPodRamom below it for the tables, the legend and the footer; a curve with transitions
-// lists more of its elements, and keeps kNavysePrechodnic more.
+// lists more of its elements, and keeps kNavysePrechodnic more. A landscape sheet may have the
+// tables at the frame's right side instead, in a band kSirkaPasu wide (a gap of kMedzeraPasu,
+// then the widest table), with only kPodPasom below the frame for the footer.
 constexpr double kRamX = 28.35;
 constexpr double kRamY = 64;
 constexpr double kPodRamom = 217.89;
 constexpr double kNavysePrechodnic = 48;
+constexpr double kMedzeraPasu = 12;
+constexpr double kSirkaPasu = kMedzeraPasu + 206;
+constexpr double kPodPasom = 36;
 
 struct List {
     double sirka = 0, vyska = 0;                                // the page (pt)
     bool nalezato = false;                                      // landscape
     double ram_x = 0, ram_y = 0, ram_sirka = 0, ram_vyska = 0;  // the drawing frame (pt)
+    bool vedla = false;  // the tables in the band at the frame's right, not below it
+    // the left edge of what stands beside or below the frame: the band's, else the frame's
+    double tabulky_x() const { return vedla ? ram_x + ram_sirka + kMedzeraPasu : ram_x; }
 };
 
 // The sheet of `papier` (OBLUK_PAPIER_*; any other value is A4), portrait or landscape: A4
 // 210 x 297 mm, A3 297 x 420 mm, with `pod_ramom` pt below the frame.
 List list(int papier, bool nalezato, double pod_ramom = kPodRamom);
+
+// The landscape sheet of `papier` with the tables at the frame's side.
+List list_vedla(int papier);
 
 // The room a listing's plan keeps below its frame (pt): kPodRamom, and kNavysePrechodnic more
 // where its first curve, whose elements the table lists, has transitions.
@@ -94,12 +107,21 @@ inline bool konecny(const obluk_plan_yx& p) {
     return konecny(p.y, p.x);
 }
 
-// The main points and the curves a listing holds: no more than its arrays, whatever it says.
+// The main points and the curves a listing holds: all of them where it points to them, else no
+// more than its arrays, whatever it says.
 inline size_t pocet_hlavnych(const obluk_plan_zoznam& z) {
+    if (z.vsetky_hlavne != nullptr) return z.pocet_vsetkych_hlavnych;
     return std::min<size_t>(z.pocet_hlavnych, OBLUK_PLAN_NAJVIAC_HLAVNYCH);
 }
 inline size_t pocet_krivok(const obluk_plan_zoznam& z) {
+    if (z.vsetky_krivky != nullptr) return z.pocet_vsetkych_krivok;
     return std::min<size_t>(z.pocet_krivok, OBLUK_PLAN_NAJVIAC_KRIVIEK);
+}
+inline const obluk_plan_hlavny& hlavny(const obluk_plan_zoznam& z, size_t i) {
+    return z.vsetky_hlavne != nullptr ? z.vsetky_hlavne[i] : z.hlavne[i];
+}
+inline const obluk_plan_krivka& krivka(const obluk_plan_zoznam& z, size_t i) {
+    return z.vsetky_krivky != nullptr ? z.vsetky_krivky[i] : z.krivky[i];
 }
 
 // The unit vector along (x, y); (0, 0) for a null or not finite one.
@@ -115,7 +137,7 @@ struct Zobrazenie {
     double s = 0;           // pt per metre of ground
     double Yc = 0, Xc = 0;  // the centre of the box of the points drawn (m)
     // each curve's S and VB drawn (lying near the route)
-    bool S[OBLUK_PLAN_NAJVIAC_KRIVIEK] = {}, VB[OBLUK_PLAN_NAJVIAC_KRIVIEK] = {};
+    std::vector<bool> S, VB;
     bool stanovisko = false, orientacia = false;  // the station, the backsight drawn
 
     // Page coordinates are clamped to kNajdalej (pt): cairo's fixed-point paths overflow far
@@ -125,10 +147,12 @@ struct Zobrazenie {
 };
 constexpr double kNajdalej = 1e5;
 
-// The transform of the listing (into *v) on its paper, in the orientation whose scale is the
-// larger (portrait when both are the same), or the reason it cannot be drawn (Slovak, without
-// diacritics); "" when it can.
-std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v);
+// The transform of the listing (into *v) on its paper, on the sheet of the three whose scale
+// is the largest: portrait with the tables below the frame, landscape with them below, and
+// landscape with them at the side where their band, `vyska_pasu` pt from the frame's top, fits
+// beside it (the first of these when scales are the same); or the reason it cannot be drawn
+// (Slovak, without diacritics); "" when it can.
+std::string zobrazenie(const obluk_plan_zoznam& z, Zobrazenie* v, double vyska_pasu = INFINITY);
 
 // Whether the sheet is in S-JTSK: as z.suradnice says, else guessed by geometry/sjtsk.h's one
 // rule from every finite point of the listing (the main points and the rows); a listing with
@@ -189,6 +213,7 @@ class Os {
 // is not valid gets no ticks.
 struct Znacka {
     double stanicenie;  // m
+    obluk_plan_yx bod;  // on the ground
     Bod p;              // on the page (pt)
     Bod n;              // the unit normal on the page, to the right of the route
     bool hlavna;        // a major tick, labelled
@@ -236,6 +261,64 @@ struct Umiestnenie {
     Bod od{0, 0}, k{0, 0};  // the leader's ends (pt)
 };
 
+// A uniform grid of square cells, hashed by their indices: an item goes into every cell its
+// box covers, and a query visits only the cells its own box covers, so that a label or a mark
+// meets only its neighbours, not every item of the page. An item whose box covers very many
+// cells stands in a list every query visits. A query may meet an item more than once.
+class Bunky {
+   public:
+    explicit Bunky(double strana) : strana_(strana > 0 ? strana : 1) {}
+
+    void pridaj(const Obdlznik& o, size_t i);
+
+    // Calls f(i) for the items whose cells meet o's, while f returns true; false when an f
+    // returned false.
+    template <class F>
+    bool kazdy(const Obdlznik& o, F f) const {
+        for (size_t i : velke_) {
+            if (!f(i)) return false;
+        }
+        if (bunky_.empty()) return true;
+        int64_t x1, y1, x2, y2;
+        if (!rozsah(o, &x1, &y1, &x2, &y2)) {
+            for (const auto& [k, v] : bunky_) {
+                for (size_t i : v) {
+                    if (!f(i)) return false;
+                }
+            }
+            return true;
+        }
+        for (int64_t cx = x1; cx <= x2; ++cx) {
+            for (int64_t cy = y1; cy <= y2; ++cy) {
+                const auto b = bunky_.find(kluc(cx, cy));
+                if (b == bunky_.end()) continue;
+                for (size_t i : b->second) {
+                    if (!f(i)) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+   private:
+    // A box wider than this many cells, or one not finite, is not cut into cells.
+    static constexpr int64_t kNajviacBuniek = 1024;
+    static uint64_t kluc(int64_t cx, int64_t cy) {
+        return (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint64_t>(cy & 0xffffffff);
+    }
+    // The cells of o; false when o covers more than kNajviacBuniek cells.
+    bool rozsah(const Obdlznik& o, int64_t* x1, int64_t* y1, int64_t* x2, int64_t* y2) const;
+
+    double strana_;
+    std::unordered_map<uint64_t, std::vector<size_t>> bunky_;
+    std::vector<size_t> velke_;
+};
+
+// Each point's distance to the nearest other point (m; INFINITY for a lone point), found in a
+// uniform grid whose cell is the median distance between points that follow each other: a
+// route's points, in their order, lie about that far apart, so that a query visits a few cells.
+std::vector<double> najblizsie(const std::vector<obluk_plan_yx>& body);
+
 // The labels of one page: the boxes already taken (marks and labels), in the frame `ram`.
 class Popisy {
    public:
@@ -247,13 +330,13 @@ class Popisy {
     // A mark at p, `polomer` (pt) round, that labels keep off but that no label seems to
     // name: a measured point beside its design point, whose number names both.
     void prekazka(Bod p, double polomer) {
-        obsadene_.push_back({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
+        obsad_box({p.x - polomer, p.y - polomer, p.x + polomer, p.y + polomer});
     }
 
     // A box taken by something else written (a grid's label): no label comes near it.
     void obsad(Obdlznik o) {
         o.popis = true;
-        obsadene_.push_back(o);
+        obsad_box(o);
     }
 
     // A place for s in `pismo` near p, a mark of `polomer` (pt), first in the direction n
@@ -265,10 +348,18 @@ class Popisy {
                Umiestnenie* kam, bool s_odkazom = false);
 
    private:
+    // The grid's cell (pt): about a number's box, so that a query visits a few cells.
+    static constexpr double kBunka = 6;
+    void obsad_box(const Obdlznik& o) {
+        bunky_obsadenych_.pridaj(o, obsadene_.size());
+        obsadene_.push_back(o);
+    }
+
     const Meradlo& m_;
     Obdlznik ram_;
     std::vector<Obdlznik> obsadene_;
     std::vector<Bod> znacky_;  // the centres of the marks
+    Bunky bunky_obsadenych_{kBunka}, bunky_znaciek_{kBunka};
 };
 
 }  // namespace obluk::plan

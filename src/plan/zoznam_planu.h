@@ -64,6 +64,12 @@ typedef struct {
     /* the program's listing it was filled from, for the route's elements and polyline; NULL
      * for a listing made up by hand */
     const obluk_zoznam* zdroj;
+    /* Every main point and curve of the route, however many (a whole road): when not NULL the
+     * plan reads these instead of the arrays above, which hold only the first of them. */
+    const obluk_plan_hlavny* vsetky_hlavne;
+    size_t pocet_vsetkych_hlavnych;
+    const obluk_plan_krivka* vsetky_krivky;
+    size_t pocet_vsetkych_krivok;
 } obluk_plan_zoznam;
 
 /* The plan's view of z, on `papier` in the system `suradnice`; z must outlive it. */
@@ -87,6 +93,19 @@ int obluk_plan_zatvor(obluk_plan* plan, char* chyba, size_t dlzka);
 
 #ifdef __cplusplus
 }
+
+#include <vector>
+
+namespace obluk::plan {
+
+// The plan's view of z as zoznam_planu() gives it, and besides every main point and curve of
+// its rows and elements, however many, in *hlavne and *krivky, which the view points to (they
+// must outlive it).
+obluk_plan_zoznam cely_zoznam_planu(const obluk_zoznam* z, int papier, int suradnice,
+                                    std::vector<obluk_plan_hlavny>* hlavne,
+                                    std::vector<obluk_plan_krivka>* krivky);
+
+}  // namespace obluk::plan
 #endif
 
 #endif /* OBLUK_ZOZNAM_PLANU_H */
