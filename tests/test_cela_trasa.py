@@ -8,6 +8,7 @@ import json
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -24,7 +25,8 @@ STANICENIE_A = 1000.0
 
 def presne():
     """The exact main points and whole-chainage points, as generated for the C++ tests."""
-    text = open(os.path.join(TU, "presne", "cesta.inc")).read()
+    with open(os.path.join(TU, "presne", "cesta.inc")) as f:
+        text = f.read()
     def tabulka(meno):
         kus = text[text.index(meno):]
         kus = kus[:kus.index("};")]
@@ -139,6 +141,22 @@ class CelaTrasa(unittest.TestCase):
             else:
                 b = min(konce, key=lambda k: math.dist(k, (y, x)))
             self.assertLess(math.dist(b, (y, x)), 1e-4, nazov)
+
+    def test_plan_celej_trasy(self):
+        if os.environ.get("OBLUK_S_PLANOM") != "1" or shutil.which("pdftotext") is None:
+            self.skipTest("the plan module or pdftotext is missing")
+        pdf = os.path.join(self.d.name, "c.pdf")
+        p = subprocess.run([PROGRAM, "--trasa", os.path.join(self.d.name, "c.txt"), "--krok", "50",
+                            "--stanicenie-a", "1000", "--plan", pdf],
+                           stdin=subprocess.DEVNULL, capture_output=True, text=True)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                              text=True).stdout
+        # every curve's main points by their names, and the numbers are the road's ids
+        for nazov, _, _, _ in self.hlavne:
+            self.assertIn(nazov, text)
+        self.assertIn("cislo bodu = id", text)
+        self.assertNotIn("id bez 1-", text)
 
     def test_vrcholy_gis_lezia_na_osi(self):
         if not self.s_gis:

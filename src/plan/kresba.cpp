@@ -1906,7 +1906,12 @@ std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z, const Ud
     }
     if (pocet_meranych(z) > 0) polozky.push_back({"zamerany bod", Znak::Zamerany});
     if (u.mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
-    polozky.push_back({"cislo bodu = id bez " + std::to_string(z.zoznam) + "-", Znak::Ziadny});
+    // a whole road's ids carry no listing's number: its numbers are its ids
+    const std::string predpona = std::to_string(z.zoznam) + "-";
+    const bool s_predponou = z.pocet_riadkov > 0 &&
+                             std::string(z.riadky[0].id).compare(0, predpona.size(), predpona) == 0;
+    polozky.push_back(
+        {s_predponou ? "cislo bodu = id bez " + predpona : "cislo bodu = id", Znak::Ziadny});
     // the customary factor puts the points millimetres off the exact geometry: the sheet says
     // which one the crew stakes out
     polozky.push_back({z.presne ? "uhly 200/pi gon/rad" : "uhly 63.662 gon/rad", Znak::Ziadny});

@@ -450,7 +450,7 @@ std::vector<double> najblizsie(const std::vector<obluk_plan_yx>& body) {
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        int64_t cy, cx;
+        int64_t cy = 0, cx = 0;
         if (!(d[i] > 0)) continue;
         if (!v_mriezke[i] || !(d[i] < kNajviacKruhov * h)) {
             for (size_t j = 0; j < n; ++j) {
