@@ -323,9 +323,9 @@ void list(Mierka* m, int papier, bool nalezato, bool prechodnice = false, bool v
 // heading, each main point, each curve's VB and S) and the legend's lines (the route, the
 // tangent, the radius, the main point, the stake-out point, one for offset points, two for
 // the station and backsight, one for measured points and one for those out of tolerance, the
-// note on the numbers, the gon-radian factor), each 12 pt; three titles of 14 pt with a line's gap under the first
-// two, 10 pt above the first, and 54 pt under the legend for the scale, its bar and the north
-// arrow beside it.
+// note on the numbers, the gon-radian factor), each 12 pt; three titles of 14 pt with a line's gap
+// under the first two, 10 pt above the first, and 54 pt under the legend for the scale, its bar and
+// the north arrow beside it.
 double vyska_pasu(const obluk_plan_zoznam& z) {
     const bool prechodnice = z.pocet_krivok > 0 && K0(z).prechodnice;
     const double prvky = (prechodnice ? 16 : 9) + (z.stanicenie_a != 0 ? 1 : 0);
