@@ -1908,7 +1908,7 @@ std::vector<PolozkaLegendy> polozky_legendy(const obluk_plan_zoznam& z, const Ud
     if (u.mimo) polozky.push_back({"mimo tolerancie", Znak::MimoTolerancie});
     // a whole road's ids carry no listing's number: its numbers are its ids
     const std::string predpona = std::to_string(z.zoznam) + "-";
-    const bool s_predponou = z.pocet_riadkov > 0 &&
+    const bool s_predponou = z.pocet_riadkov == 0 || z.riadky == nullptr ||
                              std::string(z.riadky[0].id).compare(0, predpona.size(), predpona) == 0;
     polozky.push_back(
         {s_predponou ? "cislo bodu = id bez " + predpona : "cislo bodu = id", Znak::Ziadny});
