@@ -4,7 +4,6 @@
 // millimetre of the exact road, one chainage through every joint, ids without a listing's
 // number, the report's lines with the file's digits. Then every refusal at start: one line on
 // stderr, status 2, nothing written, nothing on standard output.
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "csv_subor.h"
 #include "program.h"
 #include "spolocne.h"
 #include "subory.h"
@@ -45,28 +45,8 @@ void zapis(const std::string& cesta, const std::string& obsah) {
     std::ofstream(cesta, std::ios::binary) << obsah;
 }
 
-using Riadky = std::vector<std::vector<std::string>>;
-struct Citac {
-    Riadky riadky;
-    std::vector<std::string> riadok;
-};
-void pole(void* data, std::size_t dlzka, void* c) {
-    static_cast<Citac*>(c)->riadok.emplace_back(static_cast<const char*>(data), dlzka);
-}
-void koniec_riadku(int, void* c) {
-    Citac* citac = static_cast<Citac*>(c);
-    citac->riadky.push_back(citac->riadok);
-    citac->riadok.clear();
-}
-Riadky citaj_csv(const std::string& text) {
-    csv_parser p;
-    EXPECT_EQ(csv_init(&p, CSV_STRICT | CSV_STRICT_FINI), 0);
-    Citac c;
-    EXPECT_EQ(csv_parse(&p, text.data(), text.size(), pole, koniec_riadku, &c), text.size());
-    EXPECT_EQ(csv_fini(&p, pole, koniec_riadku, &c), 0);
-    csv_free(&p);
-    return c.riadky;
-}
+using Riadky = testy::RiadkyCsv;
+using testy::citaj_csv;
 
 // A printed value within its last digit's half of the exact one.
 void na_milimeter(const std::string& text, double presne) {

@@ -3410,7 +3410,8 @@ std::array<int, 4> priamy_pixel(cairo_surface_t* s, int x, int y) {
     return p;
 }
 
-// The listing's plan sheet drawn at 150 dpi onto a surface of the format, as described below.
+// The listing's plan sheet drawn at 150 dpi onto a surface of format f, on a white or on a
+// transparent ground.
 enum class Podklad { Biely, Priesvitny };
 cairo_surface_t* plocha_listu(cairo_format_t f, Podklad podklad, const obluk_plan_zoznam& z,
                               size_t list) {

@@ -2,7 +2,6 @@
 // listing digit for digit, every chainage and piece from the route's own lengths computed here,
 // and the main points; several listings, a chainage for A, exact angles; every kind of file
 // that cannot be written.
-#include <csv.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "csv_subor.h"
 #include "program.h"
 #include "route/subor_bodov.h"
 #include "spolocne.h"
@@ -26,33 +26,8 @@ namespace {
 
 using testy::obsah_suboru;
 
-using Riadky = std::vector<std::vector<std::string>>;
-
-struct Citac {
-    Riadky riadky;
-    std::vector<std::string> riadok;
-};
-
-void pole(void* data, std::size_t dlzka, void* c) {
-    static_cast<Citac*>(c)->riadok.emplace_back(static_cast<const char*>(data), dlzka);
-}
-void koniec_riadku(int, void* c) {
-    Citac* citac = static_cast<Citac*>(c);
-    citac->riadky.push_back(citac->riadok);
-    citac->riadok.clear();
-}
-
-// The file as a strict CSV parser reads it.
-Riadky citaj_csv(const std::string& text) {
-    csv_parser p;
-    EXPECT_EQ(csv_init(&p, CSV_STRICT | CSV_STRICT_FINI), 0);
-    Citac c;
-    EXPECT_EQ(csv_parse(&p, text.data(), text.size(), pole, koniec_riadku, &c), text.size())
-        << csv_strerror(csv_error(&p));
-    EXPECT_EQ(csv_fini(&p, pole, koniec_riadku, &c), 0);
-    csv_free(&p);
-    return c.riadky;
-}
+using Riadky = testy::RiadkyCsv;
+using testy::citaj_csv;
 
 // The console's listing: number, Y and X as printed.
 struct Bod {

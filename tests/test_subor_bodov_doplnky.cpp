@@ -3,7 +3,6 @@
 // distance of an independent atan2, with --presne within the printed digits, on a right and a
 // left curve; TXT and GSI-16 carry the same columns and words 21 and 32 as the format defines
 // them; without the options the header is the plain one.
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "csv_subor.h"
 #include "program.h"
 #include "route/riadky.h"
 #include "route/subor_bodov.h"
@@ -23,30 +23,8 @@ namespace {
 
 constexpr double kMm = 1e-3;  // printed to the millimetre: half of it, and the rest
 
-using Riadky = std::vector<std::vector<std::string>>;
-
-struct Citac {
-    Riadky riadky;
-    std::vector<std::string> riadok;
-};
-
-Riadky citaj_csv(const std::string& text) {
-    csv_parser p;
-    EXPECT_EQ(csv_init(&p, CSV_STRICT | CSV_STRICT_FINI), 0);
-    Citac c;
-    auto pole = [](void* data, std::size_t dlzka, void* k) {
-        static_cast<Citac*>(k)->riadok.emplace_back(static_cast<const char*>(data), dlzka);
-    };
-    auto koniec = [](int, void* k) {
-        Citac* citac = static_cast<Citac*>(k);
-        citac->riadky.push_back(citac->riadok);
-        citac->riadok.clear();
-    };
-    EXPECT_EQ(csv_parse(&p, text.data(), text.size(), pole, koniec, &c), text.size());
-    EXPECT_EQ(csv_fini(&p, pole, koniec, &c), 0);
-    csv_free(&p);
-    return c.riadky;
-}
+using Riadky = testy::RiadkyCsv;
+using testy::citaj_csv;
 
 struct Pripad {
     const char* meno;

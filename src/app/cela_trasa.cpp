@@ -103,10 +103,11 @@ int priprav_trasu(const Volby& volby, std::FILE* chyby, Zoznam* z) {
                        static_cast<double>(trasa.hlavne_body().size());
     const double bodov = osi * static_cast<double>(1 + volby.doplnky.odsadenia.size());
     if (!(bodov <= kNajviacBodovTrasy)) {
-        char t[kNajdlhsieCislo];
+        char t[kNajdlhsieCislo], n[kNajdlhsieCislo];
+        const std::string pocet(t, zapis_f(t, bodov, 0, 0));
+        const std::string najviac(n, zapis_f(n, kNajviacBodovTrasy, 0, 0));
         return odmietni(chyby, subor + ": trasa s krokom " + metre(volby.krok) + " m by mala " +
-                                   std::string(t, zapis_f(t, bodov, 0, 0)) +
-                                   " bodov, najviac 10000000");
+                                   pocet + " bodov, najviac " + najviac);
     }
     Vytycenie v = vytycenie(uhly, std::move(trasa), volby.krok, {volby.stanicenie_a, true},
                             static_cast<int>(osi));

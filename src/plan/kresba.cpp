@@ -1749,27 +1749,33 @@ void tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const Zobr
     }
 }
 
+// A table sheet's heading: its title with the listing's and the sheet's numbers, the line under
+// it, and the station's. The station's coordinates take a line of their own under the
+// columns': on one line S-JTSK's long coordinates ran off the sheet.
+void hlavicka_tabulky(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, const char* nadpis,
+                      const std::string& pod, int list, int listov) {
+    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
+    farba(cr, kCierna);
+    pismo(cr, 13, true);
+    text_do_sirky(cr, l.ram_x, y0,
+                  std::string(nadpis) + " - zoznam c. " + std::to_string(z.zoznam) + ", " +
+                      cislo_listu(list, listov),
+                  l.ram_sirka);
+    pismo(cr, kPismoTabulka);
+    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky, pod, l.ram_sirka);
+    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
+    farba(cr, kCierna);
+}
+
 // A sheet of the table of points: rows od, od + 1, ... (n of them), with the polar elements'
 // columns when the listing's rows carry them.
 void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, const List& l,
                    size_t od, size_t n, int list, int listov) {
     const bool polarne = u.polarne;
     const bool zo_stanoviska = polarne && z.ma_stanovisko;
-    // The station's coordinates take a line of their own under the columns': on one line
-    // S-JTSK's long coordinates ran off the sheet.
-    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
-    farba(cr, kCierna);
-    pismo(cr, 13, true);
-    text_do_sirky(
-        cr, l.ram_x, y0,
-        "Zoznam bodov - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov),
-        l.ram_sirka);
-    pismo(cr, kPismoTabulka);
     std::string pod = "Body v poradi stanicenia: cislo (id), stanicenie, suradnice Y, X, kod";
     if (zo_stanoviska) pod += "; smer od orientacie a dlzka v terene zo stanoviska";
-    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky, pod, l.ram_sirka);
-    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
-    farba(cr, kCierna);
+    hlavicka_tabulky(cr, z, l, "Zoznam bodov", pod, list, listov);
     // The right edges of the columns after the id (pt from the frame's left side).
     const double x0 = l.ram_x;
     const double xS = x0 + 150, xY = x0 + 235, xX = x0 + 320, xK = x0 + 330;
@@ -1811,20 +1817,10 @@ void tabulka_bodov(cairo_t* cr, const obluk_plan_zoznam& z, const Udaje& u, cons
 // deflection, its transitions' lengths, its length from end to end and its vertex VB.
 void tabulka_kriviek(cairo_t* cr, const obluk_plan_zoznam& z, const List& l, size_t od, size_t n,
                      int list, int listov) {
-    const double y0 = z.ma_stanovisko ? kHlavickaSoStanoviskom : kHlavicka;
-    farba(cr, kCierna);
-    pismo(cr, 13, true);
-    text_do_sirky(
-        cr, l.ram_x, y0,
-        "Zoznam kriviek - zoznam c. " + std::to_string(z.zoznam) + ", " + cislo_listu(list, listov),
-        l.ram_sirka);
-    pismo(cr, kPismoTabulka);
-    text_do_sirky(cr, l.ram_x, y0 + kRiadokHlavicky,
-                  "Krivky v poradi stanicenia: usek, stanicenie zaciatku, smer, polomer, uhol, "
-                  "prechodnice L1, L2, dlzka, vrchol VB",
-                  l.ram_sirka);
-    if (z.ma_stanovisko) riadok_stanoviska(cr, z, l, y0 + 2 * kRiadokHlavicky);
-    farba(cr, kCierna);
+    hlavicka_tabulky(cr, z, l, "Zoznam kriviek",
+                     "Krivky v poradi stanicenia: usek, stanicenie zaciatku, smer, polomer, uhol, "
+                     "prechodnice L1, L2, dlzka, vrchol VB",
+                     list, listov);
     // The right edges of the columns (pt from the frame's left side), the ends' names and the
     // sense from the left.
     const double x0 = l.ram_x;
